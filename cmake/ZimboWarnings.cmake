@@ -1,0 +1,8 @@
+# Warnings are errors for everything the project compiles.
+function(zimbo_set_warnings target)
+    if(MSVC)
+        target_compile_options(${target} PRIVATE /W4 /WX)
+    else()
+        target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    endif()
+endfunction()

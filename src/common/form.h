@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QColor>
+#include <QMainWindow>
+#include <QRect>
+#include <QTextEdit>
+
+class QLabel;
+class QPushButton;
+
+// The windows were laid out in twips; at 96 dots per inch a pixel is 15 twips.
+constexpr int twips(int value)
+{
+    return (value + 7) / 15;
+}
+
+inline QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+// A top-level window of the program: a client area of fixed size in which the
+// controls stand at fixed places, under an optional menu bar. Closing it
+// destroys it, with its controls; the state of the window lives elsewhere.
+//
+// Like a form of the classic desktop toolkits it has one default button:
+// Enter anywhere in the window presses the focused button, or the default
+// button when the focus is not on a button.
+class Form : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    // The area the controls are placed in.
+    QWidget* client() const { return m_client; }
+    void setClientSize(int widthTwips, int heightTwips);
+    void setBackground(const QColor& colour);
+
+    // The enabled, visible default button, if there is one.
+    QPushButton* activeDefaultButton() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* m_client;
+};
+
+// A command button at its place, with its caption, font and names.
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& place, const QFont& font);
+
+// A label at its place. Labels get no accessible name: their text is read.
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                  const QFont& font, Qt::Alignment alignment);
+
+// Text colour and, unless it is invalid, a background of its own.
+void setColours(QWidget* widget, const QColor& text, const QColor& background = QColor());
+
+// A single-line border around a label.
+void setSingleBorder(QLabel* label);
+
+// The caption without its access-key marks, as a screen reader should say it.
+QString withoutAccessKey(const QString& caption);
+
+// A text box of the classic kind: plain text, any number of lines, with the
+// caret and scrolling behaviour each box of the program asks for.
+class TextBox : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    TextBox(QWidget* parent, const char* name, const QRect& place, const QFont& font);
+
+    QString text() const { return toPlainText(); }
+    void setText(const QString& text);
+    void setTextAlignment(Qt::Alignment alignment);
+    void setVerticalScrollBar(bool shown);
+
+    // Typed characters go through the Hungarian key remapping first.
+    void setRemapKeys(bool on) { m_remapKeys = on; }
+    // Gaining the focus puts the caret at the end, nothing selected.
+    void setCaretToEndOnFocus(bool on) { m_caretToEndOnFocus = on; }
+    // Every change of the text puts the caret at the end and scrolls there.
+    void setFollowEnd(bool on);
+
+    void moveCaretToEnd();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool m_remapKeys = false;
+    bool m_caretToEndOnFocus = false;
+    bool m_followEnd = false;
+};
+
+// A picture at its place, shown at its size or stretched to the box.
+QLabel* makePicture(QWidget* parent, const char* name, const QRect& place, bool stretched);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+// The little state that the windows of the program share. Everything else
+// belongs to the window that uses it. Lives in memory for one run only.
+struct SharedState
+{
+    // The chosen exercise: 0 until the learner first chooses one, then 1 to 6
+    // (see exercise()).
+    int ExerciseNo = 0;
+    // Title of the exercise windows and of their message boxes.
+    QString TitleText;
+    // The wrong-answer message.
+    QString WrongText;
+    // 0 until the start-up window has closed once, then 1.
+    int AboutSeen = 0;
+};
+
+// Separator in composed messages: one line break. Twice makes a blank line.
+inline const QString Gap = QStringLiteral("\r\n");
+
+// Starts the shared texts afresh, so suffixes never pile up when exercise
+// windows are opened one after another.
+void texts(SharedState& shared);
+
+// One row of the exercise table: what the windows show for an ExerciseNo.
+struct ExerciseInfo
+{
+    int number;              // ExerciseNo, 1 to 6
+    const char* name;        // "1a", "1b", "1c", "1a-c", "2", "4"
+    QString label;           // exercise label of the drill window; empty for 4
+    QString captionSuffix;   // appended to TitleText in the caption
+    QString instruction;     // instruction line when the window loads
+    QString hint;            // hint of the endings; empty where there is none
+    bool showsPersonPicture; // 1a-c shows the person picture instead of a hint
+};
+
+// The row of ExerciseNo 1 to 6; nullptr for any other number.
+const ExerciseInfo* exercise(int exerciseNo);
+
+// The instruction of exercise 2 once it has been started.
+inline const QString VerbInstructionStarted = QStringLiteral("Put in the infinitive of the verb.");

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class RandomSource;
+
+// The word-form drill's state: the tables, the counters and the noun-form
+// fields of the current item. Created when the drill window is first opened
+// and kept for the rest of the run, so it carries over between openings.
+struct DrillState
+{
+    static constexpr int NounCount = 155;
+    static constexpr int VerbCount = 74;
+
+    // An entry is emptied once its item has been answered right at the first
+    // try; the draw skips empty entries.
+    std::array<QString, NounCount> nouns;
+    std::array<QString, VerbCount> verbs;
+    std::array<QString, VerbCount> infinitives;
+
+    int idx = 0;      // index of the current item
+    int done = 0;     // items of this run answered right at the first try
+    int total = 0;    // size of the pool of this run; 0 while no run is active
+    int missed = 0;   // 1 from a wrong answer until that item is answered right
+    int plusmode = 0; // 0 standard pool, 1 extended pool
+    int person = 1;   // 1 my, 2 your, 3 his or her
+
+    QString stem;
+    QString suffix1;
+    QString suffix2;
+    QString suffix3;
+    QString suffix;
+    QString solution; // the expected answer of the current item
+    QString answer;   // the trimmed answer taken at the last check
+
+    // The person whose picture the person frame shows: 0 before the first
+    // noun item, then the person of the last noun item.
+    int picturePerson = 0;
+};
+
+// The verb table: fills all 74 verbs, restoring emptied entries.
+void igelista(DrillState& state);
+// The infinitives, parallel to the verbs.
+void inflista(DrillState& state);
+// The noun table: fills all 155 nouns.
+void fnlista(DrillState& state);
+
+// Draws the person from low to high with one single draw.
+void szem(DrillState& state, RandomSource& random, int low, int high);
+// The stem of the noun at idx (a final a or e lengthened), then tars.
+void csere(DrillState& state);
+// The family's three suffixes of idx, and the own stem where idx has one.
+void tars(DrillState& state);
+// The suffix of the person, the picture of the person and the solution.
+void alap1(DrillState& state);
+
+// The accepted answers of a noun item where a second form is accepted as well
+// (the first is the solution); empty where only the solution is right.
+QStringList secondForms(int idx, int person);
