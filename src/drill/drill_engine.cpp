@@ -1,0 +1,48 @@
+#include "drill/drill_engine.h"
+
+#include "common/random_source.h"
+#include "drill/drill_state.h"
+
+bool isNounExercise(int exerciseNo)
+{
+    return exerciseNo >= 1 && exerciseNo <= 4;
+}
+
+bool isVerbExercise(int exerciseNo)
+{
+    return exerciseNo == 5;
+}
+
+Pool drillPool(int exerciseNo, int plusmode)
+{
+    if (isNounExercise(exerciseNo))
+        return {0, plusmode ? DrillState::NounCount - 1 : 58};
+    if (isVerbExercise(exerciseNo))
+        return {0, plusmode ? DrillState::VerbCount - 1 : 17};
+    return {};
+}
+
+int drawEntry(const QString* table, int size, RandomSource& random, int low, int high)
+{
+    if (low < 0 || high >= size || low > high)
+        return -1;
+    bool any = false;
+    for (int i = low; i <= high && !any; ++i)
+        any = !table[i].isEmpty();
+    if (!any)
+        return -1;
+    // Every index is equally likely; an empty entry is simply drawn again.
+    for (;;) {
+        const int index = singleDraw(random, low, high);
+        if (!table[index].isEmpty())
+            return index;
+    }
+}
+
+bool nounAnswerRight(const DrillState& state, const QString& answer)
+{
+    const QStringList accepted = secondForms(state.idx, state.person);
+    if (!accepted.isEmpty())
+        return accepted.contains(answer);
+    return answer == state.solution;
+}
