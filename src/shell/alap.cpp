@@ -18,7 +18,7 @@
 namespace {
 
 // The fingertip of the pointing hand in hand.xpm.
-constexpr QPoint HandHotSpot(9, 1);
+constexpr QPoint HandHotSpot(11, 1);
 
 struct PictureButtonRow
 {

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +101,11 @@ private slots:
     void endClosesEverything();
 
     void navigationTableIsWhole();
+
+    void shellPictures_data();
+    void shellPictures();
+    void handPointsWithItsFingertip();
+    void logoFramesDifferOnlyInTheMosaic();
 
     void aboutForm();
     void aboutOpensOnce();
@@ -390,6 +396,80 @@ void TstShell::navigationTableIsWhole()
     QCOMPARE(controls, expected);
     QVERIFY(!findJump(QStringLiteral("h09d1"), QStringLiteral("Command10")));
     QVERIFY(!findJump(QStringLiteral("h09d4"), QStringLiteral("Command12")));
+}
+
+void TstShell::shellPictures_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"book", "hand", "logo1", "logo2", "logo3", "notepad"})
+        QTest::addRow("%s", name) << QString::fromLatin1(name);
+}
+
+void TstShell::shellPictures()
+{
+    QFETCH(QString, name);
+    const QImage picture(QStringLiteral(":/pictures/%1.xpm").arg(name));
+    QCOMPARE(picture.size(), QSize(32, 32));
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            colours.insert(picture.pixel(x, y));
+    }
+    QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    QVERIFY(colours.size() >= 3);
+}
+
+void TstShell::handPointsWithItsFingertip()
+{
+    RecordingServices recorders;
+    Program program(recorders.services);
+    QWidget* menu = program.slot(QStringLiteral("alap")).show();
+    const QCursor pointer = child(menu, "AniButton1")->cursor();
+    const QImage hand = pointer.pixmap().toImage();
+    const QPoint hotSpot = pointer.hotSpot();
+    QCOMPARE(hand.size(), QSize(32, 32));
+    QVERIFY(qAlpha(hand.pixel(hotSpot)) == 255);
+    // Nothing of the hand stands above the fingertip.
+    for (int y = 0; y < hotSpot.y(); ++y) {
+        for (int x = 0; x < hand.width(); ++x)
+            QCOMPARE(qAlpha(hand.pixel(x, y)), 0);
+    }
+}
+
+void TstShell::logoFramesDifferOnlyInTheMosaic()
+{
+    const QImage frames[] = {QImage(QStringLiteral(":/pictures/logo1.xpm")),
+                             QImage(QStringLiteral(":/pictures/logo2.xpm")),
+                             QImage(QStringLiteral(":/pictures/logo3.xpm"))};
+    // The rows of red lettering, the same in every frame.
+    QList<int> redRows;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            if (frames[0].pixel(x, y) == qRgb(255, 0, 0)) {
+                redRows.append(y);
+                break;
+            }
+        }
+    }
+    QVERIFY(!redRows.isEmpty());
+    for (int i = 1; i < 3; ++i) {
+        int differing = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                if (frames[i].pixel(x, y) == frames[0].pixel(x, y))
+                    continue;
+                ++differing;
+                QVERIFY2(!redRows.contains(y), qPrintable(QStringLiteral("row %1").arg(y)));
+                QVERIFY(y > redRows.first() && y < redRows.last());
+            }
+        }
+        QVERIFY(differing > 50);
+    }
+    // Lettering above and below the mosaic.
+    int gaps = 0;
+    for (int i = 1; i < redRows.size(); ++i)
+        gaps += redRows.at(i) - redRows.at(i - 1) > 1;
+    QCOMPARE(gaps, 1);
 }
 
 void TstShell::aboutForm()
