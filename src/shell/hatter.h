@@ -10,4 +10,13 @@ class hatter : public Form
 
 public:
     explicit hatter(QWidget* parent = nullptr);
+
+    // Whether the window system paints the background instead of the program.
+    bool paintedByWindowSystem() const { return m_paintedByWindowSystem; }
+
+protected:
+    QPaintEngine* paintEngine() const override;
+
+private:
+    bool m_paintedByWindowSystem = false;
 };
