@@ -5,6 +5,19 @@
 #include "shell/navigation.h"
 #include "shell/sobre.h"
 
+// The exercise windows are built by the drill and the rewrite parts of the
+// program; the shell opens each as soon as it is part of the build.
+#if __has_include("drill/h09d1.h")
+#include "drill/drill_state.h"
+#include "drill/h09d1.h"
+#define ZIMBO_DRILL_WINDOW 1
+#endif
+#if __has_include("rewrite/h09d4.h")
+#include "rewrite/h09d4.h"
+#include "rewrite/rewrite_state.h"
+#define ZIMBO_REWRITE_WINDOW 1
+#endif
+
 #include <QCoreApplication>
 #include <QLabel>
 
@@ -15,6 +28,12 @@ Program::Program(const Services& services) : m_services(services)
     slot(QStringLiteral("sobre")).setFactory([this] { return makeSobre(); });
     slot(QStringLiteral("hatter")).setFactory([this] { return makeHatter(); });
     slot(QStringLiteral("alap")).setFactory([this] { return makeAlap(); });
+#ifdef ZIMBO_DRILL_WINDOW
+    slot(QStringLiteral("h09d1")).setFactory([this] { return makeDrillWindow(); });
+#endif
+#ifdef ZIMBO_REWRITE_WINDOW
+    slot(QStringLiteral("h09d4")).setFactory([this] { return makeRewriteWindow(); });
+#endif
 }
 
 Program::~Program()
@@ -58,6 +77,34 @@ QWidget* Program::makeAlap()
     connect(window, &alap::about, this, &Program::showAbout);
     connect(window, &alap::end, this, &Program::end);
     return window;
+}
+
+QWidget* Program::makeDrillWindow()
+{
+#ifdef ZIMBO_DRILL_WINDOW
+    if (!m_drill)
+        m_drill = std::make_shared<DrillState>();
+    auto* window = new h09d1(m_shared, *m_drill, m_services);
+    connect(window, &h09d1::jump, this,
+            [this](const QString& control) { navigate(QStringLiteral("h09d1"), control); });
+    return window;
+#else
+    return nullptr;
+#endif
+}
+
+QWidget* Program::makeRewriteWindow()
+{
+#ifdef ZIMBO_REWRITE_WINDOW
+    if (!m_rewrite)
+        m_rewrite = std::make_shared<RewriteState>();
+    auto* window = new h09d4(m_shared, *m_rewrite, m_services);
+    connect(window, &h09d4::jump, this,
+            [this](const QString& control) { navigate(QStringLiteral("h09d4"), control); });
+    return window;
+#else
+    return nullptr;
+#endif
 }
 
 void Program::navigate(const QString& window, const QString& control)

@@ -7,6 +7,10 @@
 
 #include <QObject>
 #include <array>
+#include <memory>
+
+struct DrillState;
+struct RewriteState;
 
 // The running program: the shared state, the services, and the five windows,
 // each in a slot of its own that builds it when it is shown and forgets it
@@ -48,6 +52,8 @@ private:
     QWidget* makeSobre();
     QWidget* makeHatter();
     QWidget* makeAlap();
+    QWidget* makeDrillWindow();
+    QWidget* makeRewriteWindow();
 
     Dialogs m_dialogs;
     Bell m_bell;
@@ -55,6 +61,10 @@ private:
     Services m_services;
 
     SharedState m_shared;
+    // The exercise windows' own state, made when the window is first opened
+    // and kept for the rest of the run.
+    std::shared_ptr<DrillState> m_drill;
+    std::shared_ptr<RewriteState> m_rewrite;
 
     std::array<NamedSlot, 5> m_slots{{
         {"sobre", {}},

@@ -100,7 +100,9 @@ sobre::sobre(SharedState& shared, const Services& services, QWidget* parent)
 
     m_command1 = makeButton(client(), "Command1", QStringLiteral("&OK"),
                             twipsRect(360, 2760, 855, 375), formFont(Face::MsSansSerif, 9.75));
-    setColours(m_command1, Qt::black, LightGrey);
+    QPalette okPalette = m_command1->palette();
+    okPalette.setColor(QPalette::Button, LightGrey);
+    m_command1->setPalette(okPalette);
     m_command1->raise();
     m_command1->hide();
     connect(m_command1, &QPushButton::clicked, this, &QWidget::close);

@@ -101,6 +101,9 @@ private slots:
     void endClosesEverything();
 
     void navigationTableIsWhole();
+    void navigation_data();
+    void navigation();
+    void aboutStaysWhileExerciseOpens();
 
     void shellPictures_data();
     void shellPictures();
@@ -396,6 +399,165 @@ void TstShell::navigationTableIsWhole()
     QCOMPARE(controls, expected);
     QVERIFY(!findJump(QStringLiteral("h09d1"), QStringLiteral("Command10")));
     QVERIFY(!findJump(QStringLiteral("h09d4"), QStringLiteral("Command12")));
+}
+
+// The exercise windows are part of the build once their parts have landed.
+#if __has_include("drill/h09d1.h") && __has_include("rewrite/h09d4.h")
+#define EXERCISE_WINDOWS 1
+#endif
+
+void TstShell::navigation_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("disabled");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("hint"); // empty: the person picture instead
+    QTest::addColumn<QString>("instruction");
+
+    const QString drill = QStringLiteral("h09d1");
+    const QString rewrite = QStringLiteral("h09d4");
+    const QString menu = QStringLiteral("alap");
+    const QString title = QStringLiteral("  Zimbo! 9. lecke");
+    const QString nouns = QStringLiteral("Put in the correct possesive suffixes.");
+    const QString verbs = QStringLiteral("Write the infinitive of the verbs.");
+    const QString withVerb = QStringLiteral("4. Rewrite the text. Use the modal verb \"akar\".");
+    const QString withoutVerb = QStringLiteral("4. Rewrite the text. Use the modal \"akar\".");
+    const QString h1a = QStringLiteral("-m/-om/-am/-em/-\u00f6m");
+    const QString h1b = QStringLiteral("-d/-od/-ad/-ed/-\u00f6d");
+    const QString h1c = QStringLiteral("-a/-ja/-e/-je");
+    const QString h2 = QStringLiteral("-ni/-ani/-eni");
+
+    struct Row
+    {
+        const char* name;
+        QString window;
+        const char* control;
+        int exerciseNo;
+        QString target;
+        const char* suffix;
+        const char* disabled;
+        const char* label;
+        QString hint;
+        QString instruction;
+    };
+    const Row rows[] = {
+        {"menu 1a", menu, "AniButton1", 1, drill, ": 1a.", "Command10", "1a.", h1a, nouns},
+        {"menu 1b", menu, "AniPushButton1", 2, drill, ": 1b.", "Command5", "1b.", h1b, nouns},
+        {"menu 1c", menu, "AniButton4", 3, drill, ": 1c.", "Command13", "1c.", h1c, nouns},
+        {"menu 1a-c", menu, "AniButton3", 4, drill, ": 1a-c.", "Command16", "1a-c.", {}, nouns},
+        {"menu 2", menu, "AniPushButton3", 5, drill, ": 2.", "Command6", "2.", h2, verbs},
+        {"menu 4", menu, "AniPushButton2", 6, rewrite, ": 4.", "Command12", "", {}, withVerb},
+        {"drill 4", drill, "Command15", 6, rewrite, ": 4.", "Command12", "", {}, withoutVerb},
+        {"drill Exit", drill, "Command3", 1, menu, "", "", "", {}, {}},
+        {"rewrite 1a", rewrite, "Command5", 1, drill, ": 1a.", "Command10", "1a.", h1a, nouns},
+        {"rewrite 1b", rewrite, "Command6", 2, drill, ": 1b.", "Command5", "1b.", h1b, nouns},
+        {"rewrite 1c", rewrite, "Command7", 3, drill, ": 1c.", "Command13", "1c.", h1c, nouns},
+        {"rewrite 1a-c",
+         rewrite,
+         "Command10",
+         4,
+         drill,
+         ": 1a-c.",
+         "Command16",
+         "1a-c.",
+         {},
+         nouns},
+        {"rewrite 2", rewrite, "Command11", 5, drill, ": 2.", "Command6", "2.", h2, verbs},
+        {"rewrite Exit", rewrite, "Command3", 6, menu, "", "", "", {}, {}},
+    };
+    for (const Row& row : rows) {
+        QTest::addRow("%s", row.name)
+            << row.window << QString::fromLatin1(row.control) << row.exerciseNo << row.target
+            << (row.target == menu ? QStringLiteral("Z I M B O !  ---   9. Lecke")
+                                   : title + QString::fromLatin1(row.suffix))
+            << QString::fromLatin1(row.disabled) << QString::fromLatin1(row.label) << row.hint
+            << row.instruction;
+    }
+}
+
+void TstShell::navigation()
+{
+#ifndef EXERCISE_WINDOWS
+    QSKIP("The exercise windows are not part of this build yet");
+#endif
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(int, exerciseNo);
+    QFETCH(QString, target);
+    QFETCH(QString, caption);
+    QFETCH(QString, disabled);
+    QFETCH(QString, label);
+    QFETCH(QString, hint);
+    QFETCH(QString, instruction);
+
+    RecordingServices recorders;
+    Program program(recorders.services);
+    program.slot(QStringLiteral("alap")).show();
+    // Into the window that holds the control: the drill window for 1a, the
+    // rewrite window for 4.
+    if (window == QLatin1String("h09d1"))
+        program.navigate(QStringLiteral("alap"), QStringLiteral("AniButton1"));
+    else if (window == QLatin1String("h09d4"))
+        program.navigate(QStringLiteral("alap"), QStringLiteral("AniPushButton2"));
+    destroyClosed();
+    QPointer<QWidget> source = program.slot(window).window();
+    QVERIFY(source && source->isVisible());
+
+    auto* button = source->findChild<QAbstractButton*>(control);
+    QVERIFY(button);
+    QCOMPARE(button->text(), findJump(window, control)->caption);
+    button->click();
+
+    QVERIFY(!source || !source->isVisible());
+    QCOMPARE(program.shared().ExerciseNo, exerciseNo);
+    QWidget* opened = program.slot(target).window();
+    QVERIFY(opened && opened->isVisible());
+    QStringList expected{QStringLiteral("hatter"), target};
+    expected.sort();
+    QCOMPARE(visibleWindows(), expected);
+    QCOMPARE(opened->windowTitle(), caption);
+    QVERIFY(isTopmost(opened));
+    QVERIFY(isCentred(opened));
+
+    if (target == QLatin1String("alap"))
+        return;
+    const auto buttons = opened->findChildren<QPushButton*>();
+    for (QPushButton* other : buttons) {
+        if (other->objectName() == disabled)
+            QVERIFY(!other->isEnabled());
+    }
+    QVERIFY(child(opened, qPrintable(disabled)));
+    QCOMPARE(child<QLabel>(opened, "Label2")->text(), instruction);
+    if (target == QLatin1String("h09d4"))
+        return;
+    QCOMPARE(child<QLabel>(opened, "Label7")->text(), label);
+    QLabel* hintLabel = child<QLabel>(opened, "Label3");
+    QCOMPARE(hintLabel->isVisible(), !hint.isEmpty());
+    QCOMPARE(child(opened, "Picture1")->isVisible(), hint.isEmpty());
+    if (!hint.isEmpty())
+        QCOMPARE(hintLabel->text(), hint);
+}
+
+void TstShell::aboutStaysWhileExerciseOpens()
+{
+#ifndef EXERCISE_WINDOWS
+    QSKIP("The exercise windows are not part of this build yet");
+#endif
+    RecordingServices recorders;
+    Program program(recorders.services);
+    program.shared().AboutSeen = 1;
+    QWidget* menu = program.slot(QStringLiteral("alap")).show();
+    program.showAbout();
+    child<QAbstractButton>(menu, "AniButton4")->click();
+    QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("h09d1"), QStringLiteral("hatter"),
+                                            QStringLiteral("sobre")}));
+    child<QAbstractButton>(open(program, "h09d1"), "Command3")->click();
+    QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter"),
+                                            QStringLiteral("sobre")}));
 }
 
 void TstShell::shellPictures_data()
