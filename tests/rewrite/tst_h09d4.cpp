@@ -30,30 +30,6 @@ const QString Capital = QStringLiteral("Attention to capital letters!");
 const QString Done = QStringLiteral("The exercise has been accomplished. If you want to restart "
                                     "it, click the\"Restart\" button.");
 
-const QStringList ThirdPersonAnswers = {
-    QStringLiteral("korán akar felkelni"),     QStringLiteral("Pontosan akar az irodába érkezni"),
-    QStringLiteral("három levelet akar írni"), QStringLiteral("le akar menni"),
-    QStringLiteral("Nem akar ebédelni"),       QStringLiteral("egy szendvicset akar enni"),
-    QStringLiteral("egy kólát akar inni"),     QStringLiteral("5 óráig akar bent maradni"),
-    QStringLiteral("haza akar menni"),         QStringLiteral("nem akar otthon maradni"),
-    QStringLiteral("Telefonálni akar"),        QStringLiteral("Együtt akarnak moziba menni"),
-};
-
-const QStringList FirstPersonAnswers = {
-    QStringLiteral("korán akarok felkelni"),
-    QStringLiteral("Pontosan akarok az irodába érkezni"),
-    QStringLiteral("három levelet akarok írni"),
-    QStringLiteral("le akarok menni"),
-    QStringLiteral("Nem akarok ebédelni"),
-    QStringLiteral("egy szendvicset akarok enni"),
-    QStringLiteral("egy kólát akarok inni"),
-    QStringLiteral("5 óráig akarok bent maradni"),
-    QStringLiteral("haza akarok menni"),
-    QStringLiteral("nem akarok otthon maradni"),
-    QStringLiteral("Telefonálni akarok"),
-    QStringLiteral("Együtt akarunk moziba menni"),
-};
-
 // The keys of an English keyboard that type the text into a remapping box:
 // "á" is typed as "'", "Ő" as "{".
 QString englishKeys(const QString& text)
@@ -125,6 +101,14 @@ struct Session
         text1->setFocus();
         QTest::keyClicks(text1, englishKeys(text));
         QTest::keyClick(text1, Qt::Key_Return);
+    }
+
+    // Types the expected answer of the current sentence.
+    void answerRight() const { answer(state.expectedAnswers()[std::size_t(state.idx)]); }
+    void answerRight(int count) const
+    {
+        for (int i = 0; i < count; ++i)
+            answerRight();
     }
 
     // Pastes the text into a box, as the learner would with Ctrl+V.
@@ -446,12 +430,11 @@ void TstH09d4::onTopToggle()
 void TstH09d4::completeRun_data()
 {
     QTest::addColumn<bool>("plus");
-    QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("leadIn0");
     QTest::addColumn<QString>("closing10");
     QTest::addRow("third person")
-        << false << ThirdPersonAnswers
+        << false
         << QStringList{
                QStringLiteral("Ma reggel Edit korán akar felkelni.\r\n"),
                QStringLiteral(" Pontosan akar az irodába érkezni.\r\n"),
@@ -468,7 +451,7 @@ void TstH09d4::completeRun_data()
            }
         << "Ma reggel Edit" << "a barátnőjének.";
     QTest::addRow("first person")
-        << true << FirstPersonAnswers
+        << true
         << QStringList{
                QStringLiteral("Ma reggel korán akarok felkelni.\r\n"),
                QStringLiteral(" Pontosan akarok az irodába érkezni.\r\n"),
@@ -489,7 +472,6 @@ void TstH09d4::completeRun_data()
 void TstH09d4::completeRun()
 {
     QFETCH(bool, plus);
-    QFETCH(QStringList, answers);
     QFETCH(QStringList, lines);
     Session session;
     QVERIFY(session.open());
@@ -533,7 +515,7 @@ void TstH09d4::completeRun()
             QFETCH(QString, closing10);
             QCOMPARE(text3->text(), QLatin1Char(' ') + closing10);
         }
-        session.answer(answers.at(i));
+        session.answerRight();
         if (i < 11) {
             QCOMPARE(classicText(text4), lines.mid(0, i + 1).join(QString()));
             QVERIFY(text1->text().isEmpty());
@@ -589,8 +571,7 @@ void TstH09d4::variantAcrossRunsAndOpenings()
         QVERIFY(!session.label("Label1")->isVisible());
         QVERIFY(session.button("Command2")->isDefault());
         QVERIFY(session.button("Command2")->isEnabled());
-        for (const QString& answer : FirstPersonAnswers)
-            session.answer(answer);
+        session.answerRight(12);
         QCOMPARE(session.messageTexts(), QStringList{Done});
         session.forgetMessages();
     }
@@ -621,8 +602,7 @@ void TstH09d4::stateCarriesOverBetweenOpenings()
     Session session;
     QVERIFY(session.open());
     session.click("Command1");
-    for (int i = 0; i < 3; ++i)
-        session.answer(ThirdPersonAnswers.at(i));
+    session.answerRight(3);
     session.window->close();
     QCOMPARE(session.state.idx, 3);
 
@@ -633,7 +613,7 @@ void TstH09d4::stateCarriesOverBetweenOpenings()
     session.answer(QStringLiteral("lemegy"));
     QCOMPARE(session.messageTexts(), QStringList{Wrong});
     session.box("Text1")->clear();
-    session.answer(ThirdPersonAnswers.at(3));
+    session.answerRight();
     QCOMPARE(session.state.idx, 4);
     QCOMPARE(classicText(session.box("Text4")),
              QStringLiteral("Délben le akar menni a büfébe.\r\n"));
@@ -728,8 +708,7 @@ void TstH09d4::answers()
     Session session;
     QVERIFY(session.open());
     session.click("Command1");
-    for (int i = 0; i < sentence; ++i)
-        session.answer(ThirdPersonAnswers.at(i));
+    session.answerRight(sentence);
     QVERIFY(session.messageTexts().isEmpty());
     const Tables tables = tablesOf(session.state);
     const QString before = classicText(session.box("Text4"));
@@ -783,7 +762,7 @@ void TstH09d4::otherBoxesTakeAnything()
     const QString junk = QStringLiteral("\u0007\t\u00a0 \u0416\u0301") + QString(100000, u'q');
     session.paste("Text2", junk);
     session.paste("Text4", junk);
-    session.answer(ThirdPersonAnswers.at(0));
+    session.answerRight();
     QVERIFY(session.messageTexts().isEmpty());
     QVERIFY(tablesOf(session.state) == tables);
     QCOMPARE(session.state.idx, 1);
@@ -820,11 +799,10 @@ void TstH09d4::typedTextStaysInGrowingText()
     QVERIFY(session.open());
     session.click("Command1");
     TextBox* text4 = session.box("Text4");
-    session.answer(ThirdPersonAnswers.at(0));
+    session.answerRight();
     text4->setFocus();
     QTest::keyClicks(text4, QStringLiteral("Hello"));
-    for (int i = 1; i < 11; ++i)
-        session.answer(ThirdPersonAnswers.at(i));
+    session.answerRight(10);
     QVERIFY(classicText(text4).startsWith(QStringLiteral(
         "Ma reggel Edit korán akar felkelni.\r\nHello Pontosan akar az irodába érkezni.\r\n")));
 
@@ -882,20 +860,11 @@ void TstH09d4::solution()
     QFETCH(QString, phrase);
     Session session;
     QVERIFY(session.open());
-    const auto run = [&session](const QStringList& answers, int count) {
+    if (situation == QLatin1String("plus") || situation == QLatin1String("first done"))
+        session.click("Plus");
+    if (situation != QLatin1String("fresh") && situation != QLatin1String("plus")) {
         session.click("Command1");
-        for (int i = 0; i < count; ++i)
-            session.answer(answers.at(i));
-    };
-    if (situation == QLatin1String("plus")) {
-        session.click("Plus");
-    } else if (situation == QLatin1String("sentence 3")) {
-        run(ThirdPersonAnswers, 3);
-    } else if (situation == QLatin1String("third done")) {
-        run(ThirdPersonAnswers, 12);
-    } else if (situation == QLatin1String("first done")) {
-        session.click("Plus");
-        run(FirstPersonAnswers, 12);
+        session.answerRight(situation == QLatin1String("sentence 3") ? 3 : 12);
     }
     session.forgetMessages();
     const int idx = session.state.idx;
