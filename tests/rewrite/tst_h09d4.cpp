@@ -31,7 +31,8 @@ const QString Done = QStringLiteral("The exercise has been accomplished. If you 
                                     "it, click the\"Restart\" button.");
 
 // The keys of an English keyboard that type the text into a remapping box:
-// "á" is typed as "'", "Ő" as "{".
+// "á" is typed as "'", "Ő" as "{". (The keys of the remapping cannot type
+// themselves there; no answer of the story needs them.)
 QString englishKeys(const QString& text)
 {
     std::map<char16_t, char16_t> keyOf;
