@@ -1,9 +1,17 @@
 # The two commands of the README: `make run` and `make test`.
 # Both install what is missing (scripts/install-deps), configure and build.
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test clean
+# Any report of the sanitizers fails the run; leaks of the program's own
+# objects count, those inside the system's libraries are listed in the
+# suppressions file.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+
+.PHONY: all deps configure build run test test-plain test-sanitize clean
 
 all: build
 
@@ -19,8 +27,16 @@ build: configure
 run: build
 	./$(BUILD)/zimbo
 
-test: build
+test: test-plain test-sanitize
+
+test-plain: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZIMBO_SANITIZE=ON
+	@cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
+	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) \
+		ctest --output-on-failure --parallel $(JOBS) --label-exclude no-sanitize
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

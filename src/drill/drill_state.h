@@ -54,6 +54,8 @@ void szem(DrillState& state, RandomSource& random, int low, int high);
 void csere(DrillState& state);
 // The family's three suffixes of idx, and the own stem where idx has one.
 void tars(DrillState& state);
+// The suffix family (1 to 10) of the noun at idx; 0 outside the noun table.
+int nounFamily(int idx);
 // The suffix of the person, the picture of the person and the solution.
 void alap1(DrillState& state);
 
