@@ -156,17 +156,35 @@ void TextBox::setFollowEnd(bool on)
         return;
     m_followEnd = on;
     if (on)
-        connect(this, &QTextEdit::textChanged, this, &TextBox::moveCaretToEnd);
+        connect(this, &QTextEdit::textChanged, this, &TextBox::followEnd);
     else
-        disconnect(this, &QTextEdit::textChanged, this, &TextBox::moveCaretToEnd);
+        disconnect(this, &QTextEdit::textChanged, this, &TextBox::followEnd);
 }
 
 void TextBox::moveCaretToEnd()
 {
-    QTextCursor cursor = textCursor();
-    cursor.movePosition(QTextCursor::End);
-    setTextCursor(cursor);
+    placeCaretAtEnd();
     ensureCursorVisible();
+}
+
+void TextBox::placeCaretAtEnd()
+{
+    QTextCursor cursor = textCursor();
+    // Text added at the caret carries it along. Moving it anyway would lay the
+    // last line out again to find the caret's column, which in a long record
+    // box costs more than everything else a change does.
+    if (!cursor.atEnd() || cursor.hasSelection()) {
+        cursor.movePosition(QTextCursor::End);
+        setTextCursor(cursor);
+    }
+}
+
+void TextBox::followEnd()
+{
+    placeCaretAtEnd();
+    // The document is laid out by now, so the end is the bottom of the range;
+    // scrolling there needs no search for the caret's place.
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)
@@ -187,8 +205,8 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         if (code != event->text().at(0).unicode()) {
             QKeyEvent mapped(event->type(), event->key(), event->modifiers(),
                              event->nativeScanCode(), event->nativeVirtualKey(),
-                             event->nativeModifiers(), QString(QChar(code)),
-                             event->isAutoRepeat(), event->count());
+                             event->nativeModifiers(), QString(QChar(code)), event->isAutoRepeat(),
+                             event->count());
             QTextEdit::keyPressEvent(&mapped);
             event->setAccepted(mapped.isAccepted());
             return;

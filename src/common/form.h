@@ -94,6 +94,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void placeCaretAtEnd();
+    void followEnd();
+
     bool m_remapKeys = false;
     bool m_caretToEndOnFocus = false;
     bool m_followEnd = false;

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QIcon>
 #include <QLabel>
-#include <QLayout>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTextCursor>
@@ -76,9 +75,6 @@ h09d1::h09d1(SharedState& shared, DrillState& state, const Services& services, Q
     setBackground(Teal);
     createControls();
     mnuOntop = addOnTopMenu(this);
-    // The size of the window, menu bar included, is known before it is shown,
-    // so that it can be centred.
-    layout()->activate();
     load();
 }
 
@@ -124,8 +120,12 @@ void h09d1::createControls()
                        Qt::AlignLeft);
     setColours(Label2, Qt::white);
 
-    Text3 =
-        new TextBox(area, "Text3", twipsRect(240, 1080, 8655, 2535), formFont(Face::MsSerif, 12));
+    // The record is one paragraph that grows with every right answer and is
+    // laid out again each time; without kerning and ligatures, which the old
+    // bitmap faces did not have either, that stays cheap on a long run.
+    QFont recordFont = formFont(Face::MsSerif, 12);
+    recordFont.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoAntialias));
+    Text3 = new TextBox(area, "Text3", twipsRect(240, 1080, 8655, 2535), recordFont);
     Text3->setAccessibleName(QStringLiteral("Right answers"));
     Text3->setReadOnly(true);
     Text3->setVerticalScrollBar(true);
@@ -450,10 +450,14 @@ void h09d1::showPersonPicture()
 
 void h09d1::appendToRecord(const QString& text)
 {
-    // At the end of the record, wherever the learner left the caret.
+    // At the end of the record, wherever the learner left the caret. Inside
+    // an edit block the cursor does not lay the line out again to find its
+    // column, which matters once the record has grown long.
     QTextCursor end(Text3->document());
+    end.beginEditBlock();
     end.movePosition(QTextCursor::End);
     end.insertText(text);
+    end.endEditBlock();
 }
 
 void h09d1::message(QMessageBox::Icon icon, const QString& text)
