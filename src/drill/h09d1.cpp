@@ -8,12 +8,16 @@
 #include "drill/drill_engine.h"
 #include "drill/drill_state.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -120,12 +124,8 @@ void h09d1::createControls()
                        Qt::AlignLeft);
     setColours(Label2, Qt::white);
 
-    // The record is one paragraph that grows with every right answer and is
-    // laid out again each time; without kerning and ligatures, which the old
-    // bitmap faces did not have either, that stays cheap on a long run.
-    QFont recordFont = formFont(Face::MsSerif, 12);
-    recordFont.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoAntialias));
-    Text3 = new TextBox(area, "Text3", twipsRect(240, 1080, 8655, 2535), recordFont);
+    Text3 =
+        new TextBox(area, "Text3", twipsRect(240, 1080, 8655, 2535), formFont(Face::MsSerif, 12));
     Text3->setAccessibleName(QStringLiteral("Right answers"));
     Text3->setReadOnly(true);
     Text3->setVerticalScrollBar(true);
@@ -452,12 +452,29 @@ void h09d1::appendToRecord(const QString& text)
 {
     // At the end of the record, wherever the learner left the caret. Inside
     // an edit block the cursor does not lay the line out again to find its
-    // column, which matters once the record has grown long.
-    QTextCursor end(Text3->document());
+    // column.
+    QTextDocument* record = Text3->document();
+    QTextCursor end(record);
     end.beginEditBlock();
     end.movePosition(QTextCursor::End);
     end.insertText(text);
     end.endEditBlock();
+
+    // The record reads as one flowing paragraph, but each line the box wraps
+    // is kept as a block of its own, broken where the box broke it. Otherwise
+    // every answer would lay out and repaint the whole record again, which
+    // grows costlier with each answer of a long run.
+    for (;;) {
+        const QTextBlock last = record->lastBlock();
+        record->documentLayout()->blockBoundingRect(last); // lays it out
+        const QTextLayout* layout = last.layout();
+        if (!layout || layout->lineCount() < 2)
+            break;
+        // The second line starts after the first character at the latest, so
+        // the last block gets shorter every time round.
+        end.setPosition(last.position() + layout->lineAt(1).textStart());
+        end.insertBlock();
+    }
 }
 
 void h09d1::message(QMessageBox::Icon icon, const QString& text)

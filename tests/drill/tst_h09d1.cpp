@@ -130,6 +130,10 @@ public:
 
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
+    // The record of right answers as it reads: the box keeps each line it
+    // wraps as a line of its own.
+    QString record() const { return box("Text3")->text().remove(u'\n'); }
+
     // The word on display, from the prompt's two blanks and the word.
     QString word() const
     {
@@ -466,7 +470,12 @@ void TstH09d1::completeRun()
         ++inPool[exerciseNo == 5 ? tables.verbs[std::size_t(i)] : tables.nouns[std::size_t(i)]];
     QCOMPARE(asked, inPool);
 
-    QCOMPARE(d.box("Text3")->text(), record);
+    QCOMPARE(d.record(), record);
+    // The lines break between answers, as the box wraps them.
+    const QStringList lines = d.box("Text3")->text().split(u'\n');
+    QVERIFY(lines.size() > 1);
+    for (const QString& line : lines)
+        QVERIFY2(line.endsWith(QStringLiteral("; ")), qPrintable(line));
     QVERIFY(caretAtEnd(d.box("Text3")));
     const QScrollBar* scroll = d.box("Text3")->verticalScrollBar();
     QCOMPARE(scroll->value(), scroll->maximum());
@@ -548,15 +557,14 @@ void TstH09d1::wrongThenRight()
     d.answer(rightAnswer);
     QCOMPARE(d.rec.bell.count, 1);
     QCOMPARE(d.rec.dialogs.messages.size(), 1);
-    QCOMPARE(d.box("Text3")->text(), rightAnswer + QStringLiteral("*; "));
+    QCOMPARE(d.record(), rightAnswer + QStringLiteral("*; "));
     QCOMPARE(d.state.done, 0);
     QCOMPARE(entry(), word); // still in the pool
 
     // It comes back later in the run and counts at its first right try.
     QCOMPARE(d.word(), word);
     d.answer(rightAnswer);
-    QCOMPARE(d.box("Text3")->text(),
-             rightAnswer + QStringLiteral("*; ") + rightAnswer + QStringLiteral("; "));
+    QCOMPARE(d.record(), rightAnswer + QStringLiteral("*; ") + rightAnswer + QStringLiteral("; "));
     QCOMPARE(d.state.done, 1);
     QVERIFY(entry().isEmpty());
     QCOMPARE(d.rec.bell.count, 1);
@@ -591,7 +599,7 @@ void TstH09d1::missDoesNotCarryIntoNextRun()
     d.click("Command1");
     QCOMPARE(d.word(), QStringLiteral("tanul"));
     d.answer(QStringLiteral("tanulni"));
-    QCOMPARE(d.box("Text3")->text(), QStringLiteral("tanulni; "));
+    QCOMPARE(d.record(), QStringLiteral("tanulni; "));
     QCOMPARE(d.state.done, 1);
 }
 
@@ -624,7 +632,7 @@ void TstH09d1::personDrawnForEveryItem()
     QVERIFY(!frame->isHidden());
     QVERIFY(d.label("Label3")->isHidden());
     d.answer(QStringLiteral("ablakom"));
-    QCOMPARE(d.box("Text3")->text(), QStringLiteral("h\u00eddja*; hidad; ablakom; "));
+    QCOMPARE(d.record(), QStringLiteral("h\u00eddja*; hidad; ablakom; "));
     QCOMPARE(d.rec.bell.count, 1);
 }
 
@@ -678,7 +686,7 @@ void TstH09d1::secondForms()
 
     d.answer(typed);
     QCOMPARE(d.rec.bell.count, right ? 0 : 1);
-    QCOMPARE(d.box("Text3")->text(), right ? typed + QStringLiteral("; ") : QString());
+    QCOMPARE(d.record(), right ? typed + QStringLiteral("; ") : QString());
     QCOMPARE(d.state.done, right ? 1 : 0);
 }
 
@@ -983,7 +991,7 @@ void TstH09d1::realMessageBoxes()
     QTest::keyClick(d.answerBox(), Qt::Key_Backspace);
     QTest::keyClicks(d.answerBox(), QStringLiteral("i"));
     d.enter();
-    QCOMPARE(d.box("Text3")->text(), QStringLiteral("tanulni*; "));
+    QCOMPARE(d.record(), QStringLiteral("tanulni*; "));
     QCOMPARE(closer.texts.size(), 2);
     QVERIFY(!QApplication::activeModalWidget());
     delete d.window;
@@ -1053,14 +1061,14 @@ void TstH09d1::badInput()
     QCOMPARE(d.state.verbs, before.verbs);
     QCOMPARE(d.state.infinitives, before.infinitives);
     if (right) {
-        QCOMPARE(d.box("Text3")->text(), QStringLiteral("\u00e1gyam; "));
+        QCOMPARE(d.record(), QStringLiteral("\u00e1gyam; "));
     } else {
         QVERIFY(d.box("Text3")->text().isEmpty());
         // The learner can still mend it.
         QTest::keyClick(answer, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(answer, keysFor(QStringLiteral("\u00e1gyam")));
         d.enter();
-        QCOMPARE(d.box("Text3")->text(), QStringLiteral("\u00e1gyam*; "));
+        QCOMPARE(d.record(), QStringLiteral("\u00e1gyam*; "));
     }
 }
 
