@@ -205,8 +205,8 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         if (code != event->text().at(0).unicode()) {
             QKeyEvent mapped(event->type(), event->key(), event->modifiers(),
                              event->nativeScanCode(), event->nativeVirtualKey(),
-                             event->nativeModifiers(), QString(QChar(code)), event->isAutoRepeat(),
-                             event->count());
+                             event->nativeModifiers(), QString(QChar(code)),
+                             event->isAutoRepeat(), event->count());
             QTextEdit::keyPressEvent(&mapped);
             event->setAccepted(mapped.isAccepted());
             return;
