@@ -791,25 +791,19 @@ void TstH09d1::exerciseButtons_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("exerciseNo");
-    QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("picture");
 
-    QTest::addRow("1a") << "Command10" << 1 << "  Zimbo! 9. lecke: 1a."
-                        << "1a."
+    QTest::addRow("1a") << "Command10" << 1 << "1a."
                         << "-m/-om/-am/-em/-\u00f6m" << false;
-    QTest::addRow("1b") << "Command5" << 2 << "  Zimbo! 9. lecke: 1b."
-                        << "1b."
+    QTest::addRow("1b") << "Command5" << 2 << "1b."
                         << "-d/-od/-ad/-ed/-\u00f6d" << false;
-    QTest::addRow("1c") << "Command13" << 3 << "  Zimbo! 9. lecke: 1c."
-                        << "1c."
+    QTest::addRow("1c") << "Command13" << 3 << "1c."
                         << "-a/-ja/-e/-je" << false;
-    QTest::addRow("1abc") << "Command16" << 4 << "  Zimbo! 9. lecke: 1a-c."
-                          << "1a-c."
+    QTest::addRow("1abc") << "Command16" << 4 << "1a-c."
                           << "" << true;
-    QTest::addRow("2") << "Command6" << 5 << "  Zimbo! 9. lecke: 2."
-                       << "2."
+    QTest::addRow("2") << "Command6" << 5 << "2."
                        << "-ni/-ani/-eni" << false;
 }
 
@@ -817,7 +811,6 @@ void TstH09d1::exerciseButtons()
 {
     QFETCH(QString, button);
     QFETCH(int, exerciseNo);
-    QFETCH(QString, caption);
     QFETCH(QString, label);
     QFETCH(QString, hint);
     QFETCH(bool, picture);
@@ -833,7 +826,7 @@ void TstH09d1::exerciseButtons()
 
     d.click(qPrintable(button));
     QCOMPARE(d.shared.ExerciseNo, exerciseNo);
-    QCOMPARE(d.window->windowTitle(), caption);
+    QCOMPARE(d.window->windowTitle(), Title + QStringLiteral(": ") + label);
     QCOMPARE(d.label("Label7")->text(), label);
     QCOMPARE(d.label("Label3")->isHidden(), picture);
     QCOMPARE(d.label("Label3")->text(), hint);
