@@ -2,13 +2,13 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-
 #include <cmath>
 
 #ifdef Q_OS_WIN
@@ -30,6 +30,15 @@ QSizeF screenSize()
 int toPixel(float value)
 {
     return int(std::lround(value));
+}
+
+// The outer size of the window. A window that is placed in its load, before
+// it is shown, gets its fixed size from its layout first.
+QSize outerSize(QWidget* window)
+{
+    if (!window->isVisible() && window->layout())
+        window->layout()->activate();
+    return window->frameGeometry().size();
 }
 
 } // namespace
@@ -61,7 +70,7 @@ void sendStackingRequest(QWidget* window, InsertAfter insertAfter)
 void center(QWidget* window)
 {
     const QSizeF screen = screenSize();
-    const QSize frame = window->frameGeometry().size();
+    const QSize frame = outerSize(window);
     const float left = (float(screen.width()) - float(frame.width())) / 2.0f;
     const float top = (float(screen.height()) - float(frame.height())) / 2.0f;
     window->move(toPixel(left), toPixel(top));
@@ -70,7 +79,7 @@ void center(QWidget* window)
 void centerInline(QWidget* window)
 {
     const QSizeF screen = screenSize();
-    const float top = float(screen.height()) / 2.0f - float(window->frameGeometry().height()) / 2.0f;
+    const float top = float(screen.height()) / 2.0f - float(outerSize(window).height()) / 2.0f;
     window->move(window->frameGeometry().x(), toPixel(top));
     const float left = float(screen.width()) / 2.0f - float(window->frameGeometry().width()) / 2.0f;
     window->move(toPixel(left), window->frameGeometry().y());

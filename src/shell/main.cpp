@@ -1,7 +1,11 @@
+#include "shell/program.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    Program program;
+    program.start();
+    return app.exec();
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One setting that a jump makes on the window it has opened, after the
+// window's load, overriding what the load left there.
+struct JumpStep
+{
+    enum Action
+    {
+        Disable, // the control is disabled
+        SetText, // the label gets the text
+        Show,    // the control is shown
+        Hide,    // the control is hidden
+    };
+
+    Action action;
+    QString control; // objectName in the opened window
+    QString text;    // for SetText
+};
+
+// One row of the navigation table: a control of one window that opens
+// another. The jump sets ExerciseNo (unless it is 0), shows the target, makes
+// the settings in their order and closes the window that holds the control.
+struct Jump
+{
+    QString window;  // objectName of the window that holds the control
+    QString control; // objectName of the control
+    QString caption; // the control's caption, as the learner sees it
+    int exerciseNo;  // 0: ExerciseNo keeps its value
+    QString target;  // objectName of the window it opens
+    QList<JumpStep> then;
+};
+
+// Every jump between the main menu and the two exercise windows.
+const QList<Jump>& navigationTable();
+
+// The row of the control of the window; nullptr if that control opens nothing.
+const Jump* findJump(const QString& window, const QString& control);

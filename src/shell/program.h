@@ -1,0 +1,76 @@
+#pragma once
+
+#include "common/random_source.h"
+#include "common/services.h"
+#include "common/shared_state.h"
+#include "common/window_slot.h"
+
+#include <QObject>
+#include <array>
+#include <memory>
+
+struct DrillState;
+struct RewriteState;
+
+// The running program: the shared state, the services, and the five windows,
+// each in a slot of its own that builds it when it is shown and forgets it
+// when it closes. Every move from one window to another goes through the
+// navigation table.
+class Program : public QObject
+{
+    Q_OBJECT
+
+public:
+    // With the real message boxes, beep and random generator.
+    Program();
+    // With the given services (tests hand in recorders).
+    explicit Program(const Services& services);
+    ~Program() override;
+
+    // Shows the start-up splash; nothing else is built before it.
+    void start();
+
+    // The jump of the navigation table for the control of the window.
+    void navigate(const QString& window, const QString& control);
+    // "&About..." of the main menu: the About window, once, in its About form.
+    void showAbout();
+    // End of the main menu: closes the background window, then every other
+    // window, and ends the run.
+    void end();
+
+    SharedState& shared() { return m_shared; }
+    // The slot of the window with that objectName.
+    WindowSlot& slot(const QString& window);
+
+private:
+    struct NamedSlot
+    {
+        const char* name;
+        WindowSlot slot;
+    };
+
+    QWidget* makeSobre();
+    QWidget* makeHatter();
+    QWidget* makeAlap();
+    QWidget* makeDrillWindow();
+    QWidget* makeRewriteWindow();
+
+    Dialogs m_dialogs;
+    Bell m_bell;
+    ClockRandom m_random;
+    Services m_services;
+
+    SharedState m_shared;
+    // The exercise windows' own state, made when the window is first opened
+    // and kept for the rest of the run.
+    std::shared_ptr<DrillState> m_drill;
+    std::shared_ptr<RewriteState> m_rewrite;
+
+    std::array<NamedSlot, 5> m_slots{{
+        {"sobre", {}},
+        {"hatter", {}},
+        {"alap", {}},
+        {"h09d1", {}},
+        {"h09d4", {}},
+    }};
+};

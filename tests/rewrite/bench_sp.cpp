@@ -1,0 +1,148 @@
+#include "common/answer.h"
+#include "rewrite/h09d4.h"
+#include "scan_from_start.h"
+#include "support/recorders.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Pasted text of the given length: words with runs of one to five blanks,
+// in one line or broken into lines of about 70 characters.
+QString pastedText(qsizetype length, bool lines)
+{
+    const QString words[] = {QStringLiteral("korán"), QStringLiteral("akar"),
+                             QStringLiteral("felkelni"), QStringLiteral("levelet")};
+    QString text;
+    text.reserve(length + 16);
+    qsizetype sinceBreak = 0;
+    for (int i = 0; text.size() < length; ++i) {
+        text += words[i % 4];
+        text += QString(1 + i % 5, u' ');
+        if (lines && text.size() - sinceBreak > 70) {
+            text += u'\n';
+            sinceBreak = text.size();
+        }
+    }
+    text.truncate(length);
+    return text;
+}
+
+constexpr qsizetype Megabyte = 1 << 20;
+
+} // namespace
+
+class BenchSp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onePass_data();
+    void onePass();
+    void scanFromStart_data();
+    void scanFromStart();
+    void answerBox_data();
+    void answerBox();
+};
+
+void BenchSp::onePass_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::addRow("256 KiB") << Megabyte / 4;
+    QTest::addRow("512 KiB") << Megabyte / 2;
+    QTest::addRow("1 MiB") << Megabyte;
+}
+
+void BenchSp::onePass()
+{
+    QFETCH(qsizetype, length);
+    const QString text = pastedText(length, false);
+    Replaced replaced;
+    QBENCHMARK
+    {
+        replaced = replaceByBlank(text, QStringLiteral("  "));
+    }
+    QVERIFY(!replaced.text.contains(QStringLiteral("  ")));
+    QVERIFY(replaced.text.size() < text.size());
+}
+
+void BenchSp::scanFromStart_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::addRow("8 KiB") << qsizetype(8 << 10);
+    QTest::addRow("16 KiB") << qsizetype(16 << 10);
+    QTest::addRow("32 KiB") << qsizetype(32 << 10);
+}
+
+// The step-by-step form, for comparison: its cost grows with the square of
+// the length.
+void BenchSp::scanFromStart()
+{
+    QFETCH(qsizetype, length);
+    const QString text = pastedText(length, false);
+    Replaced replaced;
+    QBENCHMARK
+    {
+        replaced = ::scanFromStart(text, QStringLiteral("  "));
+    }
+    QCOMPARE(replaced.text, replaceByBlank(text, QStringLiteral("  ")).text);
+}
+
+void BenchSp::answerBox_data()
+{
+    QTest::addColumn<bool>("lines");
+    QTest::addColumn<bool>("pasteOnly");
+    QTest::addRow("1 MiB in one line: paste") << false << true;
+    QTest::addRow("1 MiB in one line: Next") << false << false;
+    QTest::addRow("1 MiB in lines: paste") << true << true;
+    QTest::addRow("1 MiB in lines: Next") << true << false;
+}
+
+// A megabyte pasted into the answer box of the window, and Next pressed: the
+// tidy-up in the box, the capital step and the check. The paste itself is
+// measured for comparison.
+void BenchSp::answerBox()
+{
+    QFETCH(bool, lines);
+    QFETCH(bool, pasteOnly);
+    SharedState shared;
+    shared.ExerciseNo = 6;
+    RewriteState state;
+    RecordingServices recording;
+    h09d4 window(shared, state, recording.services);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    // Sentence 1, where the capital step runs as well.
+    window.findChild<TextBox*>(QStringLiteral("Text1"))
+        ->setText(QStringLiteral("korán akar felkelni"));
+    window.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    QCOMPARE(state.idx, 1);
+
+    auto* text1 = window.findChild<TextBox*>(QStringLiteral("Text1"));
+    const QString text = QLatin1Char(' ') + pastedText(Megabyte, lines);
+    if (pasteOnly) {
+        QBENCHMARK_ONCE
+        {
+            text1->setText(text);
+            QCoreApplication::processEvents();
+        }
+        return;
+    }
+    text1->setText(text);
+    QCoreApplication::processEvents();
+    QBENCHMARK_ONCE
+    {
+        QTest::keyClick(text1, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    QString expected = trimBlanks(replaceByBlank(text, QStringLiteral("  ")).text);
+    expected[0] = expected.at(0).toUpper();
+    QCOMPARE(text1->text(), expected);
+    QCOMPARE(recording.dialogs.messages.size(), 2); // the capital warning, then wrong
+}
+
+QTEST_MAIN(BenchSp)
+#include "bench_sp.moc"
