@@ -3,11 +3,11 @@
 # the build makes them: the validators accept them and they say what a menu,
 # a software centre and an icon theme need.
 #
-#     validate_data.sh APP_ID DESKTOP_FILE METAINFO_FILE MAN_PAGE ICON_THEME_DIR SVG
+#     validate_data.sh APP_ID DESKTOP_FILE METAINFO_FILE MAN_PAGE ICON_THEME_DIR SVG SCREENSHOTS_DIR
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
-[ $# -eq 6 ] || fail "usage: $0 APP_ID DESKTOP METAINFO MAN_PAGE ICON_THEME SVG"
-id=$1 desktop=$2 metainfo=$3 manpage=$4 theme=$5 svg=$6
+[ $# -eq 7 ] || fail "usage: $0 APP_ID DESKTOP METAINFO MAN_PAGE ICON_THEME SVG SCREENSHOTS"
+id=$1 desktop=$2 metainfo=$3 manpage=$4 theme=$5 svg=$6 screenshots=$7
 need desktop-file-validate appstreamcli man rsvg-convert
 
 # desktop-file-validate exits 0 on warnings; they count here too (hints do not).
@@ -29,7 +29,12 @@ grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" 
     fail "$metainfo does not launch $id.desktop"
 grep -qF '<project_license>MIT</project_license>' "$metainfo" || fail "$metainfo: licence is not MIT"
 grep -qF '<content_rating type="oars-1.1"' "$metainfo" || fail "$metainfo has no OARS content rating"
-grep -q '<screenshot' "$metainfo" || fail "$metainfo has no screenshots"
+# Every screenshot it names is one that scripts/screenshots makes.
+images=$(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
+[ -n "$images" ] || fail "$metainfo has no screenshots"
+for url in $images; do
+    [ -f "$screenshots/${url##*/}" ] || fail "$metainfo shows ${url##*/}, which is not in docs/screenshots"
+done
 
 # The manual page formats without a warning from groff.
 echo "\$ man --warnings $manpage"
