@@ -226,10 +226,8 @@ void h09d1::Change()
     m_state.done = 0;
     m_state.total = 0;
     m_state.plusmode = 0;
-    // A miss in an abandoned run does not carry into the next one, and Next
-    // has nothing to check until Start shows an item.
+    // A miss in an abandoned run does not carry into the next one.
     m_state.missed = 0;
-    Command2->setEnabled(false);
 }
 
 void h09d1::Start()
@@ -315,6 +313,11 @@ void h09d1::Randi()
 
 void h09d1::Next()
 {
+    // Next stays enabled while no item is on display, as laid out, but has
+    // nothing to check then: without this it would check a stale solution
+    // and announce a run complete that never started.
+    if (m_state.total == 0)
+        return;
     if (isNounExercise(m_shared.ExerciseNo))
         control();
     else if (isVerbExercise(m_shared.ExerciseNo))
@@ -453,28 +456,11 @@ void h09d1::appendToRecord(const QString& text)
     // At the end of the record, wherever the learner left the caret. Inside
     // an edit block the cursor does not lay the line out again to find its
     // column.
-    QTextDocument* record = Text3->document();
-    QTextCursor end(record);
+    QTextCursor end(Text3->document());
     end.beginEditBlock();
     end.movePosition(QTextCursor::End);
     end.insertText(text);
     end.endEditBlock();
-
-    // The record reads as one flowing paragraph, but each line the box wraps
-    // is kept as a block of its own, broken where the box broke it. Otherwise
-    // every answer would lay out and repaint the whole record again, which
-    // grows costlier with each answer of a long run.
-    for (;;) {
-        const QTextBlock last = record->lastBlock();
-        record->documentLayout()->blockBoundingRect(last); // lays it out
-        const QTextLayout* layout = last.layout();
-        if (!layout || layout->lineCount() < 2)
-            break;
-        // The second line starts after the first character at the latest, so
-        // the last block gets shorter every time round.
-        end.setPosition(last.position() + layout->lineAt(1).textStart());
-        end.insertBlock();
-    }
 }
 
 void h09d1::message(QMessageBox::Icon icon, const QString& text)

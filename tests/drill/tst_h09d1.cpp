@@ -132,7 +132,7 @@ public:
 
     // The record of right answers as it reads: the box keeps each line it
     // wraps as a line of its own.
-    QString record() const { return box("Text3")->text().remove(u'\n'); }
+    QString record() const { return box("Text3")->text(); }
 
     // The word on display, from the prompt's two blanks and the word.
     QString word() const
@@ -349,7 +349,7 @@ void TstH09d1::windowLooks()
              QIcon(QStringLiteral(":/pictures/phone.xpm")).pixmap(32).toImage());
 
     QCOMPARE(d.button("Command2")->isDefault(), true);
-    QVERIFY(!w->activeDefaultButton()); // nothing to check before Start
+    QCOMPARE(w->activeDefaultButton(), d.button("Command2"));
     d.click("Command1");
     QCOMPARE(w->activeDefaultButton(), d.button("Command2"));
 
@@ -470,12 +470,8 @@ void TstH09d1::completeRun()
         ++inPool[exerciseNo == 5 ? tables.verbs[std::size_t(i)] : tables.nouns[std::size_t(i)]];
     QCOMPARE(asked, inPool);
 
+    // The record is the answers themselves, one flowing paragraph.
     QCOMPARE(d.record(), record);
-    // The lines break between answers, as the box wraps them.
-    const QStringList lines = d.box("Text3")->text().split(u'\n');
-    QVERIFY(lines.size() > 1);
-    for (const QString& line : lines)
-        QVERIFY2(line.endsWith(QStringLiteral("; ")), qPrintable(line));
     QVERIFY(caretAtEnd(d.box("Text3")));
     const QScrollBar* scroll = d.box("Text3")->verticalScrollBar();
     QCOMPARE(scroll->value(), scroll->maximum());
@@ -694,22 +690,26 @@ void TstH09d1::secondForms()
 
 void TstH09d1::nextWaitsForStart()
 {
-    // Before Start there is no item: Next is off, and Enter in the answer box
-    // neither checks anything nor announces a completed run.
+    // Before Start there is no item: Next is enabled, as laid out, but Enter
+    // in the answer box neither checks anything nor announces a completed run.
     Drill d(1);
     d.open();
-    QVERIFY(!d.button("Command2")->isEnabled());
+    QVERIFY(d.button("Command2")->isEnabled());
     d.answerBox()->setFocus();
     QTest::keyClicks(d.answerBox(), QStringLiteral("ablakom"));
     d.enter();
     QVERIFY(d.rec.dialogs.messages.isEmpty());
     QCOMPARE(d.rec.bell.count, 0);
+    QCOMPARE(d.answerBox()->text(), QStringLiteral("ablakom")); // no line break taken
+    QVERIFY(d.record().isEmpty());
 
     d.click("Command1");
     QVERIFY(d.button("Command2")->isEnabled());
     d.click("Command13"); // another exercise: idle again
-    QVERIFY(!d.button("Command2")->isEnabled());
+    QVERIFY(d.button("Command2")->isEnabled());
+    d.enter();
     QVERIFY(d.rec.dialogs.messages.isEmpty());
+    QCOMPARE(d.state.total, 0);
 }
 
 void TstH09d1::answerBoxRemapsKeys()
