@@ -1,22 +1,13 @@
 #include "shell/program.h"
 
+#include "drill/drill_state.h"
+#include "drill/h09d1.h"
+#include "rewrite/h09d4.h"
+#include "rewrite/rewrite_state.h"
 #include "shell/alap.h"
 #include "shell/hatter.h"
 #include "shell/navigation.h"
 #include "shell/sobre.h"
-
-// The exercise windows are built by the drill and the rewrite parts of the
-// program; the shell opens each as soon as it is part of the build.
-#if __has_include("drill/h09d1.h")
-#include "drill/drill_state.h"
-#include "drill/h09d1.h"
-#define ZIMBO_DRILL_WINDOW 1
-#endif
-#if __has_include("rewrite/h09d4.h")
-#include "rewrite/h09d4.h"
-#include "rewrite/rewrite_state.h"
-#define ZIMBO_REWRITE_WINDOW 1
-#endif
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -28,12 +19,8 @@ Program::Program(const Services& services) : m_services(services)
     slot(QStringLiteral("sobre")).setFactory([this] { return makeSobre(); });
     slot(QStringLiteral("hatter")).setFactory([this] { return makeHatter(); });
     slot(QStringLiteral("alap")).setFactory([this] { return makeAlap(); });
-#ifdef ZIMBO_DRILL_WINDOW
     slot(QStringLiteral("h09d1")).setFactory([this] { return makeDrillWindow(); });
-#endif
-#ifdef ZIMBO_REWRITE_WINDOW
     slot(QStringLiteral("h09d4")).setFactory([this] { return makeRewriteWindow(); });
-#endif
 }
 
 Program::~Program()
@@ -81,30 +68,22 @@ QWidget* Program::makeAlap()
 
 QWidget* Program::makeDrillWindow()
 {
-#ifdef ZIMBO_DRILL_WINDOW
     if (!m_drill)
-        m_drill = std::make_shared<DrillState>();
+        m_drill = std::make_unique<DrillState>();
     auto* window = new h09d1(m_shared, *m_drill, m_services);
     connect(window, &h09d1::jump, this,
             [this](const QString& control) { navigate(QStringLiteral("h09d1"), control); });
     return window;
-#else
-    return nullptr;
-#endif
 }
 
 QWidget* Program::makeRewriteWindow()
 {
-#ifdef ZIMBO_REWRITE_WINDOW
     if (!m_rewrite)
-        m_rewrite = std::make_shared<RewriteState>();
+        m_rewrite = std::make_unique<RewriteState>();
     auto* window = new h09d4(m_shared, *m_rewrite, m_services);
     connect(window, &h09d4::jump, this,
             [this](const QString& control) { navigate(QStringLiteral("h09d4"), control); });
     return window;
-#else
-    return nullptr;
-#endif
 }
 
 void Program::navigate(const QString& window, const QString& control)

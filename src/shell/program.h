@@ -63,8 +63,8 @@ private:
     SharedState m_shared;
     // The exercise windows' own state, made when the window is first opened
     // and kept for the rest of the run.
-    std::shared_ptr<DrillState> m_drill;
-    std::shared_ptr<RewriteState> m_rewrite;
+    std::unique_ptr<DrillState> m_drill;
+    std::unique_ptr<RewriteState> m_rewrite;
 
     std::array<NamedSlot, 5> m_slots{{
         {"sobre", {}},

@@ -401,11 +401,6 @@ void TstShell::navigationTableIsWhole()
     QVERIFY(!findJump(QStringLiteral("h09d4"), QStringLiteral("Command12")));
 }
 
-// The exercise windows are part of the build once their parts have landed.
-#if __has_include("drill/h09d1.h") && __has_include("rewrite/h09d4.h")
-#define EXERCISE_WINDOWS 1
-#endif
-
 void TstShell::navigation_data()
 {
     QTest::addColumn<QString>("window");
@@ -481,9 +476,6 @@ void TstShell::navigation_data()
 
 void TstShell::navigation()
 {
-#ifndef EXERCISE_WINDOWS
-    QSKIP("The exercise windows are not part of this build yet");
-#endif
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(int, exerciseNo);
@@ -544,9 +536,6 @@ void TstShell::navigation()
 
 void TstShell::aboutStaysWhileExerciseOpens()
 {
-#ifndef EXERCISE_WINDOWS
-    QSKIP("The exercise windows are not part of this build yet");
-#endif
     RecordingServices recorders;
     Program program(recorders.services);
     program.shared().AboutSeen = 1;
