@@ -110,6 +110,10 @@ void h09d4::buildControls()
                   formFont(Face::MsSerif, 13.5), Qt::AlignHCenter);
     setColours(label6, DarkRed, Qt::white);
     setSingleBorder(label6);
+    // Just inside its border, as the classic label stands: the default indent
+    // of a framed label, half an "x", would push the line of this large face
+    // one pixel through the bottom border.
+    label6->setIndent(1);
     m_label3 = makeLabel(area, "Label3", QString(), twipsRect(2400, 3480, 3975, 375), textFont,
                          Qt::AlignLeft);
     setColours(m_label3, Qt::white);

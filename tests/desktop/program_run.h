@@ -1,0 +1,68 @@
+#pragma once
+
+#include "shell/program.h"
+#include "support/recorders.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+// The whole program with recorders in place of the message boxes, the beep
+// and the random source, driven through the controls of its windows as a
+// learner drives it. The draws step through the tables in order, so that a
+// run meets every item once.
+class ProgramRun
+{
+public:
+    ProgramRun()
+    {
+        // 155 is the longest table; a pass of the steps hits every index of
+        // any pool up to that size, so each draw loop ends on a free entry.
+        auto step = std::make_shared<int>(0);
+        rec.random.source = [step] { return (double((*step)++ % 155) + 0.5) / 155.0; };
+    }
+    // The window of that objectName, if it is open.
+    QWidget* window(const char* name) { return program.slot(QString::fromLatin1(name)).window(); }
+
+    template <class T = QWidget> T* control(const char* window, const char* name)
+    {
+        QWidget* w = this->window(window);
+        return w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    QWidget* showMainMenu() { return program.slot(QStringLiteral("alap")).show(); }
+
+    // Clicks the button, and lets a window closed by it go.
+    void click(const char* window, const char* button)
+    {
+        auto* b = control<QPushButton>(window, button);
+        if (!b) {
+            qWarning("%s has no button %s", window, button);
+            return;
+        }
+        QTest::mouseClick(b, Qt::LeftButton);
+        destroyClosed();
+    }
+
+    // The answer that the window's Solution button shows.
+    QString solution(const char* window)
+    {
+        rec.dialogs.messages.clear();
+        click(window, QLatin1String(window) == QLatin1String("h09d1") ? "Command4" : "Command8");
+        const QString intro = QStringLiteral("The correct solution is: ");
+        if (rec.dialogs.messages.isEmpty() || !rec.dialogs.messages.last().text.startsWith(intro))
+            return QString();
+        return rec.dialogs.messages.last().text.mid(intro.size());
+    }
+
+    static void destroyClosed()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    RecordingServices rec;
+    Program program{rec.services};
+};
