@@ -177,6 +177,8 @@ class TstTextFits : public QObject
     Q_OBJECT
 
 private slots:
+    void tooSmallControlsAreFound_data();
+    void tooSmallControlsAreFound();
     void scaleFactorIsApplied();
     void substitutesAreInstalled_data();
     void substitutesAreInstalled();
@@ -187,6 +189,65 @@ private slots:
     void rewriteWindow_data();
     void rewriteWindow();
 };
+
+void TstTextFits::tooSmallControlsAreFound_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("tooSmall");
+    QTest::addRow("label, too narrow") << "label"
+                                       << "Go to exercise:" << QSize(60, 25);
+    QTest::addRow("framed label, too low") << "framed label"
+                                           << "  kert" << QSize(175, 17);
+    QTest::addRow("wrapping label, too low")
+        << "wrapping label"
+        << "If you want to practise with an extended variant" << QSize(120, 40);
+    QTest::addRow("button, too narrow") << "button"
+                                        << "S&olution" << QSize(60, 33);
+    QTest::addRow("picture button, too narrow") << "picture button"
+                                                << "&1a-c" << QSize(70, 34);
+    QTest::addRow("one-line box, wrapping") << "box"
+                                            << "Pontosan akarok az irodaba" << QSize(120, 27);
+}
+
+// The measurement itself: a control too small for its text is named, the
+// same control large enough is not.
+void TstTextFits::tooSmallControlsAreFound()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QSize, tooSmall);
+    QWidget window;
+    window.setObjectName(QStringLiteral("window"));
+    QWidget* control = nullptr;
+    const QRect place(QPoint(0, 0), tooSmall);
+    const QFont font = formFont(Face::MsSansSerif, 12);
+    if (kind.endsWith(QLatin1String("label"))) {
+        QLabel* label = makeLabel(&window, "Label", text, place, font, Qt::AlignHCenter);
+        label->setWordWrap(kind == QLatin1String("wrapping label"));
+        if (kind == QLatin1String("framed label"))
+            setSingleBorder(label);
+        control = label;
+    } else if (kind == QLatin1String("button")) {
+        control = makeButton(&window, "Button", text, place, font);
+    } else if (kind == QLatin1String("picture button")) {
+        auto* button = new AniPushButton(&window, "Button", text, place, font);
+        button->setPicture(QPixmap(QStringLiteral(":/pictures/book.xpm")));
+        control = button;
+    } else {
+        auto* box = new TextBox(&window, "Box", place, font);
+        box->setText(text);
+        control = box;
+    }
+    window.resize(600, 300);
+    window.show();
+    const QStringList found = misfits(&window);
+    QCOMPARE(found.size(), 1);
+    QVERIFY2(found.first().startsWith(QStringLiteral("window.") + control->objectName()),
+             qPrintable(found.first()));
+    control->resize(500, 200);
+    QCOMPARE(misfits(&window), QStringList());
+}
 
 void TstTextFits::scaleFactorIsApplied()
 {
