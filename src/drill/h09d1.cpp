@@ -47,8 +47,10 @@ QString instruction(int exerciseNo)
     return info ? info->instruction : QString();
 }
 
-// What the person picture stands for, for a screen reader.
-const char* const PersonMeaning[] = {"Person 1: my", "Person 2: your", "Person 3: his or her"};
+// The person a noun item asks for, as a screen reader says it: the person
+// picture's description, and part of the answer box's.
+const char* const PersonMeaning[] = {"1st person singular (my)", "2nd person singular (your)",
+                                     "3rd person singular (his, her)"};
 
 // The five buttons that switch the window between its own exercises.
 struct ExerciseButton
@@ -220,6 +222,7 @@ void h09d1::Change()
     Command9->show();
     Text1->clear();
     Label8->clear();
+    describeItem();
     Text3->clear();
     Picture1->hide();
     m_state.idx = 0;
@@ -290,6 +293,7 @@ void h09d1::pick(int low, int high)
         } else {
             return;
         }
+        describeItem();
         // Gaining the focus puts the caret after the word, nothing selected.
         Command12->setFocus();
         Text1->setFocus();
@@ -373,6 +377,7 @@ void h09d1::correct()
     }
     Text1->clear();
     Label8->clear();
+    describeItem();
     Text1->setFocus();
     Randi();
 }
@@ -449,6 +454,19 @@ void h09d1::showPersonPicture()
         return;
     Image4->setPixmap(personImages.at(person - 1)->pixmap());
     Picture1->setAccessibleDescription(QString::fromLatin1(PersonMeaning[person - 1]));
+}
+
+void h09d1::describeItem()
+{
+    const QString word = Label8->text().trimmed();
+    const int person = m_state.person;
+    QString description;
+    if (!word.isEmpty() && isVerbExercise(m_shared.ExerciseNo))
+        description = QStringLiteral("Write the infinitive of ") + word;
+    else if (!word.isEmpty() && person >= 1 && person <= 3)
+        description = QStringLiteral("Write the possessive form of ") + word +
+                      QStringLiteral(", ") + QString::fromLatin1(PersonMeaning[person - 1]);
+    Text1->setAccessibleDescription(description);
 }
 
 void h09d1::appendToRecord(const QString& text)

@@ -54,6 +54,9 @@ private:
 
     void showItem(const QString& word);
     void showPersonPicture();
+    // The answer box tells a screen reader what to answer: the word on
+    // display, with the person for a noun; nothing while no item is shown.
+    void describeItem();
     void appendToRecord(const QString& text);
     void message(QMessageBox::Icon icon, const QString& text);
 

@@ -211,6 +211,14 @@ void h09d4::showSentence()
     m_label3->setText(m_state.shownPhrases()[std::size_t(i)]);
     m_text2->setText(m_state.leadIns[std::size_t(i)]);
     m_text3->setText(QLatin1Char(' ') + m_state.closings[std::size_t(i)]);
+    describeAnswer();
+}
+
+void h09d4::describeAnswer()
+{
+    const QString phrase = m_label3->text();
+    m_text1->setAccessibleDescription(
+        phrase.isEmpty() ? QString() : QStringLiteral("Rewrite with akar: ") + phrase);
 }
 
 void h09d4::start()
@@ -326,6 +334,7 @@ void h09d4::correct()
     m_text1->clear();
     m_text3->clear();
     m_label3->clear();
+    describeAnswer();
     m_command1->setFocus();
 }
 

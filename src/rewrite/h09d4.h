@@ -47,6 +47,9 @@ private:
 
     // Shows sentence idx of the current variant: lead-in, closing and phrase.
     void showSentence();
+    // The answer box tells a screen reader what to rewrite: the phrase on
+    // display, or nothing while none is shown.
+    void describeAnswer();
     // Puts the answer as sp and upper left it back into the answer box.
     void showAnswer();
 

@@ -613,7 +613,7 @@ void TstH09d1::personDrawnForEveryItem()
     QVERIFY(d.label("Label3")->isHidden());
     QCOMPARE(d.word(), QStringLiteral("h\u00edd"));
     QCOMPARE(d.personShown(), 3);
-    QCOMPARE(frame->accessibleDescription(), QStringLiteral("Person 3: his or her"));
+    QCOMPARE(frame->accessibleDescription(), QStringLiteral("3rd person singular (his, her)"));
 
     d.answer(QStringLiteral("hidja"));
     QCOMPARE(d.rec.bell.count, 1);
@@ -621,7 +621,7 @@ void TstH09d1::personDrawnForEveryItem()
     // The same noun comes back with another person, and its stem follows.
     QCOMPARE(d.word(), QStringLiteral("h\u00edd"));
     QCOMPARE(d.personShown(), 2);
-    QCOMPARE(frame->accessibleDescription(), QStringLiteral("Person 2: your"));
+    QCOMPARE(frame->accessibleDescription(), QStringLiteral("2nd person singular (your)"));
     d.answer(QStringLiteral("hidad"));
     QCOMPARE(d.word(), QStringLiteral("ablak"));
     QCOMPARE(d.personShown(), 1);
