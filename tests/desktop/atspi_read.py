@@ -1,0 +1,173 @@
+"""Reads the running program through the accessibility bus, as a screen
+reader does: the main menu's buttons, then, after pressing "1a" with the
+button's own action, the drill window's controls, the answer box's
+description of the item on display, and the text of the Help message.
+
+Run by atspi_read.sh, inside the session that it starts."""
+
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+MAIN_MENU = "Z I M B O !  ---   9. Lecke"
+DRILL_1A = "  Zimbo! 9. lecke: 1a."
+HELP_START = 'Click the "Start" button and put your solution in the gap.'
+
+
+def fail(message):
+    print(f"FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, find, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.1)
+    fail(f"{what} did not appear on the accessibility bus within {seconds} s")
+
+
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def program():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == "zimbo":
+            return app
+    return None
+
+
+def window(app, role, name):
+    for i in range(app.get_child_count()):
+        child = app.get_child_at_index(i)
+        if child is not None and child.get_role() == role and child.get_name() == name:
+            return child
+    return None
+
+
+def with_role(node, role):
+    return [n for n in descendants(node) if n.get_role() == role]
+
+
+def named(node, name, roles):
+    for n in descendants(node):
+        if n.get_name() == name and n.get_role() in roles:
+            return n
+    fail(f'no control named "{name}" in "{node.get_name()}"')
+
+
+def text_of(node):
+    return node.get_text(0, node.get_character_count())
+
+
+def press(button):
+    # The button's "Press" action, as a screen reader user activates it.
+    for i in range(button.get_n_actions()):
+        with warnings.catch_warnings():
+            # The binding marks the name as deprecated; its replacement,
+            # get_name, is hidden behind the accessible's own name.
+            warnings.simplefilter("ignore", DeprecationWarning)
+            name = button.get_action_name(i)
+        if name == "Press":
+            button.do_action(i)
+            return
+    fail(f'the button "{button.get_name()}" offers no Press action')
+
+
+def expect(what, got, wanted):
+    if got != wanted:
+        fail(f"{what}: got {got!r}, expected {wanted!r}")
+    print(f"{what}: {got!r}")
+
+
+def fresh(node):
+    # What the bus says now, not what an earlier question left in the cache.
+    node.clear_cache()
+    return node
+
+
+def main():
+    app = wait_for("the program", program)
+    menu = wait_for("the main menu", lambda: window(app, Atspi.Role.FRAME, MAIN_MENU))
+
+    buttons = [b.get_name() for b in with_role(menu, Atspi.Role.PUSH_BUTTON)]
+    expect("main menu buttons", buttons, ["1a", "1b", "1c", "1a-c", "2", "4", "End"])
+    items = [m.get_name() for m in with_role(menu, Atspi.Role.MENU_ITEM)]
+    expect("main menu items", items, ["Help", "About..."])
+    labels = [label.get_name() for label in with_role(menu, Atspi.Role.LABEL)]
+    if "Write the infinitive of the verbs." not in labels:
+        fail(f"the main menu's labels are not read by their texts: {labels}")
+
+    press(named(menu, "1a", [Atspi.Role.PUSH_BUTTON]))
+    drill = wait_for("the drill window", lambda: window(app, Atspi.Role.FRAME, DRILL_1A))
+    buttons = [b.get_name() for b in with_role(drill, Atspi.Role.PUSH_BUTTON)]
+    expect(
+        "drill window buttons",
+        sorted(buttons),
+        sorted(
+            [
+                "Start", "Help", "Exit", "Solution", "1a", "1b", "1c", "1abc",
+                "2", "4", "Next", "Plus", "Char",
+            ]
+        ),
+    )
+    boxes = {n.get_name() for n in with_role(drill, Atspi.Role.TEXT)}
+    boxes |= {n.get_name() for n in with_role(drill, Atspi.Role.ENTRY)}
+    if not {"Answer", "Right answers"} <= boxes:
+        fail(f"the drill window's boxes are {sorted(boxes)}")
+    print(f"drill window boxes: {sorted(boxes)}")
+    named(drill, "Person", [Atspi.Role.LABEL, Atspi.Role.IMAGE])
+    expect("drill window items", [m.get_name() for m in with_role(drill, Atspi.Role.MENU_ITEM)],
+           ["Options", "OnTop"])
+
+    answer = named(drill, "Answer", [Atspi.Role.TEXT, Atspi.Role.ENTRY])
+    expect("answer box description before Start", fresh(answer).get_description(), "")
+    press(named(drill, "Start", [Atspi.Role.PUSH_BUTTON]))
+    description = wait_for(
+        "the description of the first item",
+        lambda: fresh(answer).get_description(),
+    )
+    word = text_of(answer).strip()
+    expect(
+        "answer box description",
+        description,
+        f"Write the possessive form of {word}, 1st person singular (my)",
+    )
+
+    press(named(drill, "Help", [Atspi.Role.PUSH_BUTTON]))
+    box = wait_for(
+        "the Help message",
+        lambda: window(app, Atspi.Role.DIALOG, "  Zimbo! 9. lecke")
+        or window(app, Atspi.Role.ALERT, "  Zimbo! 9. lecke"),
+    )
+    texts = [n.get_name() for n in with_role(box, Atspi.Role.LABEL)]
+    if not any(t.startswith(HELP_START) for t in texts):
+        fail(f"the Help message's text is not read: {texts}")
+    if not box.get_description().startswith(HELP_START):
+        fail(f"the Help message's description is {box.get_description()!r}")
+    print(f"Help message: {box.get_description().splitlines()[0]!r}")
+    press(named(box, "OK", [Atspi.Role.PUSH_BUTTON]))
+    wait_for(
+        "the closing of the Help message",
+        lambda: window(app, Atspi.Role.DIALOG, "  Zimbo! 9. lecke") is None
+        and window(app, Atspi.Role.ALERT, "  Zimbo! 9. lecke") is None,
+    )
+    print("read the main menu, the drill window and the Help message through the bus")
+
+
+if __name__ == "__main__":
+    main()
