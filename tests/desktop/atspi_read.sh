@@ -8,6 +8,7 @@
 #     atspi_read.sh ZIMBO WORK_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=../packaging/common.sh
 . "$here/../packaging/common.sh"
 [ $# -eq 2 ] || fail "usage: $0 ZIMBO WORK_DIR"
 zimbo=$1 work=$2
@@ -29,18 +30,10 @@ if [ -z "${ZIMBO_ATSPI_SESSION:-}" ]; then
     rm -rf "$work"
     mkdir -p "$work"
 
-    # Xvfb picks a free display itself, so parallel tests cannot collide.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb=$!
+    start_xvfb "$work"
     # shellcheck disable=SC2064
-    trap "kill $xvfb 2>/dev/null || true" EXIT
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb gave no display number"
-    export DISPLAY=":$(head -n1 "$work/display")"
+    trap "kill $xvfb_pid 2>/dev/null || true" EXIT
+    export DISPLAY=$xvfb_display
 
     status=0
     ZIMBO_ATSPI_SESSION=1 dbus-run-session -- bash "$0" "$@" 2>"$work/session.log" || status=$?

@@ -1,4 +1,6 @@
-# Helpers shared by the packaging tests (sourced, not run).
+# shellcheck shell=bash
+# Helpers shared by the packaging tests and the accessibility-bus test
+# (sourced, not run).
 
 fail() {
     echo "FAIL: $*" >&2
@@ -35,4 +37,24 @@ check_icons() {
 validate() {
     echo "\$ $*"
     "$@" || fail "$1 rejected the file"
+}
+
+# Starts Xvfb (1280 x 1024, 24 bits) on a display that it picks itself
+# (-displayfd), so that parallel tests and a display already in use cannot
+# collide with it. Sets xvfb_pid and xvfb_display; its log goes to WORK.
+start_xvfb() {
+    local work=$1
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+        sleep 0.1
+    done
+    if [ ! -s "$work/display" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        fail "Xvfb gave no display number"
+    fi
+    # shellcheck disable=SC2034 # for the caller
+    xvfb_display=:$(head -n1 "$work/display")
 }

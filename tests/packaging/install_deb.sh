@@ -5,6 +5,7 @@
 #
 #     install_deb.sh APP_ID DEB_DIR ROOT LICENSE
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh"
 [ $# -eq 4 ] || fail "usage: $0 APP_ID DEB_DIR ROOT LICENSE"
 id=$1 root=$3 license=$4
@@ -17,19 +18,10 @@ check_splash() {
     local binary=$1 work=$2 xvfb_pid zimbo_pid
     rm -rf "$work"
     mkdir -p "$work"
-    # Xvfb picks a free display itself (-displayfd), so parallel tests and a
-    # display already in use cannot collide with it.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
+    start_xvfb "$work"
     # shellcheck disable=SC2064
     trap "kill $xvfb_pid 2>/dev/null || true" EXIT
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb gave no display number"
-    local display=:$(head -n1 "$work/display")
+    local display=$xvfb_display
 
     DISPLAY=$display QT_QPA_PLATFORM=xcb "$binary" >"$work/zimbo.log" 2>&1 &
     zimbo_pid=$!
