@@ -8,16 +8,13 @@
 #include "drill/drill_engine.h"
 #include "drill/drill_state.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "common/form_style.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new FormStyle);
     Program program;
     program.start();
     return app.exec();

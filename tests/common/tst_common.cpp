@@ -1,6 +1,7 @@
 #include "common/accent.h"
 #include "common/answer.h"
 #include "common/form.h"
+#include "common/form_style.h"
 #include "common/placement.h"
 #include "common/random_source.h"
 #include "common/services.h"
@@ -43,6 +44,7 @@ private slots:
     void answerBoxRemapsCommittedCharacter();
     void plainBoxIsNotRemapped();
     void enterPressesDefaultButton();
+    void defaultButtonIsOutlined();
     void caretToEndOnFocus();
 
     void withoutAccessKey_data();
@@ -76,12 +78,24 @@ void TstCommon::exerciseTable_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("picture");
-    QTest::addRow("1a") << 1 << "1a." << ": 1a." << "-m/-om/-am/-em/-\u00f6m" << false;
-    QTest::addRow("1b") << 2 << "1b." << ": 1b." << "-d/-od/-ad/-ed/-\u00f6d" << false;
-    QTest::addRow("1c") << 3 << "1c." << ": 1c." << "-a/-ja/-e/-je" << false;
-    QTest::addRow("1a-c") << 4 << "1a-c." << ": 1a-c." << "" << true;
-    QTest::addRow("2") << 5 << "2." << ": 2." << "-ni/-ani/-eni" << false;
-    QTest::addRow("4") << 6 << "" << ": 4." << "" << false;
+    QTest::addRow("1a") << 1 << "1a."
+                        << ": 1a."
+                        << "-m/-om/-am/-em/-\u00f6m" << false;
+    QTest::addRow("1b") << 2 << "1b."
+                        << ": 1b."
+                        << "-d/-od/-ad/-ed/-\u00f6d" << false;
+    QTest::addRow("1c") << 3 << "1c."
+                        << ": 1c."
+                        << "-a/-ja/-e/-je" << false;
+    QTest::addRow("1a-c") << 4 << "1a-c."
+                          << ": 1a-c."
+                          << "" << true;
+    QTest::addRow("2") << 5 << "2."
+                       << ": 2."
+                       << "-ni/-ani/-eni" << false;
+    QTest::addRow("4") << 6 << ""
+                       << ": 4."
+                       << "" << false;
 }
 
 void TstCommon::exerciseTable()
@@ -111,16 +125,16 @@ void TstCommon::accentMapsEachKey_data()
     QTest::addRow("zero") << QChar(u'0') << QChar(u'\u00f6') << Qt::Key_0 << false;
     QTest::addRow("left bracket") << QChar(u'[') << QChar(u'\u0151') << Qt::Key_BracketLeft
                                   << false;
-    QTest::addRow("right bracket") << QChar(u']') << QChar(u'\u00fa') << Qt::Key_BracketRight
-                                   << false;
+    QTest::addRow("right bracket")
+        << QChar(u']') << QChar(u'\u00fa') << Qt::Key_BracketRight << false;
     QTest::addRow("hyphen") << QChar(u'-') << QChar(u'\u00fc') << Qt::Key_Minus << false;
     QTest::addRow("backslash") << QChar(u'\\') << QChar(u'\u0171') << Qt::Key_Backslash << false;
     QTest::addRow("quotation mark") << QChar(u'"') << QChar(u'\u00c1') << Qt::Key_QuoteDbl << true;
     QTest::addRow("colon") << QChar(u':') << QChar(u'\u00c9') << Qt::Key_Colon << true;
     QTest::addRow("tilde") << QChar(u'~') << QChar(u'\u00cd') << Qt::Key_AsciiTilde << true;
     QTest::addRow("plus") << QChar(u'+') << QChar(u'\u00d3') << Qt::Key_Plus << true;
-    QTest::addRow("right parenthesis") << QChar(u')') << QChar(u'\u00d6') << Qt::Key_ParenRight
-                                       << true;
+    QTest::addRow("right parenthesis")
+        << QChar(u')') << QChar(u'\u00d6') << Qt::Key_ParenRight << true;
     QTest::addRow("left brace") << QChar(u'{') << QChar(u'\u0150') << Qt::Key_BraceLeft << true;
     QTest::addRow("right brace") << QChar(u'}') << QChar(u'\u00da') << Qt::Key_BraceRight << true;
     QTest::addRow("underscore") << QChar(u'_') << QChar(u'\u00dc') << Qt::Key_Underscore << true;
@@ -142,8 +156,8 @@ void TstCommon::accentMapsEachKey()
 void TstCommon::accentLeavesOtherCodes_data()
 {
     QTest::addColumn<QChar>("typed");
-    for (const char16_t c : {u'a', u'Z', u'1', u'9', u' ', u'\b', u'\r', u'\u00e1', u'\u0151',
-                             u'.', u',', u'/', u'?', u'!', u'\u20ac'})
+    for (const char16_t c : {u'a', u'Z', u'1', u'9', u' ', u'\b', u'\r', u'\u00e1', u'\u0151', u'.',
+                             u',', u'/', u'?', u'!', u'\u20ac'})
         QTest::addRow("U+%04X", unsigned(c)) << QChar(c);
 }
 
@@ -159,14 +173,20 @@ void TstCommon::typedAnswer_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("answer");
-    QTest::addRow("plain") << "ablakom" << "ablakom";
-    QTest::addRow("blanks around") << "   tanulni  " << "tanulni";
-    QTest::addRow("inner blanks kept") << " a  b " << "a  b";
+    QTest::addRow("plain") << "ablakom"
+                           << "ablakom";
+    QTest::addRow("blanks around") << "   tanulni  "
+                                   << "tanulni";
+    QTest::addRow("inner blanks kept") << " a  b "
+                                       << "a  b";
     QTest::addRow("decomposed accents") << QStringLiteral("a\u0301gyam") << "\u00e1gyam";
     QTest::addRow("decomposed double acute") << QStringLiteral("o\u030bs") << "\u0151s";
-    QTest::addRow("only blanks") << "    " << "";
-    QTest::addRow("tab is no blank") << "\tx" << "\tx";
-    QTest::addRow("line break is no blank") << "x\r\n" << "x\r\n";
+    QTest::addRow("only blanks") << "    "
+                                 << "";
+    QTest::addRow("tab is no blank") << "\tx"
+                                     << "\tx";
+    QTest::addRow("line break is no blank") << "x\r\n"
+                                            << "x\r\n";
 }
 
 void TstCommon::typedAnswer()
@@ -298,6 +318,27 @@ void TstCommon::enterPressesDefaultButton()
     QCOMPARE(box->text(), QStringLiteral("abc\n"));
 }
 
+void TstCommon::defaultButtonIsOutlined()
+{
+    FormStyle style;
+    QWidget window;
+    auto* next = new QPushButton(QStringLiteral("&Next"), &window);
+    auto* help = new QPushButton(QStringLiteral("&Help"), &window);
+    for (QPushButton* button : {next, help}) {
+        button->setStyle(&style);
+        button->resize(81, 33);
+    }
+    next->setDefault(true);
+    const auto edge = [](QPushButton* button) {
+        return button->grab().toImage().pixelColor(0, button->height() / 2);
+    };
+    const QColor text = next->palette().color(QPalette::WindowText);
+    QCOMPARE(edge(next), text);
+    QVERIFY(edge(help) != text);
+    next->setEnabled(false);
+    QVERIFY(edge(next) != text);
+}
+
 void TstCommon::caretToEndOnFocus()
 {
     QWidget window;
@@ -318,11 +359,16 @@ void TstCommon::withoutAccessKey_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name");
-    QTest::addRow("first letter") << "&Start" << "Start";
-    QTest::addRow("inner letter") << "S&olution" << "Solution";
-    QTest::addRow("digit") << "1&a" << "1a";
-    QTest::addRow("none") << "1abc" << "1abc";
-    QTest::addRow("escaped ampersand") << "A && B" << "A & B";
+    QTest::addRow("first letter") << "&Start"
+                                  << "Start";
+    QTest::addRow("inner letter") << "S&olution"
+                                  << "Solution";
+    QTest::addRow("digit") << "1&a"
+                           << "1a";
+    QTest::addRow("none") << "1abc"
+                          << "1abc";
+    QTest::addRow("escaped ampersand") << "A && B"
+                                       << "A & B";
 }
 
 void TstCommon::withoutAccessKey()
