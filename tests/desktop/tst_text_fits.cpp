@@ -6,6 +6,7 @@
 
 #include "common/fonts.h"
 #include "common/form.h"
+#include "common/form_style.h"
 #include "program_run.h"
 #include "shell/anipushbutton.h"
 
@@ -177,6 +178,9 @@ class TstTextFits : public QObject
     Q_OBJECT
 
 private slots:
+    // The program's own look, whose margins the captions must fit in.
+    void initTestCase() { QApplication::setStyle(new FormStyle); }
+
     void tooSmallControlsAreFound_data();
     void tooSmallControlsAreFound();
     void scaleFactorIsApplied();
