@@ -9,6 +9,16 @@ void texts(SharedState& shared)
         QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
 }
 
+QString helpText()
+{
+    return QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then "
+                          "press the \"Enter\" key. Go on.") +
+           Gap + Gap +
+           QStringLiteral("If you want to see how to type the special Hungarian characters "
+                          "(\u00e1, \u00e9 etc.) on an English keyboard, click the \"Char\" "
+                          "button. If you want that information to desappear, click again.");
+}
+
 namespace {
 
 const QString NounInstruction = QStringLiteral("Put in the correct possesive suffixes.");
@@ -22,8 +32,8 @@ const std::array<ExerciseInfo, 6>& exerciseTable()
          QStringLiteral("-d/-od/-ad/-ed/-\u00f6d"), false},
         {3, "1c", QStringLiteral("1c."), QStringLiteral(": 1c."), NounInstruction,
          QStringLiteral("-a/-ja/-e/-je"), false},
-        {4, "1a-c", QStringLiteral("1a-c."), QStringLiteral(": 1a-c."), NounInstruction,
-         QString(), true},
+        {4, "1a-c", QStringLiteral("1a-c."), QStringLiteral(": 1a-c."), NounInstruction, QString(),
+         true},
         {5, "2", QStringLiteral("2."), QStringLiteral(": 2."),
          QStringLiteral("Write the infinitive of the verbs."), QStringLiteral("-ni/-ani/-eni"),
          false},

@@ -39,5 +39,12 @@ struct ExerciseInfo
 // The row of ExerciseNo 1 to 6; nullptr for any other number.
 const ExerciseInfo* exercise(int exerciseNo);
 
+// The Help message of both exercise windows: two paragraphs, a blank line
+// between them.
+QString helpText();
+
+// What the Solution button of either exercise window puts before the answer.
+inline const QString SolutionIntro = QStringLiteral("The correct solution is: ");
+
 // The instruction of exercise 2 once it has been started.
 inline const QString VerbInstructionStarted = QStringLiteral("Put in the infinitive of the verb.");

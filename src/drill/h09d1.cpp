@@ -28,14 +28,6 @@ const QString PlusOffer =
 const QString Completed =
     QStringLiteral("The exercise has been accomplished. If you want to restart it, click the "
                    "\"Restart\" button.");
-const QString HelpFirst =
-    QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then press the "
-                   "\"Enter\" key. Go on.");
-const QString HelpSecond = QStringLiteral(
-    "If you want to see how to type the special Hungarian characters (\u00e1, \u00e9 etc.) on an "
-    "English keyboard, click the \"Char\" button. If you want that information to desappear, "
-    "click again.");
-const QString SolutionIntro = QStringLiteral("The correct solution is: ");
 
 // The instruction line before the exercise is started.
 QString instruction(int exerciseNo)
@@ -390,7 +382,7 @@ void h09d1::Plus()
 
 void h09d1::Help()
 {
-    message(QMessageBox::Information, HelpFirst + Gap + Gap + HelpSecond);
+    message(QMessageBox::Information, helpText());
     Text1->setFocus();
 }
 

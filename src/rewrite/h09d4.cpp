@@ -27,14 +27,6 @@ const QString CapitalWarning = QStringLiteral("Attention to capital letters!");
 const QString Accomplished =
     QStringLiteral("The exercise has been accomplished. If you want to restart it, click "
                    "the\"Restart\" button.");
-const QString HelpStart = QStringLiteral(
-    "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. "
-    "Go on.");
-const QString HelpChars =
-    QStringLiteral("If you want to see how to type the special Hungarian characters (á, é etc.) "
-                   "on an English keyboard, click the \"Char\" button. If you want that "
-                   "information to desappear, click again.");
-const QString SolutionIntro = QStringLiteral("The correct solution is: ");
 
 // The buttons that lead to another window.
 constexpr const char* JumpButtons[] = {"Command3", "Command5",  "Command6",
@@ -348,8 +340,7 @@ void h09d4::plus()
 
 void h09d4::help()
 {
-    m_services.dialogs.message(this, QMessageBox::Information, m_shared.TitleText,
-                               HelpStart + Gap + Gap + HelpChars);
+    m_services.dialogs.message(this, QMessageBox::Information, m_shared.TitleText, helpText());
     m_text1->setFocus();
 }
 
