@@ -80,7 +80,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(withoutAccessKey(caption));
+    // No accessible name of its own: Qt names a button by its caption
+    // without the access-key mark, and so follows a caption that changes.
     button->setGeometry(place);
     button->setFont(font);
     return button;
@@ -205,8 +206,8 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         if (code != event->text().at(0).unicode()) {
             QKeyEvent mapped(event->type(), event->key(), event->modifiers(),
                              event->nativeScanCode(), event->nativeVirtualKey(),
-                             event->nativeModifiers(), QString(QChar(code)),
-                             event->isAutoRepeat(), event->count());
+                             event->nativeModifiers(), QString(QChar(code)), event->isAutoRepeat(),
+                             event->count());
             QTextEdit::keyPressEvent(&mapped);
             event->setAccepted(mapped.isAccepted());
             return;

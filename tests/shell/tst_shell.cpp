@@ -9,6 +9,7 @@
 #include "support/recorders.h"
 #include "support/window_ids.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -239,7 +240,9 @@ void TstShell::mainMenuLayout()
         QCOMPARE(label->text(), text);
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         QCOMPARE(button->text(), text);
-        QCOMPARE(button->accessibleName(), withoutAccessKey(text));
+        QVERIFY(button->accessibleName().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                 withoutAccessKey(text));
     } else {
         QVERIFY(control->accessibleName().isEmpty());
     }
