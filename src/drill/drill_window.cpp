@@ -227,6 +227,7 @@ void DrillWindow::resetExercise()
     m_state.plusMode = 0;
     // A miss in an abandoned run does not carry into the next one.
     m_state.missed = 0;
+    ++m_state.run;
 }
 
 void DrillWindow::start()
@@ -259,19 +260,21 @@ void DrillWindow::start()
         m_instruction->setText(VerbInstructionStarted);
     }
     m_state.total = pool.total();
-    drawItem(pool.low, pool.high);
+    ++m_state.run;
+    if (!drawItem(pool.low, pool.high))
+        return;
 
     m_answerBox->setFocus();
     m_startButton->setEnabled(false);
 }
 
-void DrillWindow::drawItem(int low, int high)
+bool DrillWindow::drawItem(int low, int high)
 {
     if (m_state.done < m_state.total) {
         if (isNounExercise(m_shared.exerciseNo)) {
             const int index = drawEntry(m_state.nouns, m_services.random, low, high);
             if (index < 0)
-                return;
+                return false;
             m_state.idx = index;
             showItem(m_state.nouns[std::size_t(index)]);
             if (m_shared.exerciseNo == 4)
@@ -282,80 +285,79 @@ void DrillWindow::drawItem(int low, int high)
         } else if (isVerbExercise(m_shared.exerciseNo)) {
             const int index = drawEntry(m_state.verbs, m_services.random, low, high);
             if (index < 0)
-                return;
+                return false;
             m_state.idx = index;
             showItem(m_state.verbs[std::size_t(index)]);
             m_state.solution = m_state.infinitives[std::size_t(index)];
         } else {
-            return;
+            return false;
         }
         describeItem();
         // Gaining the focus puts the caret after the word, nothing selected.
         m_helpButton->setFocus();
         m_answerBox->setFocus();
-        return;
+        return true;
     }
 
-    message(QMessageBox::Critical, Completed);
+    if (!message(QMessageBox::Critical, Completed))
+        return false;
     m_nextButton->setEnabled(false);
     m_state.done = 0;
     m_state.total = 0;
     m_startButton->setEnabled(true);
     m_startButton->setText(QStringLiteral("&Restart"));
     m_startButton->setFocus();
+    return true;
 }
 
-void DrillWindow::drawNext()
+bool DrillWindow::drawNext()
 {
     const Pool pool = drillPool(m_shared.exerciseNo, m_state.plusMode);
-    drawItem(pool.low, pool.high);
+    return drawItem(pool.low, pool.high);
 }
 
 void DrillWindow::next()
 {
     // Next stays enabled while no item is on display, as laid out, but has
     // nothing to check then: without this it would check a stale solution
-    // and announce a run complete that never started.
-    if (m_state.total == 0)
+    // and announce a run complete that never started. Nor once every item is
+    // done, while the completion box is open: Next pressed under it (a
+    // screen reader can) would count the last item twice.
+    if (m_state.total == 0 || m_state.done >= m_state.total)
         return;
-    if (isNounExercise(m_shared.exerciseNo))
-        checkNounAnswer();
-    else if (isVerbExercise(m_shared.exerciseNo))
-        checkVerbAnswer();
+    const bool checked = isNounExercise(m_shared.exerciseNo)   ? checkNounAnswer()
+                         : isVerbExercise(m_shared.exerciseNo) ? checkVerbAnswer()
+                                                               : false;
+    if (!checked)
+        return;
     // After the last item the focus stays on Restart.
     if (m_state.total != 0)
         m_answerBox->setFocus();
 }
 
-void DrillWindow::checkVerbAnswer()
+bool DrillWindow::checkVerbAnswer()
 {
     if (m_state.idx < 0 || m_state.idx >= DrillState::VerbCount)
-        return;
+        return false;
     m_state.solution = m_state.infinitives[std::size_t(m_state.idx)];
     m_state.answer = typedAnswer(m_answerBox->text());
-    if (m_state.answer == m_state.solution)
-        acceptRightAnswer();
-    else
-        showWrongAnswer();
+    return m_state.answer == m_state.solution ? acceptRightAnswer() : showWrongAnswer();
 }
 
-void DrillWindow::checkNounAnswer()
+bool DrillWindow::checkNounAnswer()
 {
     m_state.answer = typedAnswer(m_answerBox->text());
-    if (nounAnswerRight(m_state, m_state.answer))
-        acceptRightAnswer();
-    else
-        showWrongAnswer();
+    return nounAnswerRight(m_state, m_state.answer) ? acceptRightAnswer() : showWrongAnswer();
 }
 
-void DrillWindow::showWrongAnswer()
+bool DrillWindow::showWrongAnswer()
 {
     m_state.missed = 1;
     m_services.bell.beep();
-    message(QMessageBox::Warning, m_shared.wrongText);
+    return message(QMessageBox::Warning, m_shared.wrongText);
 }
 
-void DrillWindow::acceptRightAnswer()
+bool DrillWindow::acceptRightAnswer()
 {
     if (m_state.missed == 0) {
         appendToRecord(m_state.answer + QStringLiteral("; "));
@@ -375,7 +377,7 @@ void DrillWindow::acceptRightAnswer()
     m_prompt->clear();
     describeItem();
     m_answerBox->setFocus();
-    drawNext();
+    return drawNext();
 }
 
 void DrillWindow::plus()
@@ -389,14 +391,14 @@ void DrillWindow::plus()
 
 void DrillWindow::help()
 {
-    message(QMessageBox::Information, helpText());
-    m_answerBox->setFocus();
+    if (message(QMessageBox::Information, helpText()))
+        m_answerBox->setFocus();
 }
 
 void DrillWindow::showSolution()
 {
-    message(QMessageBox::Warning, SolutionIntro + m_state.solution);
-    m_answerBox->setFocus();
+    if (message(QMessageBox::Warning, SolutionIntro + m_state.solution))
+        m_answerBox->setFocus();
 }
 
 void DrillWindow::toggleCharHint()
@@ -477,7 +479,11 @@ void DrillWindow::appendToRecord(const QString& text)
     end.endEditBlock();
 }
 
-void DrillWindow::message(QMessageBox::Icon icon, const QString& text)
+bool DrillWindow::message(QMessageBox::Icon icon, const QString& text)
 {
-    m_services.dialogs.message(this, icon, m_shared.titleText, text);
+    // The window may have gone while the box was open, and the box with it:
+    // after the box only the state, which outlives the window, is read.
+    const int run = m_state.run;
+    DrillState& state = m_state;
+    return m_services.dialogs.message(this, icon, m_shared.titleText, text) && state.run == run;
 }

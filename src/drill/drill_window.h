@@ -38,12 +38,15 @@ private:
     void start();
     void next();
     void plus();
-    void drawNext();
-    void drawItem(int low, int high);
-    void checkNounAnswer();
-    void checkVerbAnswer();
-    void showWrongAnswer();
-    void acceptRightAnswer();
+    // The steps of a run that may show a message box give false when the run
+    // must stop there: a step failed, or while the box was open the window
+    // went or the run was given up. The window must not be touched then.
+    [[nodiscard]] bool drawNext();
+    [[nodiscard]] bool drawItem(int low, int high);
+    [[nodiscard]] bool checkNounAnswer();
+    [[nodiscard]] bool checkVerbAnswer();
+    [[nodiscard]] bool showWrongAnswer();
+    [[nodiscard]] bool acceptRightAnswer();
 
     // The window's other actions.
     void help();
@@ -58,7 +61,8 @@ private:
     // display, with the person for a noun; nothing while no item is shown.
     void describeItem();
     void appendToRecord(const QString& text);
-    void message(QMessageBox::Icon icon, const QString& text);
+    // The box over this window; false as for the steps above.
+    [[nodiscard]] bool message(QMessageBox::Icon icon, const QString& text);
 
     SharedState& m_shared;
     DrillState& m_state;

@@ -20,6 +20,9 @@ struct RewriteState
 
     int idx = 0;      // the current sentence, 0 to 11
     int plusMode = 0; // 0 the third-person story, 1 the first-person story
+    // Counts the runs started: a step that waited for a message box goes on
+    // only in the run it belongs to.
+    int run = 0;
 
     // The tables of the variant chosen with plusMode.
     const Table& shownPhrases() const { return plusMode == 1 ? phrases2 : phrases; }

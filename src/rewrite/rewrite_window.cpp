@@ -227,6 +227,7 @@ void RewriteWindow::start()
         tellInFirstPerson(m_state);
     }
     m_state.idx = 0;
+    ++m_state.run;
     showSentence();
     if (m_state.plusMode == 0) {
         m_plusHint->show();
@@ -246,8 +247,8 @@ void RewriteWindow::next()
 {
     m_answer = {m_answerBox->text(), -1, false};
     replaceByBlankInAnswer(QStringLiteral("  "));
-    if (beginsSentence(m_state.idx))
-        capitaliseAnswer();
+    if (beginsSentence(m_state.idx) && !capitaliseAnswer())
+        return;
     showAnswer();
     if (typedAnswer(m_answerBox->text()) == m_state.expectedAnswers()[std::size_t(m_state.idx)])
         acceptRightAnswer();
@@ -265,7 +266,7 @@ void RewriteWindow::replaceByBlankInAnswer(const QString& search)
     m_answer.changed = true;
 }
 
-void RewriteWindow::capitaliseAnswer()
+bool RewriteWindow::capitaliseAnswer()
 {
     const QString trimmed = trimBlanks(m_answer.text);
     const QString first = firstCharacter(trimmed);
@@ -279,8 +280,9 @@ void RewriteWindow::capitaliseAnswer()
     if (capital != first) {
         showAnswer();
         m_services.bell.beep();
-        m_services.dialogs.message(this, QMessageBox::Warning, m_shared.titleText, CapitalWarning);
+        return message(QMessageBox::Warning, CapitalWarning);
     }
+    return true;
 }
 
 void RewriteWindow::showAnswer()
@@ -298,7 +300,8 @@ void RewriteWindow::showAnswer()
 void RewriteWindow::showWrongAnswer()
 {
     m_services.bell.beep();
-    m_services.dialogs.message(this, QMessageBox::Warning, m_shared.titleText, m_shared.wrongText);
+    // Nothing follows the box, whatever became of the window meanwhile.
+    message(QMessageBox::Warning, m_shared.wrongText);
 }
 
 void RewriteWindow::acceptRightAnswer()
@@ -320,7 +323,8 @@ void RewriteWindow::acceptRightAnswer()
     m_answerBox->clear();
     m_nextButton->setDefault(false);
     m_nextButton->setEnabled(false);
-    m_services.dialogs.message(this, QMessageBox::Critical, m_shared.titleText, Accomplished);
+    if (!message(QMessageBox::Critical, Accomplished))
+        return;
     m_startButton->setEnabled(true);
     m_plusButton->show();
     m_startButton->setText(QStringLiteral("&Restart"));
@@ -342,15 +346,28 @@ void RewriteWindow::plus()
 
 void RewriteWindow::help()
 {
-    m_services.dialogs.message(this, QMessageBox::Information, m_shared.titleText, helpText());
-    m_answerBox->setFocus();
+    if (message(QMessageBox::Information, helpText()))
+        m_answerBox->setFocus();
 }
 
 void RewriteWindow::showSolution()
 {
-    m_services.dialogs.message(this, QMessageBox::Information, m_shared.titleText,
-                               SolutionIntro + m_state.expectedAnswers()[std::size_t(m_state.idx)]);
-    m_answerBox->setFocus();
+    if (message(QMessageBox::Information,
+                SolutionIntro + m_state.expectedAnswers()[std::size_t(m_state.idx)]))
+        m_answerBox->setFocus();
+}
+
+bool RewriteWindow::message(QMessageBox::Icon icon, const QString& text)
+{
+    // The window may have gone while the box was open, and the box with it:
+    // after the box only the state, which outlives the window, is read. The
+    // step goes on where it was: in the same run, at the same sentence (Next
+    // pressed again under the box may have moved on).
+    const int run = m_state.run;
+    const int sentence = m_state.idx;
+    RewriteState& state = m_state;
+    return m_services.dialogs.message(this, icon, m_shared.titleText, text) && state.run == run &&
+           state.idx == sentence;
 }
 
 void RewriteWindow::toggleCharHint()

@@ -37,13 +37,18 @@ private:
     void start();
     void next();
     void replaceByBlankInAnswer(const QString& search);
-    void capitaliseAnswer();
+    // False when the step must stop: see message().
+    bool capitaliseAnswer();
     void showWrongAnswer();
     void acceptRightAnswer();
     void plus();
     void help();
     void showSolution();
     void toggleCharHint();
+    // The box over this window. False when the step that showed it must stop
+    // there and not touch the window: the window went while the box was
+    // open, or the run moved on.
+    bool message(QMessageBox::Icon icon, const QString& text);
 
     // Shows sentence idx of the current variant: lead-in, closing and phrase.
     void showSentence();
