@@ -12,7 +12,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-Program::Program() : Program(Services{m_dialogs, m_bell, m_random}) {}
+Program::Program() : Program(Services{m_dialogs, m_bell, m_random, m_speaker}) {}
 
 Program::Program(const Services& services) : m_services(services)
 {

@@ -103,7 +103,7 @@ public:
     }
     void useClock()
     {
-        clockServices = std::make_unique<Services>(Services{rec.dialogs, rec.bell, clock});
+        clockServices = std::make_unique<Services>(Services{rec.dialogs, rec.bell, clock, rec.speaker});
     }
 
     h09d1* open()
@@ -953,7 +953,7 @@ void TstH09d1::realMessageBoxes()
     Drill d(5);
     d.script({ScriptedRandom::forIndex(0, 0, 17)});
     Dialogs dialogs;
-    Services services{dialogs, d.rec.bell, d.rec.random};
+    Services services{dialogs, d.rec.bell, d.rec.random, d.rec.speaker};
     d.window = new h09d1(d.shared, d.state, services);
     d.window->show();
     QVERIFY(QTest::qWaitForWindowActive(d.window));

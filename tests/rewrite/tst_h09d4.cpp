@@ -951,7 +951,8 @@ void TstH09d4::realMessageBoxes()
     Dialogs dialogs;
     BellRecorder bell;
     ScriptedRandom random;
-    const Services services{dialogs, bell, random};
+    SpeakerRecorder speaker;
+    const Services services{dialogs, bell, random, speaker};
     ModalBoxCloser closer;
     auto* window = new h09d4(shared, state, services);
     window->show();
