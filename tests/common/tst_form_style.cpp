@@ -1,7 +1,7 @@
 #include "common/form.h"
 #include "common/form_style.h"
-#include "shell/anipushbutton.h"
 #include "shell/picture_button.h"
+#include "shell/picture_caption_button.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -94,8 +94,8 @@ void TstFormStyle::focusedButtonIsMarked()
         picture->setPicture(notepad);
         button = picture;
     } else if (kind == QLatin1String("picture button with caption")) {
-        auto* picture =
-            new AniPushButton(window.client(), "AniButton1", QStringLiteral("1&a"), place, QFont());
+        auto* picture = new PictureCaptionButton(window.client(), "AniButton1",
+                                                 QStringLiteral("1&a"), place, QFont());
         picture->setPicture(QPixmap(QStringLiteral(":/pictures/book.xpm")));
         button = picture;
     } else {
