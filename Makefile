@@ -1,5 +1,7 @@
 # The two commands of the README: `make run` and `make test`.
-# Both install what is missing (scripts/install-deps), configure and build.
+# Both install what is missing, configure and build: `make run` what building
+# and running need (scripts/install-deps), `make test` the test tools as well
+# (scripts/install-deps --test).
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -11,12 +13,15 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test test-plain test-sanitize clean install package
+.PHONY: all deps test-deps configure build run test test-plain test-sanitize clean install package
 
 all: build
 
 deps:
 	@./scripts/install-deps
+
+test-deps:
+	@./scripts/install-deps --test
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -29,10 +34,10 @@ run: build
 
 test: test-plain test-sanitize
 
-test-plain: build
+test-plain: test-deps build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
-test-sanitize: deps
+test-sanitize: test-deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZIMBO_SANITIZE=ON
 	@cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) \
@@ -48,5 +53,5 @@ PREFIX ?= /usr/local
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-package: build
+package: test-deps build
 	cmake --build $(BUILD) --target package
