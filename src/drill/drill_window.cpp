@@ -8,14 +8,14 @@
 #include "common/window_id.h"
 #include "drill/drill_engine.h"
 #include "drill/drill_state.h"
+#include "drill/noun_forms.h"
+#include "drill/word_tables.h"
 
 #include <QAction>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTextCursor>
-#include <QTextDocument>
 
 namespace {
 
@@ -358,7 +358,7 @@ void DrillWindow::showWrongAnswer()
 void DrillWindow::acceptRightAnswer()
 {
     if (m_state.missed == 0) {
-        appendToRecord(m_state.answer + QStringLiteral("; "));
+        m_recordBox->appendAtEnd(m_state.answer + QStringLiteral("; "));
         const auto entry = std::size_t(m_state.idx);
         if (isVerbExercise(m_shared.exerciseNo)) {
             if (entry < m_state.verbs.size())
@@ -368,7 +368,7 @@ void DrillWindow::acceptRightAnswer()
         }
         ++m_state.done;
     } else {
-        appendToRecord(m_state.answer + QStringLiteral("*; "));
+        m_recordBox->appendAtEnd(m_state.answer + QStringLiteral("*; "));
         m_state.missed = 0;
     }
     m_answerBox->clear();
@@ -463,18 +463,6 @@ void DrillWindow::describeItem()
         description = QStringLiteral("Write the possessive form of ") + word +
                       QStringLiteral(", ") + QString::fromLatin1(PersonMeaning[person - 1]);
     m_answerBox->setAccessibleDescription(description);
-}
-
-void DrillWindow::appendToRecord(const QString& text)
-{
-    // At the end of the record, wherever the learner left the caret. Inside
-    // an edit block the cursor does not lay the line out again to find its
-    // column.
-    QTextCursor end(m_recordBox->document());
-    end.beginEditBlock();
-    end.movePosition(QTextCursor::End);
-    end.insertText(text);
-    end.endEditBlock();
 }
 
 void DrillWindow::message(QMessageBox::Icon icon, const QString& text)

@@ -2,6 +2,7 @@
 
 #include "common/form.h"
 #include "common/services.h"
+#include "common/text_box.h"
 
 class QAction;
 class QLabel;
@@ -57,7 +58,6 @@ private:
     // The answer box tells a screen reader what to answer: the word on
     // display, with the person for a noun; nothing while no item is shown.
     void describeItem();
-    void appendToRecord(const QString& text);
     void message(QMessageBox::Icon icon, const QString& text);
 
     SharedState& m_shared;

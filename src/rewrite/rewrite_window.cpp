@@ -5,6 +5,7 @@
 #include "common/fonts.h"
 #include "common/placement.h"
 #include "common/window_id.h"
+#include "rewrite/story_tables.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -32,14 +33,6 @@ const QString Accomplished =
 // The buttons that lead to another window.
 constexpr const char* JumpButtons[] = {"Command3", "Command5",  "Command6",
                                        "Command7", "Command10", "Command11"};
-
-// Appends the line to what the box holds, whatever the learner typed there.
-void appendLine(TextBox* box, const QString& line)
-{
-    QTextCursor end(box->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(line);
-}
 
 } // namespace
 
@@ -308,7 +301,7 @@ void RewriteWindow::acceptRightAnswer()
         rewrittenLine(m_state.leadIns[i], m_state.expectedAnswers()[i], m_state.closings[i]);
 
     if (m_state.idx < RewriteState::SentenceCount - 1) {
-        appendLine(m_rewrittenBox, line);
+        m_rewrittenBox->appendAtEnd(line);
         ++m_state.idx;
         m_answerBox->clear();
         showSentence();
@@ -316,7 +309,7 @@ void RewriteWindow::acceptRightAnswer()
     }
 
     m_services.bell.beep();
-    appendLine(m_rewrittenBox, line);
+    m_rewrittenBox->appendAtEnd(line);
     m_answerBox->clear();
     m_nextButton->setDefault(false);
     m_nextButton->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "common/form.h"
 #include "common/services.h"
 #include "common/shared_state.h"
+#include "common/text_box.h"
 #include "rewrite/rewrite_state.h"
 
 class QAction;

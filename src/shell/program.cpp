@@ -38,8 +38,7 @@ void Program::start()
 QWidget* Program::makeAboutWindow()
 {
     auto* window = new AboutWindow(m_shared, m_services);
-    connect(window, &AboutWindow::showMainMenu, this,
-            [this] { slot(WindowId::MainMenu).show(); });
+    connect(window, &AboutWindow::showMainMenu, this, [this] { slot(WindowId::MainMenu).show(); });
     return window;
 }
 
