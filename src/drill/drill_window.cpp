@@ -19,7 +19,6 @@
 
 namespace {
 
-const QColor Teal(0, 128, 128);
 const QColor DarkGrey(64, 64, 64);
 const QColor Brown(128, 64, 0);
 
@@ -42,46 +41,34 @@ QString instruction(int exerciseNo)
 const char* const PersonMeaning[] = {"1st person singular (my)", "2nd person singular (your)",
                                      "3rd person singular (his, her)"};
 
-// The five buttons that switch the window between its own exercises.
-struct ExerciseButton
-{
-    const char* name;
-    const char* caption;
-    int exerciseNo;
-    int left;
-    int top;
-    int width;
+// The buttons along the top: 1a, 1b, 1c, 1a-c and 2 switch the window between
+// its own exercises, "&4" asks for the rewrite window.
+const TopButtons Buttons = {
+    {"Command1", "&Start", 0, 0, 1215},
+    {"Command12", "&Help", 1200, 0, 1095},
+    {"Command3", "&Exit", 2280, 0, 1095},
+    {"Command4", "S&olution", 3360, 0, 1215},
+    2055,
+    {{{"Command10", "1&a", 7440, 0, 615},
+      {"Command5", "1&b", 8040, 0, 615},
+      {"Command13", "1&c", 8640, 0, 615},
+      {"Command16", "1abc", 7200, 480, 855},
+      {"Command6", "&2", 8040, 480, 615},
+      {"Command15", "&4", 8640, 480, 615}}},
 };
 
-constexpr ExerciseButton ExerciseButtons[] = {
-    {"Command10", "1&a", 1, 7440, 0, 615}, {"Command5", "1&b", 2, 8040, 0, 615},
-    {"Command13", "1&c", 3, 8640, 0, 615}, {"Command16", "1abc", 4, 7200, 480, 855},
-    {"Command6", "&2", 5, 8040, 480, 615},
-};
+// The exercises of this window: 1a, 1b, 1c, 1a-c and 2.
+constexpr int OwnExercises = 5;
 
 } // namespace
 
 DrillWindow::DrillWindow(SharedState& shared, DrillState& state, const Services& services,
                          QWidget* parent)
-    : Form(parent), m_shared(shared), m_state(state), m_services(services)
+    : ExerciseWindow(WindowId::Drill, QStringLiteral(" "), 9210, shared, services, parent),
+      m_state(state)
 {
-    setObjectName(windowObjectName(WindowId::Drill));
-    setWindowTitle(QStringLiteral(" "));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
-    setClientSize(9210, 5880);
-    setBackground(Teal);
     createControls();
-    m_onTopAction = addOnTopMenu(this);
     load();
-}
-
-QPushButton* DrillWindow::addButton(const char* name, const QString& caption, const QRect& place,
-                                    qreal points)
-{
-    QPushButton* button =
-        makeButton(client(), name, caption, place, formFont(Face::MsSansSerif, points));
-    button->setAutoDefault(false);
-    return button;
 }
 
 void DrillWindow::createControls()
@@ -89,29 +76,14 @@ void DrillWindow::createControls()
     QWidget* area = client();
     const QFont label12 = formFont(Face::Arial, 12);
 
-    m_startButton =
-        addButton("Command1", QStringLiteral("&Start"), twipsRect(0, 0, 1215, 495), 9.75);
-    m_helpButton =
-        addButton("Command12", QStringLiteral("&Help"), twipsRect(1200, 0, 1095, 495), 9.75);
-    m_exitButton =
-        addButton("Command3", QStringLiteral("&Exit"), twipsRect(2280, 0, 1095, 495), 9.75);
-    m_solutionButton =
-        addButton("Command4", QStringLiteral("S&olution"), twipsRect(3360, 0, 1215, 495), 9.75);
-
-    QLabel* goToLabel = makeLabel(area, "Label4", QStringLiteral("Go to exercise:"),
-                                  twipsRect(4680, 120, 2055, 375), label12, Qt::AlignHCenter);
-    setColours(goToLabel, Qt::white);
-
-    for (const ExerciseButton& b : ExerciseButtons) {
-        QPushButton* button = addButton(b.name, QString::fromLatin1(b.caption),
-                                        twipsRect(b.left, b.top, b.width, 495), 13.5);
-        m_exerciseButtons.append(button);
-        const int exerciseNo = b.exerciseNo;
-        connect(button, &QPushButton::clicked, this,
-                [this, button, exerciseNo] { switchExercise(button, exerciseNo); });
+    addTopButtons(Buttons);
+    for (int exerciseNo = 1; exerciseNo <= OwnExercises; ++exerciseNo) {
+        connect(exerciseButton(exerciseNo), &QPushButton::clicked, this,
+                [this, exerciseNo] { showExercise(exerciseNo); });
     }
-    m_rewriteButton =
-        addButton("Command15", QStringLiteral("&4"), twipsRect(8640, 480, 615, 495), 13.5);
+    QPushButton* rewriteButton = exerciseButton(6);
+    connect(rewriteButton, &QPushButton::clicked, this,
+            [this, rewriteButton] { emit jump(rewriteButton->objectName()); });
 
     m_exerciseLabel = makeLabel(area, "Label7", QString(), twipsRect(120, 600, 615, 375), label12,
                                 Qt::AlignRight);
@@ -150,12 +122,7 @@ void DrillWindow::createControls()
     setSingleBorder(m_endingsHint);
     m_endingsHint->hide();
 
-    m_answerBox =
-        new TextBox(area, "Text1", twipsRect(3000, 4200, 3015, 495), formFont(Face::MsSerif, 13.5));
-    m_answerBox->setAccessibleName(QStringLiteral("Answer"));
-    m_answerBox->setTextAlignment(Qt::AlignHCenter);
-    m_answerBox->setRemapKeys(true);
-    m_answerBox->setCaretToEndOnFocus(true);
+    addAnswerBox(twipsRect(3000, 4200, 3015, 495), formFont(Face::MsSerif, 13.5));
 
     for (int person = 1; person <= 3; ++person) {
         const QByteArray name = "Image" + QByteArray::number(person);
@@ -166,40 +133,25 @@ void DrillWindow::createControls()
         m_personImages.append(image);
     }
 
-    m_nextButton =
-        addButton("Command2", QStringLiteral("&Next"), twipsRect(3840, 4800, 1215, 495), 9.75);
+    m_nextButton = addButton({"Command2", "&Next", 3840, 4800, 1215}, 9.75);
     m_nextButton->setDefault(true);
-    m_plusButton =
-        addButton("Command9", QStringLiteral("&Plus"), twipsRect(7320, 4800, 735, 495), 9.75);
-    m_charButton =
-        addButton("Command11", QStringLiteral("&Char"), twipsRect(120, 5280, 735, 495), 9.75);
-
-    m_charHint = makeLabel(area, "Label6", CharHint, twipsRect(960, 5400, 8175, 375),
-                           formFont(Face::MsSansSerif, 12), Qt::AlignHCenter);
-    setColours(m_charHint, Brown, Qt::white);
-    setSingleBorder(m_charHint);
-    m_charHint->setWordWrap(true);
-    m_charHint->hide();
+    m_plusButton = addButton({"Command9", "&Plus", 7320, 4800, 735}, 9.75);
+    addCharHint({{"Command11", "&Char", 120, 5280, 735},
+                 "Label6",
+                 twipsRect(960, 5400, 8175, 375),
+                 formFont(Face::MsSansSerif, 12),
+                 Brown,
+                 true,
+                 true});
 
     connect(m_startButton, &QPushButton::clicked, this, &DrillWindow::start);
     connect(m_nextButton, &QPushButton::clicked, this, &DrillWindow::next);
     connect(m_plusButton, &QPushButton::clicked, this, &DrillWindow::plus);
-    connect(m_helpButton, &QPushButton::clicked, this, &DrillWindow::help);
-    connect(m_solutionButton, &QPushButton::clicked, this, &DrillWindow::showSolution);
-    connect(m_charButton, &QPushButton::clicked, this, &DrillWindow::toggleCharHint);
-    connect(m_exitButton, &QPushButton::clicked, this,
-            [this] { emit jump(m_exitButton->objectName()); });
-    connect(m_rewriteButton, &QPushButton::clicked, this,
-            [this] { emit jump(m_rewriteButton->objectName()); });
 }
 
 void DrillWindow::load()
 {
-    centerInline(this);
-    toggleOnTop(this, m_onTopAction);
-
-    resetSharedTexts(m_shared);
-    m_shared.titleText += QStringLiteral(" 9. lecke");
+    beginLoad();
     m_instruction->setText(instruction(m_shared.exerciseNo));
     m_state.done = 0;
     m_state.idx = 0;
@@ -336,7 +288,7 @@ void DrillWindow::checkVerbAnswer()
     if (m_state.answer == m_state.solution)
         acceptRightAnswer();
     else
-        showWrongAnswer();
+        showMiss();
 }
 
 void DrillWindow::checkNounAnswer()
@@ -345,14 +297,13 @@ void DrillWindow::checkNounAnswer()
     if (nounAnswerRight(m_state, m_state.answer))
         acceptRightAnswer();
     else
-        showWrongAnswer();
+        showMiss();
 }
 
-void DrillWindow::showWrongAnswer()
+void DrillWindow::showMiss()
 {
     m_state.missed = 1;
-    m_services.bell.beep();
-    message(QMessageBox::Warning, m_shared.wrongText);
+    showWrongAnswer();
 }
 
 void DrillWindow::acceptRightAnswer()
@@ -387,41 +338,23 @@ void DrillWindow::plus()
     m_startButton->setFocus();
 }
 
-void DrillWindow::help()
+QString DrillWindow::solution() const
 {
-    message(QMessageBox::Information, helpText());
-    m_answerBox->setFocus();
+    return m_state.solution;
 }
 
-void DrillWindow::showSolution()
+QMessageBox::Icon DrillWindow::solutionIcon() const
 {
-    message(QMessageBox::Warning, SolutionIntro + m_state.solution);
-    m_answerBox->setFocus();
+    return QMessageBox::Warning;
 }
 
-void DrillWindow::toggleCharHint()
-{
-    if (!m_charHint->isHidden()) {
-        m_charHint->hide();
-        return;
-    }
-    m_charHint->show();
-    if (!m_answerBox->isHidden())
-        m_answerBox->setFocus();
-}
-
-void DrillWindow::enableExerciseButtons()
-{
-    for (QPushButton* button : std::as_const(m_exerciseButtons))
-        button->setEnabled(true);
-}
-
-void DrillWindow::switchExercise(QPushButton* button, int exerciseNo)
+void DrillWindow::showExercise(int exerciseNo)
 {
     const ExerciseInfo* info = exercise(exerciseNo);
     if (!info)
         return;
-    enableExerciseButtons();
+    for (int own = 1; own <= OwnExercises; ++own)
+        exerciseButton(own)->setEnabled(true);
     if (!info->showsPersonPicture)
         m_endingsHint->show();
     m_shared.exerciseNo = exerciseNo;
@@ -434,7 +367,7 @@ void DrillWindow::switchExercise(QPushButton* button, int exerciseNo)
     } else {
         m_endingsHint->setText(info->hint);
     }
-    button->setEnabled(false);
+    exerciseButton(exerciseNo)->setEnabled(false);
 }
 
 void DrillWindow::showItem(const QString& word)
@@ -463,9 +396,4 @@ void DrillWindow::describeItem()
         description = QStringLiteral("Write the possessive form of ") + word +
                       QStringLiteral(", ") + QString::fromLatin1(PersonMeaning[person - 1]);
     m_answerBox->setAccessibleDescription(description);
-}
-
-void DrillWindow::message(QMessageBox::Icon icon, const QString& text)
-{
-    m_services.dialogs.message(this, icon, m_shared.titleText, text);
 }
