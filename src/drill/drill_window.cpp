@@ -8,8 +8,6 @@
 #include "common/window_id.h"
 #include "drill/drill_engine.h"
 #include "drill/drill_state.h"
-#include "drill/noun_forms.h"
-#include "drill/word_tables.h"
 
 #include <QAction>
 #include <QIcon>
@@ -65,7 +63,7 @@ constexpr int OwnExercises = 5;
 DrillWindow::DrillWindow(SharedState& shared, DrillState& state, const Services& services,
                          QWidget* parent)
     : ExerciseWindow(WindowId::Drill, QStringLiteral(" "), 9210, shared, services, parent),
-      m_state(state)
+      m_state(state), m_run(state, services.random)
 {
     createControls();
     load();
@@ -153,8 +151,6 @@ void DrillWindow::load()
 {
     beginLoad();
     m_instruction->setText(instruction(m_shared.exerciseNo));
-    m_state.done = 0;
-    m_state.idx = 0;
     resetExercise();
 }
 
@@ -173,20 +169,14 @@ void DrillWindow::resetExercise()
     describeItem();
     m_recordBox->clear();
     m_personFrame->hide();
-    m_state.idx = 0;
-    m_state.done = 0;
-    m_state.total = 0;
-    m_state.plusMode = 0;
-    // A miss in an abandoned run does not carry into the next one.
-    m_state.missed = 0;
+    m_run.reset();
 }
 
 void DrillWindow::start()
 {
     const int exerciseNo = m_shared.exerciseNo;
     const ExerciseInfo* info = exercise(exerciseNo);
-    const Pool pool = drillPool(exerciseNo, m_state.plusMode);
-    if (!info || pool.total() <= 0)
+    if (!info || !m_run.start(exerciseNo))
         return; // not a drill of this window
 
     m_nextButton->setEnabled(true);
@@ -195,72 +185,34 @@ void DrillWindow::start()
     m_personFrame->hide();
     m_exerciseLabel->setText(info->label);
     if (isNounExercise(exerciseNo)) {
-        fillNounList(m_state);
         if (info->showsPersonPicture) {
-            drawPerson(m_state, m_services.random, 1, 3);
             m_endingsHint->hide();
             m_personFrame->show();
         } else {
-            m_state.person = exerciseNo;
             m_endingsHint->setText(info->hint);
         }
     } else {
-        fillInfinitiveList(m_state);
-        fillVerbList(m_state);
         m_endingsHint->setText(info->hint);
         m_instruction->setText(VerbInstructionStarted);
     }
-    m_state.total = pool.total();
-    drawItem(pool.low, pool.high);
+    showNextItem();
 
     m_answerBox->setFocus();
     m_startButton->setEnabled(false);
 }
 
-void DrillWindow::drawItem(int low, int high)
+void DrillWindow::showNextItem()
 {
-    if (m_state.done < m_state.total) {
-        if (isNounExercise(m_shared.exerciseNo)) {
-            const int index = drawEntry(m_state.nouns, m_services.random, low, high);
-            if (index < 0)
-                return;
-            m_state.idx = index;
-            showItem(m_state.nouns[std::size_t(index)]);
-            if (m_shared.exerciseNo == 4)
-                drawPerson(m_state, m_services.random, 1, 3);
-            findStem(m_state);
-            chooseSuffix(m_state);
-            showPersonPicture();
-        } else if (isVerbExercise(m_shared.exerciseNo)) {
-            const int index = drawEntry(m_state.verbs, m_services.random, low, high);
-            if (index < 0)
-                return;
-            m_state.idx = index;
-            showItem(m_state.verbs[std::size_t(index)]);
-            m_state.solution = m_state.infinitives[std::size_t(index)];
-        } else {
-            return;
-        }
-        describeItem();
-        // Gaining the focus puts the caret after the word, nothing selected.
-        m_helpButton->setFocus();
-        m_answerBox->setFocus();
+    const std::optional<QString> word = m_run.next();
+    if (!word)
         return;
-    }
-
-    message(QMessageBox::Critical, Completed);
-    m_nextButton->setEnabled(false);
-    m_state.done = 0;
-    m_state.total = 0;
-    m_startButton->setEnabled(true);
-    m_startButton->setText(QStringLiteral("&Restart"));
-    m_startButton->setFocus();
-}
-
-void DrillWindow::drawNext()
-{
-    const Pool pool = drillPool(m_shared.exerciseNo, m_state.plusMode);
-    drawItem(pool.low, pool.high);
+    showItem(*word);
+    if (isNounExercise(m_shared.exerciseNo))
+        showPersonPicture();
+    describeItem();
+    // Gaining the focus puts the caret after the word, nothing selected.
+    m_helpButton->setFocus();
+    m_answerBox->setFocus();
 }
 
 void DrillWindow::next()
@@ -268,71 +220,51 @@ void DrillWindow::next()
     // Next stays enabled while no item is on display, as laid out, but has
     // nothing to check then: without this it would check a stale solution
     // and announce a run complete that never started.
-    if (m_state.total == 0)
+    if (!m_run.isActive())
         return;
-    if (isNounExercise(m_shared.exerciseNo))
-        checkNounAnswer();
-    else if (isVerbExercise(m_shared.exerciseNo))
-        checkVerbAnswer();
+    const DrillRun::Check result = m_run.check(m_answerBox->text());
+    switch (result.outcome) {
+    case DrillRun::Check::NotChecked:
+        break;
+    case DrillRun::Check::Wrong:
+        showWrongAnswer();
+        break;
+    case DrillRun::Check::RightFirstTry:
+    case DrillRun::Check::RightAfterMiss:
+        acceptRightAnswer(result);
+        break;
+    }
     // After the last item the focus stays on Restart.
-    if (m_state.total != 0)
+    if (m_run.isActive())
         m_answerBox->setFocus();
 }
 
-void DrillWindow::checkVerbAnswer()
+void DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
 {
-    if (m_state.idx < 0 || m_state.idx >= DrillState::VerbCount)
-        return;
-    m_state.solution = m_state.infinitives[std::size_t(m_state.idx)];
-    m_state.answer = typedAnswer(m_answerBox->text());
-    if (m_state.answer == m_state.solution)
-        acceptRightAnswer();
-    else
-        showMiss();
-}
-
-void DrillWindow::checkNounAnswer()
-{
-    m_state.answer = typedAnswer(m_answerBox->text());
-    if (nounAnswerRight(m_state, m_state.answer))
-        acceptRightAnswer();
-    else
-        showMiss();
-}
-
-void DrillWindow::showMiss()
-{
-    m_state.missed = 1;
-    showWrongAnswer();
-}
-
-void DrillWindow::acceptRightAnswer()
-{
-    if (m_state.missed == 0) {
-        m_recordBox->appendAtEnd(m_state.answer + QStringLiteral("; "));
-        const auto entry = std::size_t(m_state.idx);
-        if (isVerbExercise(m_shared.exerciseNo)) {
-            if (entry < m_state.verbs.size())
-                m_state.verbs[entry].clear();
-        } else if (entry < m_state.nouns.size()) {
-            m_state.nouns[entry].clear();
-        }
-        ++m_state.done;
-    } else {
-        m_recordBox->appendAtEnd(m_state.answer + QStringLiteral("*; "));
-        m_state.missed = 0;
-    }
+    m_recordBox->appendAtEnd(result.recordText);
     m_answerBox->clear();
     m_prompt->clear();
     describeItem();
     m_answerBox->setFocus();
-    drawNext();
+    if (result.completed)
+        showCompletion();
+    else
+        showNextItem();
+}
+
+void DrillWindow::showCompletion()
+{
+    message(QMessageBox::Critical, Completed);
+    m_nextButton->setEnabled(false);
+    m_startButton->setEnabled(true);
+    m_startButton->setText(QStringLiteral("&Restart"));
+    m_startButton->setFocus();
 }
 
 void DrillWindow::plus()
 {
     resetExercise();
-    m_state.plusMode = 1;
+    m_run.extend();
     m_plusOffer->hide();
     m_plusButton->hide();
     m_startButton->setFocus();

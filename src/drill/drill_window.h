@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/exercise_window.h"
+#include "drill/drill_run.h"
 
 class QLabel;
 class QPushButton;
@@ -36,12 +37,9 @@ private:
     void start();
     void next();
     void plus();
-    void drawNext();
-    void drawItem(int low, int high);
-    void checkNounAnswer();
-    void checkVerbAnswer();
-    void showMiss();
-    void acceptRightAnswer();
+    void showNextItem();
+    void acceptRightAnswer(const DrillRun::Check& result);
+    void showCompletion();
 
     QString solution() const override;
     QMessageBox::Icon solutionIcon() const override;
@@ -53,6 +51,7 @@ private:
     void describeItem();
 
     DrillState& m_state;
+    DrillRun m_run;
 
     // The controls, with their objectNames.
     QPushButton* m_nextButton = nullptr; // Command2: Next, the default button
