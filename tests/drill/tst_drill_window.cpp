@@ -4,8 +4,11 @@
 #include "common/random_source.h"
 #include "common/services.h"
 #include "common/shared_state.h"
+#include "common/text_box.h"
 #include "drill/drill_state.h"
 #include "drill/drill_window.h"
+#include "drill/noun_forms.h"
+#include "drill/word_tables.h"
 #include "support/recorders.h"
 
 #include <QAction>

@@ -1,5 +1,6 @@
 #include "common/accent.h"
 #include "common/form.h"
+#include "common/text_box.h"
 #include "rewrite/rewrite_window.h"
 #include "support/recorders.h"
 
