@@ -132,7 +132,7 @@ def main():
     print(f"drill window boxes: {sorted(boxes)}")
     named(drill, "Person", [Atspi.Role.LABEL, Atspi.Role.IMAGE])
     expect("drill window items", [m.get_name() for m in with_role(drill, Atspi.Role.MENU_ITEM)],
-           ["Options", "OnTop"])
+           ["Options", "OnTop", "Speak"])
 
     answer = named(drill, "Answer", [Atspi.Role.TEXT, Atspi.Role.ENTRY])
     expect("answer box description before Start", fresh(answer).get_description(), "")
