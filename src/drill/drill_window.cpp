@@ -24,7 +24,7 @@ const QColor DarkGrey(64, 64, 64);
 const QColor Brown(128, 64, 0);
 
 const QString PlusOffer =
-    QStringLiteral(" If you want to practise with an extended variant  of this exercise, click "
+    QStringLiteral(" If you want to practise with an extended variant of this exercise, click "
                    "the \"Plus\" button:");
 const QString Completed =
     QStringLiteral("The exercise has been accomplished. If you want to restart it, click the "
@@ -96,7 +96,7 @@ void DrillWindow::createControls()
     m_exitButton =
         addButton("Command3", QStringLiteral("&Exit"), twipsRect(2280, 0, 1095, 495), 9.75);
     m_solutionButton =
-        addButton("Command4", QStringLiteral("S&olution"), twipsRect(3360, 0, 1215, 495), 9.75);
+        addButton("Command4", QStringLiteral("So&lution"), twipsRect(3360, 0, 1215, 495), 9.75);
 
     QLabel* goToLabel = makeLabel(area, "Label4", QStringLiteral("Go to exercise:"),
                                   twipsRect(4680, 120, 2055, 375), label12, Qt::AlignHCenter);
@@ -172,7 +172,7 @@ void DrillWindow::createControls()
     m_plusButton =
         addButton("Command9", QStringLiteral("&Plus"), twipsRect(7320, 4800, 735, 495), 9.75);
     m_charButton =
-        addButton("Command11", QStringLiteral("&Char"), twipsRect(120, 5280, 735, 495), 9.75);
+        addButton("Command11", QStringLiteral("Cha&r"), twipsRect(120, 5280, 735, 495), 9.75);
 
     m_charHint = makeLabel(area, "Label6", CharHint, twipsRect(960, 5400, 8175, 375),
                            formFont(Face::MsSansSerif, 12), Qt::AlignHCenter);
@@ -301,7 +301,7 @@ void DrillWindow::drawItem(int low, int high)
     m_state.done = 0;
     m_state.total = 0;
     m_startButton->setEnabled(true);
-    m_startButton->setText(QStringLiteral("&Restart"));
+    m_startButton->setText(QStringLiteral("Re&start"));
     m_startButton->setFocus();
 }
 

@@ -27,7 +27,7 @@ const QString PlusHint = QStringLiteral("If you want to practise with an extende
 const QString CapitalWarning = QStringLiteral("Attention to capital letters!");
 const QString Accomplished =
     QStringLiteral("The exercise has been accomplished. If you want to restart it, click "
-                   "the\"Restart\" button.");
+                   "the \"Restart\" button.");
 
 // The buttons that lead to another window.
 constexpr const char* JumpButtons[] = {"Command3", "Command5",  "Command6",
@@ -144,9 +144,9 @@ void RewriteWindow::createControls()
     m_plusButton = makeButton(area, "Plus", QStringLiteral("&Plus"),
                               twipsRect(8160, 4920, 975, 495), buttonFont);
 
-    auto* charButton = makeButton(area, "Command9", QStringLiteral("&Char"),
+    auto* charButton = makeButton(area, "Command9", QStringLiteral("Cha&r"),
                                   twipsRect(120, 5400, 855, 495), buttonFont);
-    m_charHint = makeLabel(area, "Label5", CharHint, twipsRect(960, 5520, 8175, 375), textFont,
+    m_charHint = makeLabel(area, "Label5", CharHint, twipsRect(960, 5505, 8175, 375), textFont,
                            Qt::AlignHCenter);
     setColours(m_charHint, Qt::black, Qt::white);
     setSingleBorder(m_charHint);
@@ -323,7 +323,7 @@ void RewriteWindow::acceptRightAnswer()
     m_services.dialogs.message(this, QMessageBox::Critical, m_shared.titleText, Accomplished);
     m_startButton->setEnabled(true);
     m_plusButton->show();
-    m_startButton->setText(QStringLiteral("&Restart"));
+    m_startButton->setText(QStringLiteral("Re&start"));
     m_leadInBox->clear();
     m_answerBox->clear();
     m_closingBox->clear();

@@ -262,7 +262,7 @@ void TstDrillWindow::layout_data()
         {"Command1", 0, 0, 1215, 495, "&Start", 9.75, true},
         {"Command12", 1200, 0, 1095, 495, "&Help", 9.75, true},
         {"Command3", 2280, 0, 1095, 495, "&Exit", 9.75, true},
-        {"Command4", 3360, 0, 1215, 495, "S&olution", 9.75, true},
+        {"Command4", 3360, 0, 1215, 495, "So&lution", 9.75, true},
         {"Label4", 4680, 120, 2055, 375, "Go to exercise:", 12, true},
         {"Command10", 7440, 0, 615, 495, "1&a", 13.5, true},
         {"Command5", 8040, 0, 615, 495, "1&b", 13.5, true},
@@ -271,11 +271,11 @@ void TstDrillWindow::layout_data()
         {"Command6", 8040, 480, 615, 495, "&2", 13.5, true},
         {"Command15", 8640, 480, 615, 495, "&4", 13.5, true},
         {"Label7", 120, 600, 615, 375, "", 12, true},
-        {"Label2", 840, 600, 5295, 375, "Put in the correct possesive suffixes.", 12, true},
+        {"Label2", 840, 600, 5295, 375, "Put in the correct possessive suffixes.", 12, true},
         {"Text3", 240, 1080, 8655, 2535, "", 12, true},
         {"Label8", 3000, 3720, 2655, 375, "", 12, true},
         {"Label5", 6120, 3720, 3015, 1095,
-         " If you want to practise with an extended variant  of this exercise, click the "
+         " If you want to practise with an extended variant of this exercise, click the "
          "\"Plus\" button:",
          9.75, true},
         {"Picture1", 2160, 3960, 735, 735, nullptr, 0, false},
@@ -287,7 +287,7 @@ void TstDrillWindow::layout_data()
         {"Image3", 2160, 4800, 480, 480, nullptr, 0, false},
         {"Command2", 3840, 4800, 1215, 495, "&Next", 9.75, true},
         {"Command9", 7320, 4800, 735, 495, "&Plus", 9.75, true},
-        {"Command11", 120, 5280, 735, 495, "&Char", 9.75, true},
+        {"Command11", 120, 5280, 735, 495, "Cha&r", 9.75, true},
         {"Label6", 960, 5400, 8175, 375, nullptr, 12, false},
     };
     for (const Row& r : rows) {
@@ -477,7 +477,7 @@ void TstDrillWindow::completeRun()
     QCOMPARE(scroll->value(), scroll->maximum());
     QVERIFY(!next->isEnabled());
     QVERIFY(start->isEnabled());
-    QCOMPARE(start->text(), QStringLiteral("&Restart"));
+    QCOMPARE(start->text(), QStringLiteral("Re&start"));
     QCOMPARE(QApplication::focusWidget(), start);
     QVERIFY(d.answerBox()->text().isEmpty());
     QVERIFY(d.label("Label8")->text().isEmpty());
@@ -768,7 +768,7 @@ void TstDrillWindow::stateCarriesOverBetweenOpenings()
     d.shared.exerciseNo = 2;
     d.open();
     QCOMPARE(d.window->windowTitle(), QStringLiteral("  Zimbo! 9. lecke: 1b."));
-    QCOMPARE(d.label("Label2")->text(), QStringLiteral("Put in the correct possesive suffixes."));
+    QCOMPARE(d.label("Label2")->text(), QStringLiteral("Put in the correct possessive suffixes."));
     QCOMPARE(d.state.done, 0);
     QCOMPARE(d.state.total, 0);
     QVERIFY(d.state.verbs[5].isEmpty());
@@ -835,7 +835,7 @@ void TstDrillWindow::exerciseButtons()
         QCOMPARE(d.personShown(), 1);
     QCOMPARE(d.label("Label2")->text(),
              exerciseNo == 5 ? QStringLiteral("Write the infinitive of the verbs.")
-                             : QStringLiteral("Put in the correct possesive suffixes."));
+                             : QStringLiteral("Put in the correct possessive suffixes."));
     for (const char* other : {"Command10", "Command5", "Command13", "Command16", "Command6"})
         QCOMPARE(d.button(other)->isEnabled(), button != QLatin1String(other));
     QVERIFY(d.button("Command15")->isEnabled());
@@ -919,7 +919,7 @@ void TstDrillWindow::helpSolutionAndChar()
                             "press the \"Enter\" key. Go on.\r\n\r\nIf you want to see how to "
                             "type the special Hungarian characters (\u00e1, \u00e9 etc.) on an "
                             "English keyboard, click the \"Char\" button. If you want that "
-                            "information to desappear, click again."));
+                            "information to disappear, click again."));
 
     // With an item on display: the caret after the word, whoever had the focus.
     d.click("Command1");

@@ -28,7 +28,7 @@ const QString Wrong =
     QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
 const QString Capital = QStringLiteral("Attention to capital letters!");
 const QString Done = QStringLiteral("The exercise has been accomplished. If you want to restart "
-                                    "it, click the\"Restart\" button.");
+                                    "it, click the \"Restart\" button.");
 
 // The keys of an English keyboard that type the text into a remapping box:
 // "á" is typed as "'", "Ő" as "{". (The keys of the remapping cannot type
@@ -170,6 +170,7 @@ private slots:
     void solution_data();
     void solution();
     void help();
+    void charTableInsideWindow();
     void charTwice();
     void jumps_data();
     void jumps();
@@ -216,8 +217,8 @@ void TstRewriteWindow::layout_data()
         "\"Plus\" button.",
         9.75);
     row("Plus", "QPushButton", 8160, 4920, 975, 495, "&Plus", 9.75);
-    row("Command9", "QPushButton", 120, 5400, 855, 495, "&Char", 9.75);
-    row("Label5", "QLabel", 960, 5520, 8175, 375, CharHint, 12, true);
+    row("Command9", "QPushButton", 120, 5400, 855, 495, "Cha&r", 9.75);
+    row("Label5", "QLabel", 960, 5505, 8175, 375, CharHint, 12, true);
 }
 
 void TstRewriteWindow::layout()
@@ -541,7 +542,7 @@ void TstRewriteWindow::completeRun()
     QVERIFY(!next->isEnabled());
     QVERIFY(!next->isDefault());
     QVERIFY(start->isEnabled());
-    QCOMPARE(start->text(), QStringLiteral("&Restart"));
+    QCOMPARE(start->text(), QStringLiteral("Re&start"));
     QCOMPARE(QApplication::focusWidget(), start);
     QVERIFY(session.button("Plus")->isVisible());
     QVERIFY(text1->text().isEmpty());
@@ -893,11 +894,27 @@ void TstRewriteWindow::help()
                  "Click the \"Start\" button and put your solution in the gap. Then press the "
                  "\"Enter\" key. Go on.\r\n\r\nIf you want to see how to type the special "
                  "Hungarian characters (á, é etc.) on an English keyboard, click the \"Char\" "
-                 "button. If you want that information to desappear, click again.")});
+                 "button. If you want that information to disappear, click again.")});
     QCOMPARE(session.recording.dialogs.messages.constFirst().icon, QMessageBox::Information);
     QCOMPARE(session.recording.dialogs.messages.constFirst().title, Title);
     QCOMPARE(QApplication::focusWidget(), text1);
     QCOMPARE(text1->textCursor().position(), 3);
+}
+
+// The table of the accented-letter keys stands inside the window, with its
+// border, when Char shows it.
+void TstRewriteWindow::charTableInsideWindow()
+{
+    Session session;
+    QVERIFY(session.open());
+    session.click("Command9");
+    QLabel* label5 = session.label("Label5");
+    QVERIFY(label5->isVisible());
+    const QRect table(label5->mapTo(session.window, QPoint()), label5->size());
+    QVERIFY2(session.window->rect().contains(table),
+             qPrintable(QStringLiteral("the table ends at %1, the window at %2")
+                            .arg(table.bottom())
+                            .arg(session.window->rect().bottom())));
 }
 
 void TstRewriteWindow::charTwice()
