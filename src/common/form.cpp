@@ -205,8 +205,8 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         if (code != event->text().at(0).unicode()) {
             QKeyEvent mapped(event->type(), event->key(), event->modifiers(),
                              event->nativeScanCode(), event->nativeVirtualKey(),
-                             event->nativeModifiers(), QString(QChar(code)),
-                             event->isAutoRepeat(), event->count());
+                             event->nativeModifiers(), QString(QChar(code)), event->isAutoRepeat(),
+                             event->count());
             QTextEdit::keyPressEvent(&mapped);
             event->setAccepted(mapped.isAccepted());
             return;
@@ -232,8 +232,18 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QTextEdit::focusInEvent(event);
-    if (m_caretToEndOnFocus)
+    if (m_caretToEndOnFocus && !m_keepCaretOnFocus)
         moveCaretToEnd();
+    m_keepCaretOnFocus = false;
+}
+
+void TextBox::returnFocus()
+{
+    if (hasFocus())
+        return;
+    // Until the focus arrives, which in an inactive window is later.
+    m_keepCaretOnFocus = true;
+    setFocus(Qt::OtherFocusReason);
 }
 
 QLabel* makePicture(QWidget* parent, const char* name, const QRect& place, bool stretched)

@@ -87,6 +87,9 @@ public:
     void setFollowEnd(bool on);
 
     void moveCaretToEnd();
+    // Takes the focus back with the caret and selection where the learner
+    // left them, as after a button that only shows or hides something.
+    void returnFocus();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -99,6 +102,7 @@ private:
 
     bool m_remapKeys = false;
     bool m_caretToEndOnFocus = false;
+    bool m_keepCaretOnFocus = false;
     bool m_followEnd = false;
 };
 

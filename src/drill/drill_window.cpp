@@ -395,18 +395,24 @@ void DrillWindow::help()
 
 void DrillWindow::showSolution()
 {
-    message(QMessageBox::Warning, SolutionIntro + m_state.solution);
+    // Only the item on display has a solution; the one to come is drawn at
+    // random, and what a finished run left behind is no longer shown.
+    if (m_state.total != 0)
+        message(QMessageBox::Warning, SolutionIntro + m_state.solution);
+    else
+        message(QMessageBox::Warning, pressStartFirst(withoutAccessKey(m_startButton->text())));
     m_answerBox->setFocus();
 }
 
 void DrillWindow::toggleCharHint()
 {
-    if (!m_charHint->isHidden()) {
-        m_charHint->hide();
-        return;
-    }
-    m_charHint->show();
-    if (!m_answerBox->isHidden())
+    const bool show = m_charHint->isHidden();
+    m_charHint->setVisible(show);
+    // During a run the learner goes on typing the answer, and Enter checks
+    // it: the focus goes back where it was, caret and all.
+    if (m_state.total != 0)
+        m_answerBox->returnFocus();
+    else if (show && !m_answerBox->isHidden())
         m_answerBox->setFocus();
 }
 

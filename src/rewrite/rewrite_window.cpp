@@ -348,12 +348,29 @@ void RewriteWindow::help()
 
 void RewriteWindow::showSolution()
 {
+    QString answer;
+    if (!m_phrase->text().isEmpty()) {
+        answer = m_state.expectedAnswers()[std::size_t(m_state.idx)];
+    } else {
+        // No sentence on display: the one to come is the story's first,
+        // where Start begins, in the person Plus chose.
+        if (m_state.plusMode == 1)
+            fillFirstPersonAnswers(m_state);
+        answer = m_state.expectedAnswers()[0];
+    }
     m_services.dialogs.message(this, QMessageBox::Information, m_shared.titleText,
-                               SolutionIntro + m_state.expectedAnswers()[std::size_t(m_state.idx)]);
+                               answer.isEmpty()
+                                   ? pressStartFirst(withoutAccessKey(m_startButton->text()))
+                                   : SolutionIntro + answer);
     m_answerBox->setFocus();
 }
 
 void RewriteWindow::toggleCharHint()
 {
     m_charHint->setHidden(!m_charHint->isHidden());
+    // During a run (Start is disabled then) the learner goes on typing the
+    // answer, and Enter checks it: the focus goes back where it was, caret
+    // and all.
+    if (!m_startButton->isEnabled())
+        m_answerBox->returnFocus();
 }

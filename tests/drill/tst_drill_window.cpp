@@ -232,6 +232,7 @@ private slots:
     void exitAndFourOnlyAskForTheJump();
 
     void helpSolutionAndChar();
+    void solutionOnlyOfItemOnDisplay();
     void realMessageBoxes();
 
     void badInput_data();
@@ -775,8 +776,11 @@ void TstDrillWindow::stateCarriesOverBetweenOpenings()
     QCOMPARE(d.state.verbs[8], QStringLiteral("van"));
     QVERIFY(d.box("Text3")->text().isEmpty());
     QVERIFY(d.label("Image4")->pixmap().isNull()); // no noun shown in this opening
+    QCOMPARE(d.state.solution, QStringLiteral("lenni"));
+    // It is no item's on display: Solution does not show it.
     d.click("Command4");
-    QCOMPARE(d.rec.dialogs.messages.last().text, QStringLiteral("The correct solution is: lenni"));
+    QCOMPARE(d.rec.dialogs.messages.last().text,
+             QStringLiteral("There is no solution to show yet. Click the \"Start\" button first."));
 
     d.shared.exerciseNo = 5;
     d.close();
@@ -907,7 +911,8 @@ void TstDrillWindow::helpSolutionAndChar()
     d.click("Command4");
     QCOMPARE(d.rec.dialogs.messages.last().icon, QMessageBox::Warning);
     QCOMPARE(d.rec.dialogs.messages.last().title, Title);
-    QCOMPARE(d.rec.dialogs.messages.last().text, QStringLiteral("The correct solution is: "));
+    QCOMPARE(d.rec.dialogs.messages.last().text,
+             QStringLiteral("There is no solution to show yet. Click the \"Start\" button first."));
     QCOMPARE(QApplication::focusWidget(), d.answerBox());
 
     d.click("Command12");
@@ -937,15 +942,67 @@ void TstDrillWindow::helpSolutionAndChar()
              QStringLiteral("The correct solution is: ablakom"));
     QCOMPARE(d.state.done, 0); // Solution changes nothing of the drill
 
+    // Char, shown and hidden during the run: the focus goes back to the
+    // answer with the caret where it was, and typing and Enter go on there.
     QLabel* keys = d.label("Label6");
     QVERIFY(keys->isHidden());
+    QTextCursor caret = d.answerBox()->textCursor();
+    caret.setPosition(3); // " ab|lako"
+    d.answerBox()->setTextCursor(caret);
     d.click("Command11");
     QVERIFY(!keys->isHidden());
     QCOMPARE(QApplication::focusWidget(), d.answerBox());
+    QCOMPARE(d.answerBox()->textCursor().position(), 3);
+    d.click("Command11");
+    QVERIFY(keys->isHidden());
+    QCOMPARE(QApplication::focusWidget(), d.answerBox());
+    QCOMPARE(d.answerBox()->textCursor().position(), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("m"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(keys->isHidden());
+    QCOMPARE(d.state.done, 1);
+    QCOMPARE(d.record(), QStringLiteral("ablakom; "));
+
+    // Before a run Char leaves the focus on itself when it hides the table.
+    d.click("Command13"); // 1c
+    d.click("Command11");
+    QVERIFY(!keys->isHidden());
     d.click("Command11");
     QVERIFY(keys->isHidden());
     QCOMPARE(QApplication::focusWidget(), d.button("Command11"));
-    QCOMPARE(d.answerBox()->text(), QStringLiteral(" ablako"));
+}
+
+// Solution shows the solution of the item on display only: not that of an
+// item of another exercise or of a finished run.
+void TstDrillWindow::solutionOnlyOfItemOnDisplay()
+{
+    Drill d(1);
+    d.open();
+    d.click("Command1");
+    d.answer(d.expectedAnswer());
+    d.click("Command4");
+    const QString stale = d.rec.dialogs.messages.last().text;
+    QVERIFY(stale.startsWith(QStringLiteral("The correct solution is: ")));
+    QCOMPARE(stale.mid(25), d.expectedAnswer());
+
+    d.click("Command13"); // 1c, idle
+    d.click("Command4");
+    QCOMPARE(d.rec.dialogs.messages.last().text,
+             QStringLiteral("There is no solution to show yet. Click the \"Start\" button first."));
+    QCOMPARE(d.rec.dialogs.messages.last().icon, QMessageBox::Warning);
+
+    // Exercise 2 run to its end: Restart begins the next run.
+    d.click("Command6");
+    d.shared.exerciseNo = 5;
+    d.click("Command1");
+    while (d.button("Command2")->isEnabled())
+        d.answer(d.expectedAnswer());
+    QCOMPARE(d.button("Command1")->text(), QStringLiteral("Re&start"));
+    d.click("Command4");
+    QCOMPARE(
+        d.rec.dialogs.messages.last().text,
+        QStringLiteral("There is no solution to show yet. Click the \"Restart\" button first."));
 }
 
 void TstDrillWindow::realMessageBoxes()

@@ -172,6 +172,7 @@ private slots:
     void help();
     void charTableInsideWindow();
     void charTwice();
+    void charDuringRun();
     void jumps_data();
     void jumps();
     void realMessageBoxes();
@@ -847,13 +848,13 @@ void TstRewriteWindow::solution_data()
     QTest::addRow("before Start") << "fresh"
                                   << "korán akar felkelni";
     QTest::addRow("after Plus, the first time") << "plus"
-                                                << "";
+                                                << "korán akarok felkelni";
     QTest::addRow("during a run") << "sentence 3"
                                   << "le akar menni";
-    QTest::addRow("after a third-person run") << "third done"
-                                              << "Együtt akarnak moziba menni";
-    QTest::addRow("after a first-person run") << "first done"
-                                              << "Együtt akarunk moziba menni";
+    QTest::addRow("after a third-person run, the next run's first") << "third done"
+                                                                    << "korán akar felkelni";
+    QTest::addRow("after a first-person run, the next run's first") << "first done"
+                                                                    << "korán akarok felkelni";
 }
 
 void TstRewriteWindow::solution()
@@ -930,6 +931,33 @@ void TstRewriteWindow::charTwice()
     QVERIFY(!label5->isVisible());
     QCOMPARE(QApplication::focusWidget(), session.button("Command9"));
     QCOMPARE(session.box("Text1")->text(), QStringLiteral("kor"));
+    QVERIFY(session.messageTexts().isEmpty());
+}
+
+// During a run Char gives the focus back to the answer, caret where it was,
+// whether it shows or hides the table; Enter then checks the answer.
+void TstRewriteWindow::charDuringRun()
+{
+    Session session;
+    QVERIFY(session.open());
+    session.click("Command1");
+    TextBox* text1 = session.box("Text1");
+    QTest::keyClicks(text1, QStringLiteral("kor akar felkelni"));
+    QTextCursor caret = text1->textCursor();
+    caret.setPosition(3); // "kor|"
+    text1->setTextCursor(caret);
+    QLabel* label5 = session.label("Label5");
+    for (const bool shown : {true, false}) {
+        session.click("Command9");
+        QCOMPARE(label5->isVisible(), shown);
+        QCOMPARE(QApplication::focusWidget(), text1);
+        QCOMPARE(text1->textCursor().position(), 3);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), englishKeys(QStringLiteral("án")));
+    QCOMPARE(text1->text(), QStringLiteral("korán akar felkelni"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!label5->isVisible());
+    QCOMPARE(session.state.idx, 1);
     QVERIFY(session.messageTexts().isEmpty());
 }
 
