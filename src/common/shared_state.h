@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // The little state that the windows of the program share. Everything else
 // belongs to the window that uses it. Lives in memory for one run only.
@@ -15,6 +16,9 @@ struct SharedState
     QString wrongText;
     // 0 until the start-up window has closed once, then 1.
     int aboutSeen = 0;
+    // Whether the exercise windows speak: the learner's choice at their
+    // "&Speak" item, unset until the learner makes it.
+    std::optional<bool> speakChoice;
 };
 
 // Separator in composed messages: one line break. Twice makes a blank line.

@@ -7,6 +7,7 @@
 #include "common/fonts.h"
 #include "common/form.h"
 #include "common/form_style.h"
+#include "common/text_box.h"
 #include "program_run.h"
 #include "shell/picture_caption_button.h"
 

@@ -4,8 +4,11 @@
 #include "common/random_source.h"
 #include "common/services.h"
 #include "common/shared_state.h"
+#include "common/text_box.h"
 #include "drill/drill_state.h"
 #include "drill/drill_window.h"
+#include "drill/noun_forms.h"
+#include "drill/word_tables.h"
 #include "support/recorders.h"
 
 #include <QAction>
@@ -103,7 +106,7 @@ public:
     }
     void useClock()
     {
-        clockServices = std::make_unique<Services>(Services{rec.dialogs, rec.bell, clock});
+        clockServices = std::make_unique<Services>(Services{rec.dialogs, rec.bell, clock, rec.speaker});
     }
 
     DrillWindow* open()
@@ -1010,7 +1013,7 @@ void TstDrillWindow::realMessageBoxes()
     Drill d(5);
     d.script({ScriptedRandom::forIndex(0, 0, 17)});
     Dialogs dialogs;
-    Services services{dialogs, d.rec.bell, d.rec.random};
+    Services services{dialogs, d.rec.bell, d.rec.random, d.rec.speaker};
     d.window = new DrillWindow(d.shared, d.state, services);
     d.window->show();
     QVERIFY(QTest::qWaitForWindowActive(d.window));

@@ -1,5 +1,6 @@
 #include "common/accent.h"
 #include "common/form.h"
+#include "common/text_box.h"
 #include "rewrite/rewrite_window.h"
 #include "support/recorders.h"
 
@@ -996,7 +997,8 @@ void TstRewriteWindow::realMessageBoxes()
     Dialogs dialogs;
     BellRecorder bell;
     ScriptedRandom random;
-    const Services services{dialogs, bell, random};
+    SpeakerRecorder speaker;
+    const Services services{dialogs, bell, random, speaker};
     ModalBoxCloser closer;
     auto* window = new RewriteWindow(shared, state, services);
     window->show();
