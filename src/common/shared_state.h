@@ -49,6 +49,14 @@ QString helpText();
 
 // What the Solution button of either exercise window puts before the answer.
 inline const QString SolutionIntro = QStringLiteral("The correct solution is: ");
+// What it says while no item is on display and the window cannot know the one
+// to come: the caption is that of the button that begins a run ("Start" or
+// "Restart").
+inline QString pressStartFirst(const QString& startCaption)
+{
+    return QStringLiteral("There is no solution to show yet. Click the \"") + startCaption +
+           QStringLiteral("\" button first.");
+}
 
 // The instruction of exercise 2 once it has been started.
 inline const QString VerbInstructionStarted = QStringLiteral("Put in the infinitive of the verb.");
