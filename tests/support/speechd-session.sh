@@ -22,14 +22,15 @@ speechd_pid=""
 # which the client library would otherwise do when it finds none.
 speechd_environment()
 {
-    work=$1
-    mkdir -p "$work/run" "$work/config/speech-dispatcher/modules" "$work/home"
-    chmod 700 "$work/run"
-    export XDG_RUNTIME_DIR="$work/run"
-    export XDG_CONFIG_HOME="$work/config"
-    export HOME="$work/home"
-    export SPEECHD_ADDRESS="unix_socket:$work/run/speechd.sock"
-    printf 'DisableAutoSpawn\n' >"$work/config/speech-dispatcher/speechd.conf"
+    speechd_work=$1
+    mkdir -p "$speechd_work/run" "$speechd_work/config/speech-dispatcher/modules" \
+        "$speechd_work/home"
+    chmod 700 "$speechd_work/run"
+    export XDG_RUNTIME_DIR="$speechd_work/run"
+    export XDG_CONFIG_HOME="$speechd_work/config"
+    export HOME="$speechd_work/home"
+    export SPEECHD_ADDRESS="unix_socket:$speechd_work/run/speechd.sock"
+    printf 'DisableAutoSpawn\n' >"$speechd_work/config/speech-dispatcher/speechd.conf"
 }
 
 speech_off()
@@ -39,17 +40,16 @@ speech_off()
 
 start_speechd()
 {
-    work=$1
-    audio=${2:-file}
-    speechd_environment "$work"
-    speechd_protocol="$work/protocol.log"
-    speechd_sound="$work/sound.raw"
+    speechd_environment "$1"
+    speechd_audio=${2:-file}
+    speechd_protocol="$speechd_work/protocol.log"
+    speechd_sound="$speechd_work/sound.raw"
     rm -f "$speechd_protocol" "$speechd_sound"
-    mkdir -p "$work/log"
+    mkdir -p "$speechd_work/log"
 
-    device=null
-    if [ "$audio" = file ]; then
-        device=zimbo_file
+    speechd_device=null
+    if [ "$speechd_audio" = file ]; then
+        speechd_device=zimbo_file
         cat >"$HOME/.asoundrc" <<EOF
 pcm.zimbo_file {
     type file
@@ -59,18 +59,19 @@ pcm.zimbo_file {
 }
 EOF
     fi
-    modules=/etc/speech-dispatcher/modules
-    [ -e "$modules/espeak-ng.conf" ] && cp "$modules/espeak-ng.conf" "$XDG_CONFIG_HOME/speech-dispatcher/modules/"
+    if [ -e /etc/speech-dispatcher/modules/espeak-ng.conf ]; then
+        cp /etc/speech-dispatcher/modules/espeak-ng.conf "$XDG_CONFIG_HOME/speech-dispatcher/modules/"
+    fi
     cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
 CommunicationMethod "unix_socket"
-SocketPath "$work/run/speechd.sock"
+SocketPath "$speechd_work/run/speechd.sock"
 Timeout 0
 DisableAutoSpawn
 LogLevel 3
-LogDir "$work/log"
+LogDir "$speechd_work/log"
 CustomLogFile "protocol" "$speechd_protocol"
 AudioOutputMethod "alsa"
-AudioALSADevice "$device"
+AudioALSADevice "$speechd_device"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 EOF
@@ -81,14 +82,14 @@ EOF
         return 1
     fi
     speech-dispatcher --run-single --timeout 0 --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" \
-        --pid-file "$work/speechd.pid" >"$work/log/server.out" 2>&1 &
+        --pid-file "$speechd_work/speechd.pid" >"$speechd_work/log/server.out" 2>&1 &
     speechd_pid=$!
     for _ in $(seq 100); do
-        [ -S "$work/run/speechd.sock" ] && return 0
+        [ -S "$speechd_work/run/speechd.sock" ] && return 0
         kill -0 "$speechd_pid" 2>/dev/null || break
         sleep 0.05
     done
-    speechd_failure="speech-dispatcher did not start: $(tail -n 3 "$work/log/server.out" 2>/dev/null)"
+    speechd_failure="speech-dispatcher did not start: $(tail -n 3 "$speechd_work/log/server.out" 2>/dev/null)"
     stop_speechd
     return 1
 }
