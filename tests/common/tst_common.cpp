@@ -8,6 +8,7 @@
 #include "common/shared_state.h"
 #include "common/text_box.h"
 #include "support/recorders.h"
+#include "support/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,8 @@ class TstCommon : public QObject
     Q_OBJECT
 
 private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
     void textsStartAfresh();
     void exerciseTable_data();
     void exerciseTable();

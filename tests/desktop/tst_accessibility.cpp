@@ -6,6 +6,7 @@
 #include "common/services.h"
 #include "program_run.h"
 #include "shell/picture_button.h"
+#include "support/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -85,6 +86,8 @@ class TstAccessibility : public QObject
     Q_OBJECT
 
 private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
     void everyControlHasItsName_data();
     void everyControlHasItsName();
 

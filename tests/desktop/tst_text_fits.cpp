@@ -10,6 +10,7 @@
 #include "common/text_box.h"
 #include "program_run.h"
 #include "shell/picture_caption_button.h"
+#include "support/window_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -179,6 +180,8 @@ class TstTextFits : public QObject
     Q_OBJECT
 
 private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
     // The program's own look, whose margins the captions must fit in.
     void initTestCase() { QApplication::setStyle(new FormStyle); }
 

@@ -10,6 +10,7 @@
 #include "drill/noun_forms.h"
 #include "drill/word_tables.h"
 #include "support/recorders.h"
+#include "support/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,26 +35,6 @@ const QString CompletedText =
                    "\"Restart\" button.");
 const QString WrongMessage =
     QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
-
-// The keys an English keyboard needs to type a text into the answer box: the
-// accented letters come from the punctuation keys of the remapping.
-QString keysFor(const QString& letters)
-{
-    static const QHash<QChar, QChar> keyOf = [] {
-        QHash<QChar, QChar> map;
-        for (char16_t key = 32; key < 127; ++key) {
-            char16_t code = key;
-            accent(code);
-            if (code != key)
-                map.insert(QChar(code), QChar(key));
-        }
-        return map;
-    }();
-    QString keys;
-    for (const QChar c : letters)
-        keys += keyOf.value(c, c);
-    return keys;
-}
 
 // The word tables as they are before any run, to look the expected answers up
 // by the word on display, as a learner with the key would.
@@ -83,7 +64,7 @@ int personOfPicture(const QPixmap& shown)
 
 // A drill window with its state, as the program holds them, and recorders in
 // place of the message boxes, the beep and the random source.
-class Drill
+class Drill : public WindowFixture<DrillWindow>
 {
 public:
     explicit Drill(int exerciseNo) { shared.exerciseNo = exerciseNo; }
@@ -120,18 +101,7 @@ public:
         return window;
     }
 
-    void close()
-    {
-        window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QPushButton* button(const char* name) const { return window->findChild<QPushButton*>(name); }
-    QLabel* label(const char* name) const { return window->findChild<QLabel*>(name); }
-    TextBox* box(const char* name) const { return window->findChild<TextBox*>(name); }
     TextBox* answerBox() const { return box("Text1"); }
-
-    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
     // The record of right answers as it reads: the box keeps each line it
     // wraps as a line of its own.
@@ -178,10 +148,10 @@ public:
         TextBox* box = answerBox();
         const QString word = box->text().mid(1);
         if (!word.isEmpty() && answer.startsWith(word)) {
-            QTest::keyClicks(box, keysFor(answer.mid(word.size())));
+            QTest::keyClicks(box, englishKeys(answer.mid(word.size())));
         } else {
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(box, keysFor(answer));
+            QTest::keyClicks(box, englishKeys(answer));
         }
     }
     void enter() { QTest::keyClick(answerBox(), Qt::Key_Return); }
@@ -191,12 +161,9 @@ public:
         enter();
     }
 
-    SharedState shared;
     DrillState state;
-    RecordingServices rec;
     ClockRandom clock;
     std::unique_ptr<Services> clockServices;
-    QPointer<DrillWindow> window;
 };
 
 bool caretAtEnd(const TextBox* box)
@@ -211,6 +178,8 @@ class TstDrillWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
     void layout_data();
     void layout();
     void windowLooks();
@@ -1062,7 +1031,7 @@ void TstDrillWindow::badInput()
         QVERIFY(d.box("Text3")->text().isEmpty());
         // The learner can still mend it.
         QTest::keyClick(answer, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(answer, keysFor(QStringLiteral("\u00e1gyam")));
+        QTest::keyClicks(answer, englishKeys(QStringLiteral("\u00e1gyam")));
         d.enter();
         QCOMPARE(d.record(), QStringLiteral("\u00e1gyam*; "));
     }

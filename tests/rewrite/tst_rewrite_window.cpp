@@ -3,6 +3,7 @@
 #include "common/text_box.h"
 #include "rewrite/rewrite_window.h"
 #include "support/recorders.h"
+#include "support/window_fixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -31,26 +32,6 @@ const QString Capital = QStringLiteral("Attention to capital letters!");
 const QString Done = QStringLiteral("The exercise has been accomplished. If you want to restart "
                                     "it, click the\"Restart\" button.");
 
-// The keys of an English keyboard that type the text into a remapping box:
-// "á" is typed as "'", "Ő" as "{". (The keys of the remapping cannot type
-// themselves there; no answer of the story needs them.)
-QString englishKeys(const QString& text)
-{
-    std::map<char16_t, char16_t> keyOf;
-    for (char16_t key = 32; key < 127; ++key) {
-        char16_t letter = key;
-        accent(letter);
-        if (letter != key)
-            keyOf[letter] = key;
-    }
-    QString keys;
-    for (QChar c : text) {
-        const auto found = keyOf.find(c.unicode());
-        keys += found != keyOf.end() ? QChar(found->second) : c;
-    }
-    return keys;
-}
-
 // The text of a box as a classic text box reports it: each line break is a
 // carriage return and a line feed.
 QString classicText(const TextBox* box)
@@ -68,32 +49,19 @@ Tables tablesOf(const RewriteState& state)
 
 // The drill state, the shared state and the recorders, which outlive the
 // window; the window is opened and closed as the learner would.
-struct Session
+struct Session : WindowFixture<RewriteWindow>
 {
-    SharedState shared;
     RewriteState state;
-    RecordingServices recording;
-    QPointer<RewriteWindow> window;
 
     Session() { shared.exerciseNo = 6; }
     ~Session() { delete window; }
 
     bool open()
     {
-        window = new RewriteWindow(shared, state, recording.services);
+        window = new RewriteWindow(shared, state, rec.services);
         window->show();
         return QTest::qWaitForWindowActive(window);
     }
-
-    template <class T> T* find(const char* name) const
-    {
-        return window->findChild<T*>(QString::fromLatin1(name));
-    }
-    QPushButton* button(const char* name) const { return find<QPushButton>(name); }
-    QLabel* label(const char* name) const { return find<QLabel>(name); }
-    TextBox* box(const char* name) const { return find<TextBox>(name); }
-
-    void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
 
     // Types the answer on an English keyboard into the answer box and
     // presses Enter.
@@ -121,21 +89,6 @@ struct Session
         QApplication::clipboard()->setText(text);
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     }
-
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const RecordedMessage& m : recording.dialogs.messages)
-            texts.append(m.text);
-        return texts;
-    }
-
-    void forgetMessages()
-    {
-        recording.dialogs.messages.clear();
-        recording.dialogs.beepsAtMessage.clear();
-        recording.bell.count = 0;
-    }
 };
 
 } // namespace
@@ -145,6 +98,8 @@ class TstRewriteWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
     void layout_data();
     void layout();
     void looks_data();
@@ -502,7 +457,7 @@ void TstRewriteWindow::completeRun()
     // At the completion message the last line already stands and Next is gone.
     QString textAtMessage;
     bool nextAtMessage = true;
-    session.recording.dialogs.onMessage = [&](const RecordedMessage&) {
+    session.rec.dialogs.onMessage = [&](const RecordedMessage&) {
         textAtMessage = classicText(text4);
         nextAtMessage = next->isEnabled() || next->isDefault();
     };
@@ -527,11 +482,11 @@ void TstRewriteWindow::completeRun()
 
     const QString all = lines.join(QString());
     QCOMPARE(session.messageTexts(), QStringList{Done});
-    const RecordedMessage& done = session.recording.dialogs.messages.constFirst();
+    const RecordedMessage& done = session.rec.dialogs.messages.constFirst();
     QCOMPARE(done.icon, QMessageBox::Critical);
     QCOMPARE(done.title, Title);
-    QCOMPARE(session.recording.bell.count, 1);
-    QCOMPARE(session.recording.dialogs.beepsAtMessage, QList<int>{1});
+    QCOMPARE(session.rec.bell.count, 1);
+    QCOMPARE(session.rec.dialogs.beepsAtMessage, QList<int>{1});
     QCOMPARE(textAtMessage, all);
     QVERIFY(!nextAtMessage);
 
@@ -553,7 +508,7 @@ void TstRewriteWindow::completeRun()
     // Enter in the answer box no longer presses Next.
     text1->setFocus();
     QTest::keyClick(text1, Qt::Key_Return);
-    QCOMPARE(session.recording.dialogs.messages.size(), 1);
+    QCOMPARE(session.rec.dialogs.messages.size(), 1);
     QCOMPARE(classicText(text4), all);
 }
 
@@ -717,7 +672,7 @@ void TstRewriteWindow::answers()
     TextBox* text1 = session.box("Text1");
 
     QStringList boxes;
-    session.recording.dialogs.onMessage = [&](const RecordedMessage& m) {
+    session.rec.dialogs.onMessage = [&](const RecordedMessage& m) {
         boxes.append(text1->text());
         QCOMPARE(m.title, Title);
         QCOMPARE(m.icon, m.text == Done ? QMessageBox::Critical : QMessageBox::Warning);
@@ -735,7 +690,7 @@ void TstRewriteWindow::answers()
     QList<int> beeps;
     for (int i = 0; i < messages.size(); ++i)
         beeps.append(i + 1);
-    QCOMPARE(session.recording.dialogs.beepsAtMessage, beeps);
+    QCOMPARE(session.rec.dialogs.beepsAtMessage, beeps);
     if (!messages.isEmpty())
         QCOMPARE(boxes.constFirst(), box);
     QVERIFY(tablesOf(session.state) == tables);
@@ -874,9 +829,9 @@ void TstRewriteWindow::solution()
     text1->setText(QStringLiteral("abc"));
     session.click("Command8");
     QCOMPARE(session.messageTexts(), QStringList{"The correct solution is: " + phrase});
-    QCOMPARE(session.recording.dialogs.messages.constFirst().icon, QMessageBox::Information);
-    QCOMPARE(session.recording.dialogs.messages.constFirst().title, Title);
-    QCOMPARE(session.recording.bell.count, 0);
+    QCOMPARE(session.rec.dialogs.messages.constFirst().icon, QMessageBox::Information);
+    QCOMPARE(session.rec.dialogs.messages.constFirst().title, Title);
+    QCOMPARE(session.rec.bell.count, 0);
     QCOMPARE(session.state.idx, idx);
     QCOMPARE(QApplication::focusWidget(), text1);
     QCOMPARE(text1->textCursor().position(), 3);
@@ -895,8 +850,8 @@ void TstRewriteWindow::help()
                  "\"Enter\" key. Go on.\r\n\r\nIf you want to see how to type the special "
                  "Hungarian characters (á, é etc.) on an English keyboard, click the \"Char\" "
                  "button. If you want that information to desappear, click again.")});
-    QCOMPARE(session.recording.dialogs.messages.constFirst().icon, QMessageBox::Information);
-    QCOMPARE(session.recording.dialogs.messages.constFirst().title, Title);
+    QCOMPARE(session.rec.dialogs.messages.constFirst().icon, QMessageBox::Information);
+    QCOMPARE(session.rec.dialogs.messages.constFirst().title, Title);
     QCOMPARE(QApplication::focusWidget(), text1);
     QCOMPARE(text1->textCursor().position(), 3);
 }
