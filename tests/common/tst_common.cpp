@@ -82,24 +82,24 @@ void TstCommon::exerciseTable_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("picture");
-    QTest::addRow("1a") << 1 << "1a."
-                        << ": 1a."
-                        << "-m/-om/-am/-em/-\u00f6m" << false;
-    QTest::addRow("1b") << 2 << "1b."
-                        << ": 1b."
-                        << "-d/-od/-ad/-ed/-\u00f6d" << false;
-    QTest::addRow("1c") << 3 << "1c."
-                        << ": 1c."
-                        << "-a/-ja/-e/-je" << false;
-    QTest::addRow("1a-c") << 4 << "1a-c."
-                          << ": 1a-c."
-                          << "" << true;
-    QTest::addRow("2") << 5 << "2."
-                       << ": 2."
-                       << "-ni/-ani/-eni" << false;
-    QTest::addRow("4") << 6 << ""
-                       << ": 4."
-                       << "" << false;
+    QTest::addRow("ExerciseNo 1 (1a)") << 1 << "1a."
+                                       << ": 1a."
+                                       << "-m/-om/-am/-em/-\u00f6m" << false;
+    QTest::addRow("ExerciseNo 2 (1b)") << 2 << "1b."
+                                       << ": 1b."
+                                       << "-d/-od/-ad/-ed/-\u00f6d" << false;
+    QTest::addRow("ExerciseNo 3 (1c)") << 3 << "1c."
+                                       << ": 1c."
+                                       << "-a/-ja/-e/-je" << false;
+    QTest::addRow("ExerciseNo 4 (1a-c)") << 4 << "1a-c."
+                                         << ": 1a-c."
+                                         << "" << true;
+    QTest::addRow("ExerciseNo 5 (2)") << 5 << "2."
+                                      << ": 2."
+                                      << "-ni/-ani/-eni" << false;
+    QTest::addRow("ExerciseNo 6 (4)") << 6 << ""
+                                      << ": 4."
+                                      << "" << false;
 }
 
 void TstCommon::exerciseTable()

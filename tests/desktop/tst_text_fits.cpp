@@ -321,11 +321,11 @@ void TstTextFits::drillWindow_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("items");
-    QTest::addRow("1a") << "AniButton1" << 155;
-    QTest::addRow("1b") << "AniPushButton1" << 155;
-    QTest::addRow("1c") << "AniButton4" << 155;
-    QTest::addRow("1a-c") << "AniButton3" << 155;
-    QTest::addRow("2") << "AniPushButton3" << 74;
+    QTest::addRow("AniButton1 (1a)") << "AniButton1" << 155;
+    QTest::addRow("AniPushButton1 (1b)") << "AniPushButton1" << 155;
+    QTest::addRow("AniButton4 (1c)") << "AniButton4" << 155;
+    QTest::addRow("AniButton3 (1a-c)") << "AniButton3" << 155;
+    QTest::addRow("AniPushButton3 (2)") << "AniPushButton3" << 74;
 }
 
 // The drill window as the main menu opens it, then a whole run of the

@@ -262,8 +262,18 @@ void TstDrillWindow::layout_data()
         {"Command11", 120, 5280, 735, 495, "&Char", 9.75, true},
         {"Label6", 960, 5400, 8175, 375, nullptr, 12, false},
     };
+    // What the controls without a caption of their own show.
+    const QHash<QString, const char*> shows{
+        {"Label7", "exercise label"}, {"Text3", "record"},
+        {"Label8", "prompt"},         {"Picture1", "person frame"},
+        {"Image4", "person picture"}, {"Label3", "endings hint"},
+        {"Text1", "answer"},          {"Image1", "my"},
+        {"Image2", "your"},           {"Image3", "his, her"},
+        {"Label6", "Char hint"},
+    };
     for (const Row& r : rows) {
-        QTest::addRow("%s", r.name)
+        const char* shown = r.caption && *r.caption ? r.caption : shows.value(r.name, "");
+        QTest::addRow("%s", controlRowName(r.name, shown).constData())
             << QString::fromLatin1(r.name) << twipsRect(r.left, r.top, r.width, r.height)
             << (r.caption ? QString::fromUtf8(r.caption) : QString()) << r.points << r.shown;
     }
@@ -373,16 +383,16 @@ void TstDrillWindow::completeRun_data()
     QTest::addColumn<bool>("clock");
     QTest::addColumn<int>("items");
 
-    QTest::addRow("1a") << 1 << false << false << 59;
-    QTest::addRow("1b") << 2 << false << false << 59;
-    QTest::addRow("1c") << 3 << false << false << 59;
-    QTest::addRow("1a-c") << 4 << false << false << 59;
-    QTest::addRow("2") << 5 << false << false << 18;
-    QTest::addRow("1a plus") << 1 << true << false << 155;
-    QTest::addRow("1c plus") << 3 << true << false << 155;
-    QTest::addRow("2 plus") << 5 << true << false << 74;
+    QTest::addRow("1a, my, standard pool") << 1 << false << false << 59;
+    QTest::addRow("1b, your, standard pool") << 2 << false << false << 59;
+    QTest::addRow("1c, his or her, standard pool") << 3 << false << false << 59;
+    QTest::addRow("1a-c, a person each item, standard pool") << 4 << false << false << 59;
+    QTest::addRow("2, infinitives, standard pool") << 5 << false << false << 18;
+    QTest::addRow("1a with Plus, extended pool") << 1 << true << false << 155;
+    QTest::addRow("1c with Plus, extended pool") << 3 << true << false << 155;
+    QTest::addRow("2 with Plus, extended pool") << 5 << true << false << 74;
     QTest::addRow("2, clock-seeded draws") << 5 << false << true << 18;
-    QTest::addRow("1a-c plus, clock-seeded draws") << 4 << true << true << 155;
+    QTest::addRow("1a-c with Plus, clock-seeded draws") << 4 << true << true << 155;
 }
 
 void TstDrillWindow::completeRun()
@@ -767,16 +777,16 @@ void TstDrillWindow::exerciseButtons_data()
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("picture");
 
-    QTest::addRow("1a") << "Command10" << 1 << "1a."
-                        << "-m/-om/-am/-em/-\u00f6m" << false;
-    QTest::addRow("1b") << "Command5" << 2 << "1b."
-                        << "-d/-od/-ad/-ed/-\u00f6d" << false;
-    QTest::addRow("1c") << "Command13" << 3 << "1c."
-                        << "-a/-ja/-e/-je" << false;
-    QTest::addRow("1abc") << "Command16" << 4 << "1a-c."
-                          << "" << true;
-    QTest::addRow("2") << "Command6" << 5 << "2."
-                       << "-ni/-ani/-eni" << false;
+    QTest::addRow("Command10 (1a)") << "Command10" << 1 << "1a."
+                                    << "-m/-om/-am/-em/-\u00f6m" << false;
+    QTest::addRow("Command5 (1b)") << "Command5" << 2 << "1b."
+                                   << "-d/-od/-ad/-ed/-\u00f6d" << false;
+    QTest::addRow("Command13 (1c)") << "Command13" << 3 << "1c."
+                                    << "-a/-ja/-e/-je" << false;
+    QTest::addRow("Command16 (1abc)") << "Command16" << 4 << "1a-c."
+                                      << "" << true;
+    QTest::addRow("Command6 (2)") << "Command6" << 5 << "2."
+                                  << "-ni/-ani/-eni" << false;
 }
 
 void TstDrillWindow::exerciseButtons()

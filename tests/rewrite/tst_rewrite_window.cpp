@@ -142,9 +142,9 @@ void TstRewriteWindow::layout_data()
     QTest::addColumn<bool>("hidden");
     const auto row = [](const char* name, const char* kind, int left, int top, int width,
                         int height, const QString& caption, qreal points, bool hidden = false) {
-        QTest::addRow("%s", name) << QString::fromLatin1(name) << QString::fromLatin1(kind)
-                                  << twipsRect(left, top, width, height) << caption << points
-                                  << hidden;
+        QTest::addRow("%s", controlRowName(name, caption).constData())
+            << QString::fromLatin1(name) << QString::fromLatin1(kind)
+            << twipsRect(left, top, width, height) << caption << points << hidden;
     };
     row("Command1", "QPushButton", 0, 0, 1215, 495, "&Start", 9.75);
     row("Command4", "QPushButton", 1200, 0, 1095, 495, "&Help", 9.75);
@@ -214,18 +214,19 @@ void TstRewriteWindow::looks_data()
     const int left = Qt::AlignLeft;
     const int centre = Qt::AlignHCenter;
     const int right = Qt::AlignRight;
-    QTest::addRow("Label4") << "Label4" << white << none << centre << false;
-    QTest::addRow("Label2") << "Label2" << white << none << left << false;
-    QTest::addRow("Text4") << "Text4" << black << QColor(192, 255, 192) << centre << false;
-    QTest::addRow("Label6") << "Label6" << QColor(192, 0, 0) << white << centre << true;
-    QTest::addRow("Label3") << "Label3" << white << none << left << false;
-    QTest::addRow("Text2") << "Text2" << black << white << right << false;
-    QTest::addRow("Text1") << "Text1" << black << white << centre << false;
-    QTest::addRow("Text3") << "Text3" << black << white << left << false;
-    QTest::addRow("Image1") << "Image1" << none << none << left << true;
-    QTest::addRow("Label1") << "Label1" << QColor(255, 255, 192) << QColor(0, 0, 64) << centre
-                            << true;
-    QTest::addRow("Label5") << "Label5" << black << white << centre << true;
+    QTest::addRow("Label4 (Go to exercise:)") << "Label4" << white << none << centre << false;
+    QTest::addRow("Label2 (instruction)") << "Label2" << white << none << left << false;
+    QTest::addRow("Text4 (rewritten text)")
+        << "Text4" << black << QColor(192, 255, 192) << centre << false;
+    QTest::addRow("Label6 (+ akar)") << "Label6" << QColor(192, 0, 0) << white << centre << true;
+    QTest::addRow("Label3 (phrase)") << "Label3" << white << none << left << false;
+    QTest::addRow("Text2 (lead-in)") << "Text2" << black << white << right << false;
+    QTest::addRow("Text1 (answer)") << "Text1" << black << white << centre << false;
+    QTest::addRow("Text3 (closing)") << "Text3" << black << white << left << false;
+    QTest::addRow("Image1 (first person)") << "Image1" << none << none << left << true;
+    QTest::addRow("Label1 (Plus hint)")
+        << "Label1" << QColor(255, 255, 192) << QColor(0, 0, 64) << centre << true;
+    QTest::addRow("Label5 (Char hint)") << "Label5" << black << white << centre << true;
 }
 
 void TstRewriteWindow::looks()
@@ -319,16 +320,16 @@ void TstRewriteWindow::accessibleNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessible");
-    QTest::addRow("Text2") << "Text2"
-                           << "Lead-in";
-    QTest::addRow("Text1") << "Text1"
-                           << "Answer";
-    QTest::addRow("Text3") << "Text3"
-                           << "Closing";
-    QTest::addRow("Text4") << "Text4"
-                           << "Rewritten text";
-    QTest::addRow("Image1") << "Image1"
-                            << "First person";
+    QTest::addRow("Text2 (lead-in)") << "Text2"
+                                     << "Lead-in";
+    QTest::addRow("Text1 (answer)") << "Text1"
+                                    << "Answer";
+    QTest::addRow("Text3 (closing)") << "Text3"
+                                     << "Closing";
+    QTest::addRow("Text4 (rewritten text)") << "Text4"
+                                            << "Rewritten text";
+    QTest::addRow("Image1 (first person)") << "Image1"
+                                           << "First person";
     const char* const buttons[][2] = {
         {"Command1", "Start"}, {"Command4", "Help"}, {"Command3", "Exit"}, {"Command8", "Solution"},
         {"Command5", "1a"},    {"Command6", "1b"},   {"Command7", "1c"},   {"Command10", "1a-c"},
@@ -336,7 +337,7 @@ void TstRewriteWindow::accessibleNames_data()
         {"Command9", "Char"},
     };
     for (const auto& b : buttons)
-        QTest::addRow("%s", b[0]) << b[0] << b[1];
+        QTest::addRow("%s (%s)", b[0], b[1]) << b[0] << b[1];
     for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"})
         QTest::addRow("%s", label) << label << "";
 }

@@ -188,8 +188,9 @@ void TstShell::mainMenuLayout_data()
     QTest::addColumn<bool>("bold");
     const auto row = [](const char* name, const char* text, int l, int t, int w, int h,
                         qreal points, bool bold) {
-        QTest::addRow("%s", name) << QString::fromLatin1(name) << QString::fromLatin1(text)
-                                  << twipsRect(l, t, w, h) << points << bold;
+        QTest::addRow("%s", controlRowName(name, text).constData())
+            << QString::fromLatin1(name) << QString::fromLatin1(text) << twipsRect(l, t, w, h)
+            << points << bold;
     };
     row("Panel3D1", "Choose an exercise and click the icon", 360, 240, 5295, 750, 14.25, true);
     row("AniButton1", "1&a", 240, 1200, 1215, 510, 13.5, true);

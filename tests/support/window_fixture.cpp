@@ -1,6 +1,7 @@
 #include "support/window_fixture.h"
 
 #include "common/accent.h"
+#include "common/form.h"
 
 #include <QApplication>
 #include <QHash>
@@ -22,6 +23,17 @@ QString englishKeys(const QString& text)
     for (const QChar c : text)
         keys += keyOf.value(c, c);
     return keys;
+}
+
+QByteArray controlRowName(const char* name, const QString& caption)
+{
+    constexpr qsizetype Shown = 24;
+    QString readable = withoutAccessKey(caption).trimmed();
+    if (readable.isEmpty())
+        return QByteArray(name);
+    if (readable.size() > Shown)
+        readable = readable.left(Shown).trimmed() + QStringLiteral("...");
+    return QByteArray(name) + " (" + readable.toUtf8() + ")";
 }
 
 QStringList leftOpenWindows()

@@ -24,6 +24,14 @@ template <class T = QWidget> T* findControl(const QWidget* window, const char* n
     return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
 }
 
+// A row name for a control: its objectName and, where it has one, the
+// beginning of its caption as the learner reads it ("Command1 (Start)").
+QByteArray controlRowName(const char* name, const QString& caption);
+inline QByteArray controlRowName(const char* name, const char* caption)
+{
+    return controlRowName(name, QString::fromUtf8(caption));
+}
+
 // Lets the windows closed so far go, as the event loop would.
 inline void destroyClosed()
 {
