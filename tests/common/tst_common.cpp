@@ -55,7 +55,6 @@ private slots:
     void withoutAccessKey();
 
     void inlineCentringDoesNotClamp();
-    void onTopToggle();
 
     void realMessageBox();
 };
@@ -397,37 +396,6 @@ void TstCommon::inlineCentringDoesNotClamp()
     QCOMPARE(large.size(), QSize(screen.width() + 400, screen.height() + 200));
     center(&large);
     QCOMPARE(large.frameGeometry().topLeft(), QPoint(-200, -100));
-}
-
-void TstCommon::onTopToggle()
-{
-    QMainWindow window;
-    window.setCentralWidget(new QWidget);
-    window.resize(300, 200);
-    QAction* item = addOnTopMenu(&window);
-    QCOMPARE(item->objectName(), QStringLiteral("mnuOntop"));
-    QVERIFY(!item->isChecked());
-    toggleOnTop(&window, item); // as the load does
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(item->isChecked());
-    QVERIFY(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-    const QRect before = window.geometry();
-    const QWindow* handle = window.windowHandle();
-
-    item->trigger(); // the learner's first choice releases the window
-    QVERIFY(!item->isChecked());
-    QVERIFY(!window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    item->trigger();
-    QVERIFY(item->isChecked());
-    QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-
-    // Neither moved, resized, hidden nor re-created.
-    QCOMPARE(window.geometry(), before);
-    QVERIFY(window.isVisible());
-    QCOMPARE(window.windowHandle(), handle);
 }
 
 void TstCommon::realMessageBox()

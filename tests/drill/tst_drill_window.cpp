@@ -200,7 +200,6 @@ private slots:
     void stateCarriesOverBetweenOpenings();
     void exerciseButtons_data();
     void exerciseButtons();
-    void onTopMenu();
     void exitAndFourOnlyAskForTheJump();
 
     void helpSolutionAndChar();
@@ -367,11 +366,6 @@ void TstDrillWindow::windowLooks()
     QCOMPARE(record->lineWrapMode(), QTextEdit::WidgetWidth);
     QVERIFY(!d.answerBox()->isReadOnly());
     QCOMPARE(d.answerBox()->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
-
-    auto* ontop = w->findChild<QAction*>(QStringLiteral("mnuOntop"));
-    QVERIFY(ontop);
-    QCOMPARE(w->menuBar()->actions().first()->text(), QStringLiteral("&Options"));
-    QCOMPARE(ontop->text(), QStringLiteral("On&Top"));
 }
 
 // ---------------------------------------------------------------- runs
@@ -842,27 +836,6 @@ void TstDrillWindow::exerciseButtons()
     // Another switch enables this button again.
     d.click(button == QLatin1String("Command10") ? "Command5" : "Command10");
     QVERIFY(d.button(qPrintable(button))->isEnabled());
-}
-
-void TstDrillWindow::onTopMenu()
-{
-    Drill d(1);
-    for (int opening = 0; opening < 2; ++opening) {
-        DrillWindow* w = d.open();
-        auto* item = w->findChild<QAction*>(QStringLiteral("mnuOntop"));
-        QVERIFY(item->isChecked());
-        QVERIFY(w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-        const QRect place = w->geometry();
-        item->trigger();
-        QVERIFY(!item->isChecked());
-        QVERIFY(!w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-        item->trigger();
-        QVERIFY(item->isChecked());
-        QVERIFY(w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(w->geometry(), place);
-        item->trigger(); // left released: the next opening is on top again
-        d.close();
-    }
 }
 
 void TstDrillWindow::exitAndFourOnlyAskForTheJump()

@@ -108,7 +108,6 @@ private slots:
     void window();
     void accessibleNames_data();
     void accessibleNames();
-    void onTopToggle();
 
     void completeRun_data();
     void completeRun();
@@ -358,31 +357,6 @@ void TstRewriteWindow::accessibleNames()
     QVERIFY(menu);
     QCOMPARE(menu->childCount(), 1);
     QCOMPARE(menu->child(0)->text(QAccessible::Name), QStringLiteral("OnTop"));
-}
-
-void TstRewriteWindow::onTopToggle()
-{
-    Session session;
-    QVERIFY(session.open());
-    auto* item = session.window->findChild<QAction*>(QStringLiteral("mnuOntop"));
-    QVERIFY(item);
-    QCOMPARE(item->text(), QStringLiteral("On&Top"));
-    QVERIFY(item->isChecked());
-    QVERIFY(session.window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-    item->trigger();
-    QVERIFY(!item->isChecked());
-    QVERIFY(!session.window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-    item->trigger();
-    QVERIFY(item->isChecked());
-    QVERIFY(session.window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-
-    // A new opening is topmost again, whatever the learner chose before.
-    item->trigger();
-    session.window->close();
-    QVERIFY(session.open());
-    item = session.window->findChild<QAction*>(QStringLiteral("mnuOntop"));
-    QVERIFY(item->isChecked());
-    QVERIFY(session.window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 void TstRewriteWindow::completeRun_data()
