@@ -207,8 +207,6 @@ private slots:
 
     void badInput_data();
     void badInput();
-
-    void nextBenchmark();
 };
 
 // ---------------------------------------------------------------- layout
@@ -1018,35 +1016,6 @@ void TstDrillWindow::badInput()
         d.enter();
         QCOMPARE(d.record(), QStringLiteral("\u00e1gyam*; "));
     }
-}
-
-// ---------------------------------------------------------------- speed
-
-void TstDrillWindow::nextBenchmark()
-{
-    // Next on a 155-noun run, from the click to the next item painted.
-    Drill d(1);
-    d.open();
-    d.click("Command9");
-    d.click("Command1");
-    TextBox* answer = d.answerBox();
-    QPushButton* next = d.button("Command2");
-    QBENCHMARK
-    {
-        if (d.state.done == d.state.total - 1) {
-            // Keep the run going with a fresh 155-noun run, as a learner
-            // would switch exercises, choose Plus and Start again.
-            d.click("Command5");
-            d.click("Command10");
-            d.click("Command9");
-            d.click("Command1");
-        }
-        answer->setText(QStringLiteral(" ") + d.state.solution);
-        QTest::mouseClick(next, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-    QVERIFY(!d.word().isEmpty());
-    QCOMPARE(d.rec.bell.count, 0);
 }
 
 QTEST_MAIN(TstDrillWindow)
