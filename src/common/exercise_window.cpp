@@ -103,7 +103,10 @@ void ExerciseWindow::help()
 
 void ExerciseWindow::showSolution()
 {
-    message(solutionIcon(), SolutionIntro + solution());
+    const QString shown = solution();
+    message(solutionIcon(), shown.isEmpty()
+                                ? pressStartFirst(withoutAccessKey(m_startButton->text()))
+                                : SolutionIntro + shown);
     m_answerBox->setFocus();
 }
 
@@ -120,11 +123,12 @@ void ExerciseWindow::message(QMessageBox::Icon icon, const QString& text)
 
 void ExerciseWindow::toggleCharHint(bool focusesAnswer)
 {
-    if (!m_charHint->isHidden()) {
-        m_charHint->hide();
-        return;
-    }
-    m_charHint->show();
-    if (focusesAnswer && !m_answerBox->isHidden())
+    const bool show = m_charHint->isHidden();
+    m_charHint->setVisible(show);
+    // During a run the learner goes on typing the answer, and Enter checks
+    // it: the focus goes back where it was, caret and all.
+    if (runInProgress())
+        m_answerBox->returnFocus();
+    else if (show && focusesAnswer && !m_answerBox->isHidden())
         m_answerBox->setFocus();
 }

@@ -96,9 +96,13 @@ protected:
     // The button of the exercise (ExerciseNo 1 to 6).
     QPushButton* exerciseButton(int exerciseNo) const;
 
-    // What Solution shows after its introduction, and with which icon.
+    // What Solution shows after its introduction, and with which icon. Empty
+    // while there is no item on display and none known to come: Solution then
+    // says to press Start (or Restart) first.
     virtual QString solution() const = 0;
     virtual QMessageBox::Icon solutionIcon() const = 0;
+    // Whether a run is under way, an item on display for the answer box.
+    virtual bool runInProgress() const = 0;
 
     SharedState& m_shared;
     Services m_services;

@@ -134,6 +134,16 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QTextEdit::focusInEvent(event);
-    if (m_caretToEndOnFocus)
+    if (m_caretToEndOnFocus && !m_keepCaretOnFocus)
         moveCaretToEnd();
+    m_keepCaretOnFocus = false;
+}
+
+void TextBox::returnFocus()
+{
+    if (hasFocus())
+        return;
+    // Until the focus arrives, which in an inactive window is later.
+    m_keepCaretOnFocus = true;
+    setFocus(Qt::OtherFocusReason);
 }

@@ -24,6 +24,9 @@ public:
     void setFollowEnd(bool on);
 
     void moveCaretToEnd();
+    // Takes the focus back with the caret and selection where the learner
+    // left them, as after a button that only shows or hides something.
+    void returnFocus();
 
     // Adds the text after the last character, wherever the learner left the
     // caret.
@@ -40,5 +43,6 @@ private:
 
     bool m_remapKeys = false;
     bool m_caretToEndOnFocus = false;
+    bool m_keepCaretOnFocus = false;
     bool m_followEnd = false;
 };

@@ -21,7 +21,7 @@ const QColor DarkGrey(64, 64, 64);
 const QColor Brown(128, 64, 0);
 
 const QString PlusOffer =
-    QStringLiteral(" If you want to practise with an extended variant  of this exercise, click "
+    QStringLiteral(" If you want to practise with an extended variant of this exercise, click "
                    "the \"Plus\" button:");
 const QString Completed =
     QStringLiteral("The exercise has been accomplished. If you want to restart it, click the "
@@ -45,7 +45,7 @@ const TopButtons Buttons = {
     {"Command1", "&Start", 0, 0, 1215},
     {"Command12", "&Help", 1200, 0, 1095},
     {"Command3", "&Exit", 2280, 0, 1095},
-    {"Command4", "S&olution", 3360, 0, 1215},
+    {"Command4", "So&lution", 3360, 0, 1215},
     2055,
     {{{"Command10", "1&a", 7440, 0, 615},
       {"Command5", "1&b", 8040, 0, 615},
@@ -134,7 +134,7 @@ void DrillWindow::createControls()
     m_nextButton = addButton({"Command2", "&Next", 3840, 4800, 1215}, 9.75);
     m_nextButton->setDefault(true);
     m_plusButton = addButton({"Command9", "&Plus", 7320, 4800, 735}, 9.75);
-    addCharHint({{"Command11", "&Char", 120, 5280, 735},
+    addCharHint({{"Command11", "Cha&r", 120, 5280, 735},
                  "Label6",
                  twipsRect(960, 5400, 8175, 375),
                  formFont(Face::MsSansSerif, 12),
@@ -257,7 +257,7 @@ void DrillWindow::showCompletion()
     message(QMessageBox::Critical, Completed);
     m_nextButton->setEnabled(false);
     m_startButton->setEnabled(true);
-    m_startButton->setText(QStringLiteral("&Restart"));
+    m_startButton->setText(QStringLiteral("Re&start"));
     m_startButton->setFocus();
 }
 
@@ -272,7 +272,14 @@ void DrillWindow::plus()
 
 QString DrillWindow::solution() const
 {
-    return m_state.solution;
+    // Only the item on display has a solution; the one to come is drawn at
+    // random, and what a finished run left behind is no longer shown.
+    return m_run.isActive() ? m_state.solution : QString();
+}
+
+bool DrillWindow::runInProgress() const
+{
+    return m_run.isActive();
 }
 
 QMessageBox::Icon DrillWindow::solutionIcon() const

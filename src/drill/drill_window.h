@@ -43,6 +43,7 @@ private:
 
     QString solution() const override;
     QMessageBox::Icon solutionIcon() const override;
+    bool runInProgress() const override;
 
     void showItem(const QString& word);
     void showPersonPicture();

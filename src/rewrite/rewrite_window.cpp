@@ -27,7 +27,7 @@ const QString PlusHint = QStringLiteral("If you want to practise with an extende
 const QString CapitalWarning = QStringLiteral("Attention to capital letters!");
 const QString Accomplished =
     QStringLiteral("The exercise has been accomplished. If you want to restart it, click "
-                   "the\"Restart\" button.");
+                   "the \"Restart\" button.");
 
 // The buttons along the top: 1a, 1b, 1c, 1a-c and 2 ask for the drill window;
 // "&4" is the button of this exercise, which the opener disables.
@@ -122,9 +122,9 @@ void RewriteWindow::createControls()
     setSingleBorder(m_plusHint);
     m_plusButton = addButton({"Plus", "&Plus", 8160, 4920, 975}, 9.75);
 
-    addCharHint({{"Command9", "&Char", 120, 5400, 855},
+    addCharHint({{"Command9", "Cha&r", 120, 5400, 855},
                  "Label5",
-                 twipsRect(960, 5520, 8175, 375),
+                 twipsRect(960, 5505, 8175, 375),
                  textFont,
                  Qt::black,
                  false,
@@ -283,7 +283,7 @@ void RewriteWindow::acceptRightAnswer()
     message(QMessageBox::Critical, Accomplished);
     m_startButton->setEnabled(true);
     m_plusButton->show();
-    m_startButton->setText(QStringLiteral("&Restart"));
+    m_startButton->setText(QStringLiteral("Re&start"));
     m_leadInBox->clear();
     m_answerBox->clear();
     m_closingBox->clear();
@@ -302,7 +302,23 @@ void RewriteWindow::plus()
 
 QString RewriteWindow::solution() const
 {
-    return m_state.expectedAnswers()[std::size_t(m_state.idx)];
+    if (runInProgress())
+        return m_state.expectedAnswers()[std::size_t(m_state.idx)];
+    // No sentence on display: the one to come is the story's first, where
+    // Start begins, in the person Plus chose. The first-person answers are
+    // filled by Start; the window knows them before.
+    if (m_state.plusMode == 1) {
+        RewriteState firstPerson;
+        fillFirstPersonAnswers(firstPerson);
+        return firstPerson.answers2[0];
+    }
+    return m_state.answers[0];
+}
+
+bool RewriteWindow::runInProgress() const
+{
+    // Start is disabled from Start to the end of the run.
+    return !m_startButton->isEnabled();
 }
 
 QMessageBox::Icon RewriteWindow::solutionIcon() const

@@ -40,6 +40,7 @@ private:
     void plus();
     QString solution() const override;
     QMessageBox::Icon solutionIcon() const override;
+    bool runInProgress() const override;
 
     // Shows sentence idx of the current variant: lead-in, closing and phrase.
     void showSentence();

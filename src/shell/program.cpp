@@ -11,7 +11,7 @@
 
 #include <QCoreApplication>
 
-Program::Program() : Program(Services{m_dialogs, m_bell, m_random}) {}
+Program::Program() : Program(Services{m_dialogs, m_bell, m_random, m_speaker}) {}
 
 Program::Program(const Services& services) : m_services(services)
 {

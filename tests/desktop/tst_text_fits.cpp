@@ -211,7 +211,7 @@ void TstTextFits::tooSmallControlsAreFound_data()
         << "wrapping label"
         << "If you want to practise with an extended variant" << QSize(120, 40);
     QTest::addRow("button, too narrow") << "button"
-                                        << "S&olution" << QSize(60, 33);
+                                        << "So&lution" << QSize(60, 33);
     QTest::addRow("picture button, too narrow") << "picture button"
                                                 << "&1a-c" << QSize(70, 34);
     QTest::addRow("one-line box, wrapping") << "box"
@@ -355,7 +355,7 @@ void TstTextFits::drillWindow()
         QTest::keyClick(answer, Qt::Key_Return);
     }
     QCOMPARE(shown, items);
-    QCOMPARE(run.control<QPushButton>("h09d1", "Command1")->text(), QStringLiteral("&Restart"));
+    QCOMPARE(run.control<QPushButton>("h09d1", "Command1")->text(), QStringLiteral("Re&start"));
     log.check(run.window("h09d1"));
     QVERIFY2(log.allFit(), qPrintable(log.report()));
 }
@@ -401,7 +401,7 @@ void TstTextFits::rewriteWindow()
         QTest::keyClick(answer, Qt::Key_Return);
     }
     QCOMPARE(shown, 12);
-    QCOMPARE(run.control<QPushButton>("h09d4", "Command1")->text(), QStringLiteral("&Restart"));
+    QCOMPARE(run.control<QPushButton>("h09d4", "Command1")->text(), QStringLiteral("Re&start"));
     log.check(run.window("h09d4"));
     QVERIFY2(log.allFit(), qPrintable(log.report()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/services.h"
+#include "common/speaker.h"
 #include "support/scripted_random.h"
 
 #include <QList>
@@ -39,13 +40,32 @@ public:
     int count = 0;
 };
 
+// Records what would be said instead of saying it. Its voice is the one the
+// test gives; Hungarian unless told otherwise.
+class SpeakerRecorder : public Speaker
+{
+public:
+    Voice voice() override { return currentVoice; }
+    void say(const QString& text) override { said.append(text); }
+    // As the engine reports what it found.
+    void setVoice(Voice voice)
+    {
+        currentVoice = voice;
+        emit voiceChanged(voice);
+    }
+
+    Voice currentVoice = Voice::Hungarian;
+    QStringList said;
+};
+
 // The recorders together, as the windows take them.
 struct RecordingServices
 {
     DialogRecorder dialogs;
     BellRecorder bell;
     ScriptedRandom random;
-    Services services{dialogs, bell, random};
+    SpeakerRecorder speaker;
+    Services services{dialogs, bell, random, speaker};
 
     RecordingServices() { dialogs.bell = &bell; }
 };
