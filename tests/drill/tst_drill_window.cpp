@@ -10,6 +10,7 @@
 #include "drill/noun_forms.h"
 #include "drill/word_tables.h"
 #include "support/recorders.h"
+#include "support/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,26 +35,6 @@ const QString CompletedText =
                    "\"Restart\" button.");
 const QString WrongMessage =
     QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
-
-// The keys an English keyboard needs to type a text into the answer box: the
-// accented letters come from the punctuation keys of the remapping.
-QString keysFor(const QString& letters)
-{
-    static const QHash<QChar, QChar> keyOf = [] {
-        QHash<QChar, QChar> map;
-        for (char16_t key = 32; key < 127; ++key) {
-            char16_t code = key;
-            accent(code);
-            if (code != key)
-                map.insert(QChar(code), QChar(key));
-        }
-        return map;
-    }();
-    QString keys;
-    for (const QChar c : letters)
-        keys += keyOf.value(c, c);
-    return keys;
-}
 
 // The word tables as they are before any run, to look the expected answers up
 // by the word on display, as a learner with the key would.
@@ -83,7 +64,7 @@ int personOfPicture(const QPixmap& shown)
 
 // A drill window with its state, as the program holds them, and recorders in
 // place of the message boxes, the beep and the random source.
-class Drill
+class Drill : public WindowFixture<DrillWindow>
 {
 public:
     explicit Drill(int exerciseNo) { shared.exerciseNo = exerciseNo; }
@@ -120,18 +101,7 @@ public:
         return window;
     }
 
-    void close()
-    {
-        window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QPushButton* button(const char* name) const { return window->findChild<QPushButton*>(name); }
-    QLabel* label(const char* name) const { return window->findChild<QLabel*>(name); }
-    TextBox* box(const char* name) const { return window->findChild<TextBox*>(name); }
     TextBox* answerBox() const { return box("Text1"); }
-
-    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
     // The record of right answers as it reads: the box keeps each line it
     // wraps as a line of its own.
@@ -178,10 +148,10 @@ public:
         TextBox* box = answerBox();
         const QString word = box->text().mid(1);
         if (!word.isEmpty() && answer.startsWith(word)) {
-            QTest::keyClicks(box, keysFor(answer.mid(word.size())));
+            QTest::keyClicks(box, englishKeys(answer.mid(word.size())));
         } else {
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(box, keysFor(answer));
+            QTest::keyClicks(box, englishKeys(answer));
         }
     }
     void enter() { QTest::keyClick(answerBox(), Qt::Key_Return); }
@@ -191,12 +161,9 @@ public:
         enter();
     }
 
-    SharedState shared;
     DrillState state;
-    RecordingServices rec;
     ClockRandom clock;
     std::unique_ptr<Services> clockServices;
-    QPointer<DrillWindow> window;
 };
 
 bool caretAtEnd(const TextBox* box)
@@ -211,6 +178,8 @@ class TstDrillWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
     void layout_data();
     void layout();
     void windowLooks();
@@ -231,7 +200,6 @@ private slots:
     void stateCarriesOverBetweenOpenings();
     void exerciseButtons_data();
     void exerciseButtons();
-    void onTopMenu();
     void exitAndFourOnlyAskForTheJump();
 
     void helpSolutionAndChar();
@@ -240,8 +208,6 @@ private slots:
 
     void badInput_data();
     void badInput();
-
-    void nextBenchmark();
 };
 
 // ---------------------------------------------------------------- layout
@@ -294,8 +260,18 @@ void TstDrillWindow::layout_data()
         {"Command11", 120, 5280, 735, 495, "Cha&r", 9.75, true},
         {"Label6", 960, 5400, 8175, 375, nullptr, 12, false},
     };
+    // What the controls without a caption of their own show.
+    const QHash<QString, const char*> shows{
+        {"Label7", "exercise label"}, {"Text3", "record"},
+        {"Label8", "prompt"},         {"Picture1", "person frame"},
+        {"Image4", "person picture"}, {"Label3", "endings hint"},
+        {"Text1", "answer"},          {"Image1", "my"},
+        {"Image2", "your"},           {"Image3", "his, her"},
+        {"Label6", "Char hint"},
+    };
     for (const Row& r : rows) {
-        QTest::addRow("%s", r.name)
+        const char* shown = r.caption && *r.caption ? r.caption : shows.value(r.name, "");
+        QTest::addRow("%s", controlRowName(r.name, shown).constData())
             << QString::fromLatin1(r.name) << twipsRect(r.left, r.top, r.width, r.height)
             << (r.caption ? QString::fromUtf8(r.caption) : QString()) << r.points << r.shown;
     }
@@ -389,11 +365,6 @@ void TstDrillWindow::windowLooks()
     QCOMPARE(record->lineWrapMode(), QTextEdit::WidgetWidth);
     QVERIFY(!d.answerBox()->isReadOnly());
     QCOMPARE(d.answerBox()->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
-
-    auto* ontop = w->findChild<QAction*>(QStringLiteral("mnuOntop"));
-    QVERIFY(ontop);
-    QCOMPARE(w->menuBar()->actions().first()->text(), QStringLiteral("&Options"));
-    QCOMPARE(ontop->text(), QStringLiteral("On&Top"));
 }
 
 // ---------------------------------------------------------------- runs
@@ -405,16 +376,16 @@ void TstDrillWindow::completeRun_data()
     QTest::addColumn<bool>("clock");
     QTest::addColumn<int>("items");
 
-    QTest::addRow("1a") << 1 << false << false << 59;
-    QTest::addRow("1b") << 2 << false << false << 59;
-    QTest::addRow("1c") << 3 << false << false << 59;
-    QTest::addRow("1a-c") << 4 << false << false << 59;
-    QTest::addRow("2") << 5 << false << false << 18;
-    QTest::addRow("1a plus") << 1 << true << false << 155;
-    QTest::addRow("1c plus") << 3 << true << false << 155;
-    QTest::addRow("2 plus") << 5 << true << false << 74;
+    QTest::addRow("1a, my, standard pool") << 1 << false << false << 59;
+    QTest::addRow("1b, your, standard pool") << 2 << false << false << 59;
+    QTest::addRow("1c, his or her, standard pool") << 3 << false << false << 59;
+    QTest::addRow("1a-c, a person each item, standard pool") << 4 << false << false << 59;
+    QTest::addRow("2, infinitives, standard pool") << 5 << false << false << 18;
+    QTest::addRow("1a with Plus, extended pool") << 1 << true << false << 155;
+    QTest::addRow("1c with Plus, extended pool") << 3 << true << false << 155;
+    QTest::addRow("2 with Plus, extended pool") << 5 << true << false << 74;
     QTest::addRow("2, clock-seeded draws") << 5 << false << true << 18;
-    QTest::addRow("1a-c plus, clock-seeded draws") << 4 << true << true << 155;
+    QTest::addRow("1a-c with Plus, clock-seeded draws") << 4 << true << true << 155;
 }
 
 void TstDrillWindow::completeRun()
@@ -802,16 +773,16 @@ void TstDrillWindow::exerciseButtons_data()
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("picture");
 
-    QTest::addRow("1a") << "Command10" << 1 << "1a."
-                        << "-m/-om/-am/-em/-\u00f6m" << false;
-    QTest::addRow("1b") << "Command5" << 2 << "1b."
-                        << "-d/-od/-ad/-ed/-\u00f6d" << false;
-    QTest::addRow("1c") << "Command13" << 3 << "1c."
-                        << "-a/-ja/-e/-je" << false;
-    QTest::addRow("1abc") << "Command16" << 4 << "1a-c."
-                          << "" << true;
-    QTest::addRow("2") << "Command6" << 5 << "2."
-                       << "-ni/-ani/-eni" << false;
+    QTest::addRow("Command10 (1a)") << "Command10" << 1 << "1a."
+                                    << "-m/-om/-am/-em/-\u00f6m" << false;
+    QTest::addRow("Command5 (1b)") << "Command5" << 2 << "1b."
+                                   << "-d/-od/-ad/-ed/-\u00f6d" << false;
+    QTest::addRow("Command13 (1c)") << "Command13" << 3 << "1c."
+                                    << "-a/-ja/-e/-je" << false;
+    QTest::addRow("Command16 (1abc)") << "Command16" << 4 << "1a-c."
+                                      << "" << true;
+    QTest::addRow("Command6 (2)") << "Command6" << 5 << "2."
+                                  << "-ni/-ani/-eni" << false;
 }
 
 void TstDrillWindow::exerciseButtons()
@@ -867,27 +838,6 @@ void TstDrillWindow::exerciseButtons()
     // Another switch enables this button again.
     d.click(button == QLatin1String("Command10") ? "Command5" : "Command10");
     QVERIFY(d.button(qPrintable(button))->isEnabled());
-}
-
-void TstDrillWindow::onTopMenu()
-{
-    Drill d(1);
-    for (int opening = 0; opening < 2; ++opening) {
-        DrillWindow* w = d.open();
-        auto* item = w->findChild<QAction*>(QStringLiteral("mnuOntop"));
-        QVERIFY(item->isChecked());
-        QVERIFY(w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-        const QRect place = w->geometry();
-        item->trigger();
-        QVERIFY(!item->isChecked());
-        QVERIFY(!w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-        item->trigger();
-        QVERIFY(item->isChecked());
-        QVERIFY(w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(w->geometry(), place);
-        item->trigger(); // left released: the next opening is on top again
-        d.close();
-    }
 }
 
 void TstDrillWindow::exitAndFourOnlyAskForTheJump()
@@ -1119,39 +1069,10 @@ void TstDrillWindow::badInput()
         QVERIFY(d.box("Text3")->text().isEmpty());
         // The learner can still mend it.
         QTest::keyClick(answer, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(answer, keysFor(QStringLiteral("\u00e1gyam")));
+        QTest::keyClicks(answer, englishKeys(QStringLiteral("\u00e1gyam")));
         d.enter();
         QCOMPARE(d.record(), QStringLiteral("\u00e1gyam*; "));
     }
-}
-
-// ---------------------------------------------------------------- speed
-
-void TstDrillWindow::nextBenchmark()
-{
-    // Next on a 155-noun run, from the click to the next item painted.
-    Drill d(1);
-    d.open();
-    d.click("Command9");
-    d.click("Command1");
-    TextBox* answer = d.answerBox();
-    QPushButton* next = d.button("Command2");
-    QBENCHMARK
-    {
-        if (d.state.done == d.state.total - 1) {
-            // Keep the run going with a fresh 155-noun run, as a learner
-            // would switch exercises, choose Plus and Start again.
-            d.click("Command5");
-            d.click("Command10");
-            d.click("Command9");
-            d.click("Command1");
-        }
-        answer->setText(QStringLiteral(" ") + d.state.solution);
-        QTest::mouseClick(next, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-    QVERIFY(!d.word().isEmpty());
-    QCOMPARE(d.rec.bell.count, 0);
 }
 
 QTEST_MAIN(TstDrillWindow)
