@@ -389,9 +389,9 @@ void TstShell::closeControl()
     Program program(recorders.services);
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     if (!opener.isEmpty()) {
-        QTest::mouseClick(child<QPushButton>(menu, qPrintable(opener)), Qt::LeftButton);
+        QTest::mouseClick(findControl<QPushButton>(menu, qPrintable(opener)), Qt::LeftButton);
         destroyClosed();
-        QTest::mouseClick(child<QPushButton>(open(program, qPrintable(window)), "Command1"),
+        QTest::mouseClick(findControl<QPushButton>(open(program, qPrintable(window)), "Command1"),
                           Qt::LeftButton);
     }
     const int exerciseNo = program.shared().exerciseNo;
