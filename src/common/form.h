@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QRect>
-#include <QTextEdit>
 
 class QLabel;
 class QPushButton;
@@ -41,11 +40,20 @@ public:
     // The enabled, visible default button, if there is one.
     QPushButton* activeDefaultButton() const;
 
+    // The button that the window's close control (the title bar's close
+    // button, or the window manager's close key) presses instead of closing
+    // the window, so that the learner is not left with the bare background:
+    // End of the main menu, Exit of an exercise window. The program's own
+    // closing of the window is not affected.
+    void setCloseControlButton(QPushButton* button) { m_closeControlButton = button; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* m_client;
+    QPushButton* m_closeControlButton = nullptr;
 };
 
 // A command button at its place, with its caption, font and names.
@@ -65,43 +73,6 @@ void setSingleBorder(QLabel* label);
 // The caption without its access-key marks, as the learner sees it and a
 // screen reader says it.
 QString withoutAccessKey(const QString& caption);
-
-// A text box of the classic kind: plain text, any number of lines, with the
-// caret and scrolling behaviour each box of the program asks for.
-class TextBox : public QTextEdit
-{
-    Q_OBJECT
-
-public:
-    TextBox(QWidget* parent, const char* name, const QRect& place, const QFont& font);
-
-    QString text() const { return toPlainText(); }
-    void setText(const QString& text);
-    void setTextAlignment(Qt::Alignment alignment);
-    void setVerticalScrollBar(bool shown);
-
-    // Typed characters go through the Hungarian key remapping first.
-    void setRemapKeys(bool on) { m_remapKeys = on; }
-    // Gaining the focus puts the caret at the end, nothing selected.
-    void setCaretToEndOnFocus(bool on) { m_caretToEndOnFocus = on; }
-    // Every change of the text puts the caret at the end and scrolls there.
-    void setFollowEnd(bool on);
-
-    void moveCaretToEnd();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-
-private:
-    void placeCaretAtEnd();
-    void followEnd();
-
-    bool m_remapKeys = false;
-    bool m_caretToEndOnFocus = false;
-    bool m_followEnd = false;
-};
 
 // A picture at its place, shown at its size or stretched to the box.
 QLabel* makePicture(QWidget* parent, const char* name, const QRect& place, bool stretched);

@@ -2,6 +2,26 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QThread>
+
+namespace {
+
+// Closing the last window ends the program, but not while a box is still
+// open: a window closed under its box goes down with it a moment later, and
+// the end it asked for has been held off. It comes when that box is gone.
+void endIfNoWindowIsLeft()
+{
+    if (!QGuiApplication::quitOnLastWindowClosed() || QThread::currentThread()->loopLevel() == 0)
+        return;
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget* window : windows) {
+        if (window->isVisible())
+            return;
+    }
+    QCoreApplication::quit();
+}
+
+} // namespace
 
 bool Dialogs::message(QWidget* window, QMessageBox::Icon icon, const QString& title,
                       const QString& text)
@@ -13,7 +33,10 @@ bool Dialogs::message(QWidget* window, QMessageBox::Icon icon, const QString& ti
         return false;
     const QPointer<QWidget> opener(window);
     showBox(window, icon, title, text);
-    return !window || (opener && opener->isVisible());
+    const bool stillOpen = !window || (opener && opener->isVisible());
+    if (!stillOpen)
+        endIfNoWindowIsLeft();
+    return stillOpen;
 }
 
 void Dialogs::showBox(QWidget* window, QMessageBox::Icon icon, const QString& title,

@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "common/placement.h"
 #include "drill/drill_state.h"
 #include "drill/drill_window.h"
 #include "rewrite/rewrite_state.h"
@@ -10,17 +11,16 @@
 #include "shell/navigation.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 
-Program::Program() : Program(Services{m_dialogs, m_bell, m_random}) {}
+Program::Program() : Program(Services{m_dialogs, m_bell, m_random, m_speaker}) {}
 
 Program::Program(const Services& services) : m_services(services)
 {
-    slot(WindowId::About).setFactory([this] { return makeAboutWindow(); });
+    slot(WindowId::About).setFactory([this] { return keptAboveBackground(makeAboutWindow()); });
     slot(WindowId::Background).setFactory([this] { return makeBackgroundWindow(); });
-    slot(WindowId::MainMenu).setFactory([this] { return makeMainMenu(); });
-    slot(WindowId::Drill).setFactory([this] { return makeDrillWindow(); });
-    slot(WindowId::Rewrite).setFactory([this] { return makeRewriteWindow(); });
+    slot(WindowId::MainMenu).setFactory([this] { return keptAboveBackground(makeMainMenu()); });
+    slot(WindowId::Drill).setFactory([this] { return keptAboveBackground(makeDrillWindow()); });
+    slot(WindowId::Rewrite).setFactory([this] { return keptAboveBackground(makeRewriteWindow()); });
 }
 
 Program::~Program()
@@ -33,6 +33,17 @@ Program::~Program()
 void Program::start()
 {
     slot(WindowId::About).show();
+}
+
+QWidget* Program::keptAboveBackground(QWidget* window)
+{
+    // A click on the maximised background raises it; without a task bar the
+    // learner could not bring the program's windows back. A window manager
+    // keeps a transient window above the window it belongs to, whatever
+    // On&Top says about other programs' windows. (The splash opens before
+    // the background, which then opens under it.)
+    keepAboveOwner(window, slot(WindowId::Background).window());
+    return window;
 }
 
 QWidget* Program::makeAboutWindow()
@@ -92,29 +103,10 @@ void Program::navigate(WindowId window, const QString& control)
     if (jump->exerciseNo != 0)
         m_shared.exerciseNo = jump->exerciseNo;
     QWidget* target = slot(jump->target).show();
-    for (const JumpStep& step : jump->then) {
-        auto* control = target ? target->findChild<QWidget*>(step.control) : nullptr;
-        if (!control) {
-            qWarning("The window %s has no control %s", qPrintable(windowObjectName(jump->target)),
-                     qPrintable(step.control));
-            continue;
-        }
-        switch (step.action) {
-        case JumpStep::Disable:
-            control->setEnabled(false);
-            break;
-        case JumpStep::SetText:
-            if (auto* label = qobject_cast<QLabel*>(control))
-                label->setText(step.text);
-            break;
-        case JumpStep::Show:
-            control->show();
-            break;
-        case JumpStep::Hide:
-            control->hide();
-            break;
-        }
-    }
+    if (auto* drill = qobject_cast<DrillWindow*>(target))
+        drill->showExercise(jump->exerciseNo);
+    else if (auto* rewrite = qobject_cast<RewriteWindow*>(target))
+        rewrite->showOpening(jump->instruction);
     slot(window).close();
 }
 

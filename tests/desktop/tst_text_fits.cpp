@@ -7,8 +7,10 @@
 #include "common/fonts.h"
 #include "common/form.h"
 #include "common/form_style.h"
+#include "common/text_box.h"
 #include "program_run.h"
 #include "shell/picture_caption_button.h"
+#include "support/window_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -178,6 +180,8 @@ class TstTextFits : public QObject
     Q_OBJECT
 
 private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
     // The program's own look, whose margins the captions must fit in.
     void initTestCase() { QApplication::setStyle(new FormStyle); }
 
@@ -207,7 +211,7 @@ void TstTextFits::tooSmallControlsAreFound_data()
         << "wrapping label"
         << "If you want to practise with an extended variant" << QSize(120, 40);
     QTest::addRow("button, too narrow") << "button"
-                                        << "S&olution" << QSize(60, 33);
+                                        << "So&lution" << QSize(60, 33);
     QTest::addRow("picture button, too narrow") << "picture button"
                                                 << "&1a-c" << QSize(70, 34);
     QTest::addRow("one-line box, wrapping") << "box"
@@ -317,11 +321,11 @@ void TstTextFits::drillWindow_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("items");
-    QTest::addRow("1a") << "AniButton1" << 155;
-    QTest::addRow("1b") << "AniPushButton1" << 155;
-    QTest::addRow("1c") << "AniButton4" << 155;
-    QTest::addRow("1a-c") << "AniButton3" << 155;
-    QTest::addRow("2") << "AniPushButton3" << 74;
+    QTest::addRow("AniButton1 (1a)") << "AniButton1" << 155;
+    QTest::addRow("AniPushButton1 (1b)") << "AniPushButton1" << 155;
+    QTest::addRow("AniButton4 (1c)") << "AniButton4" << 155;
+    QTest::addRow("AniButton3 (1a-c)") << "AniButton3" << 155;
+    QTest::addRow("AniPushButton3 (2)") << "AniPushButton3" << 74;
 }
 
 // The drill window as the main menu opens it, then a whole run of the
@@ -351,7 +355,7 @@ void TstTextFits::drillWindow()
         QTest::keyClick(answer, Qt::Key_Return);
     }
     QCOMPARE(shown, items);
-    QCOMPARE(run.control<QPushButton>("h09d1", "Command1")->text(), QStringLiteral("&Restart"));
+    QCOMPARE(run.control<QPushButton>("h09d1", "Command1")->text(), QStringLiteral("Re&start"));
     log.check(run.window("h09d1"));
     QVERIFY2(log.allFit(), qPrintable(log.report()));
 }
@@ -397,7 +401,7 @@ void TstTextFits::rewriteWindow()
         QTest::keyClick(answer, Qt::Key_Return);
     }
     QCOMPARE(shown, 12);
-    QCOMPARE(run.control<QPushButton>("h09d4", "Command1")->text(), QStringLiteral("&Restart"));
+    QCOMPARE(run.control<QPushButton>("h09d4", "Command1")->text(), QStringLiteral("Re&start"));
     log.check(run.window("h09d4"));
     QVERIFY2(log.allFit(), qPrintable(log.report()));
 }

@@ -8,6 +8,7 @@
 
 #include "drill/drill_state.h"
 #include "rewrite/rewrite_state.h"
+#include "rewrite/story_tables.h"
 #include "shell/program.h"
 #include "support/recorders.h"
 #include "support/window_ids.h"
@@ -35,7 +36,8 @@ struct BoxRun
     Dialogs dialogs;
     BellRecorder bell;
     ScriptedRandom random;
-    Services services{dialogs, bell, random};
+    SpeakerRecorder speaker;
+    Services services{dialogs, bell, random, speaker};
     Program program{services};
 
     BoxRun()

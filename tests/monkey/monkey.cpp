@@ -3,7 +3,10 @@
 #include "common/shared_state.h"
 #include "drill/drill_engine.h"
 #include "drill/drill_state.h"
+#include "drill/noun_forms.h"
+#include "drill/word_tables.h"
 #include "rewrite/rewrite_state.h"
+#include "rewrite/story_tables.h"
 #include "shell/program.h"
 
 #include <QAbstractButton>
@@ -205,7 +208,8 @@ MonkeyReport Monkey::run()
     qApp->installEventFilter(this);
 
     while (m_report.actions < m_options.actions && m_report.failure.isEmpty()) {
-        m_program = std::make_unique<Program>(Services{m_dialogs, m_bell, m_programRandom});
+        m_program =
+            std::make_unique<Program>(Services{m_dialogs, m_bell, m_programRandom, m_speaker});
         m_program->start();
         m_stopping = false;
         m_presses.clear();
@@ -252,6 +256,21 @@ void Monkey::tick()
     // message box returns only when the box closes, and meanwhile the next
     // actions come from the box's own event loop.
     schedule();
+    // A program whose last window has closed ends; one that goes on without
+    // a window can never be ended by the learner. Only the monkey's own
+    // deleteLater, which no learner can do, takes a last window without a
+    // close; then the monkey ends the program itself.
+    if (openWindows().isEmpty()) {
+        if (++m_actionsWithoutWindow >= 3) {
+            if (m_report.actions - m_lastDeletion > 3)
+                return fail(QStringLiteral("no window is open, and the program goes on"));
+            m_stopping = true;
+            QCoreApplication::exit(0);
+            return;
+        }
+    } else {
+        m_actionsWithoutWindow = 0;
+    }
     ++m_report.actions;
     if (openBox())
         ++m_report.actionsUnderBox;
@@ -759,7 +778,15 @@ void Monkey::answerRight()
     auto* next = window->findChild<QAbstractButton*>(QStringLiteral("Command2"));
     const QString answer = rightAnswer(window);
     if (answer.isEmpty() || !next->isEnabled()) {
-        // No run: start one.
+        // No run: start one, half of the times in the extended variant.
+        const auto all = window->findChildren<QAbstractButton*>();
+        for (QAbstractButton* plus : all) {
+            if (plus->text() == QLatin1String("&Plus") && plus->isVisible() && plus->isEnabled() &&
+                chance(0.5)) {
+                press(plus, !blocked(plus));
+                return;
+            }
+        }
         auto* start = window->findChild<QAbstractButton*>(QStringLiteral("Command1"));
         if (start && start->isEnabled() && start->isVisible())
             press(start, !blocked(start));
@@ -859,21 +886,6 @@ void Monkey::check()
 {
     if (!m_program)
         return;
-    // A program whose last window has closed ends; one that goes on without
-    // a window can never be ended by the learner. Only the monkey's own
-    // deleteLater, which no learner can do, takes a last window without a
-    // close; then it ends the program itself.
-    if (openWindows().isEmpty()) {
-        if (++m_actionsWithoutWindow >= 3) {
-            if (m_report.actions - m_lastDeletion > 3)
-                return fail(QStringLiteral("no window is open, and the program goes on"));
-            m_stopping = true;
-            QCoreApplication::exit(0);
-            return;
-        }
-    } else {
-        m_actionsWithoutWindow = 0;
-    }
     // Each window at most once on screen, and of the main menu and the
     // exercise windows at most one.
     QMap<QString, int> shown;

@@ -2,6 +2,7 @@
 
 #include "common/random_source.h"
 #include "common/services.h"
+#include "support/recorders.h"
 
 #include <QAbstractButton>
 #include <QMap>
@@ -159,6 +160,7 @@ private:
     SeededRandom m_programRandom;
     MonkeyDialogs m_dialogs;
     CountingBell m_bell;
+    SpeakerRecorder m_speaker;
     std::unique_ptr<Program> m_program;
 
     struct Press

@@ -1,5 +1,7 @@
+#include "common/answer.h"
 #include "rewrite/rewrite_state.h"
-#include "scan_from_start.h"
+#include "rewrite/story_tables.h"
+#include "support/scan_from_start.h"
 
 #include <QRandomGenerator>
 #include <QTest>

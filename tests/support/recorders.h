@@ -1,7 +1,8 @@
 #pragma once
 
-#include "common/random_source.h"
 #include "common/services.h"
+#include "common/speaker.h"
+#include "support/scripted_random.h"
 
 #include <QList>
 #include <QMessageBox>
@@ -40,28 +41,22 @@ public:
     int count = 0;
 };
 
-// Plays back given values; after the script, repeats the last value.
-// Reseeding changes nothing, so tests know every draw in advance.
-class ScriptedRandom : public RandomSource
+// Records what would be said instead of saying it. Its voice is the one the
+// test gives; Hungarian unless told otherwise.
+class SpeakerRecorder : public Speaker
 {
 public:
-    ScriptedRandom() = default;
-    explicit ScriptedRandom(QList<double> values) : script(std::move(values)) {}
-
-    void reseed() override { ++reseeds; }
-    double next() override;
-
-    // A value that makes singleDraw(low, high) give exactly index.
-    static double forIndex(int index, int low, int high)
+    Voice voice() override { return currentVoice; }
+    void say(const QString& text) override { said.append(text); }
+    // As the engine reports what it found.
+    void setVoice(Voice voice)
     {
-        return (double(index - low) + 0.5) / double(high - low + 1);
+        currentVoice = voice;
+        emit voiceChanged(voice);
     }
 
-    QList<double> script;
-    qsizetype position = 0;
-    int reseeds = 0;
-    // When set, asked for each value instead of the script.
-    std::function<double()> source;
+    Voice currentVoice = Voice::Hungarian;
+    QStringList said;
 };
 
 // The recorders together, as the windows take them.
@@ -70,7 +65,8 @@ struct RecordingServices
     DialogRecorder dialogs;
     BellRecorder bell;
     ScriptedRandom random;
-    Services services{dialogs, bell, random};
+    SpeakerRecorder speaker;
+    Services services{dialogs, bell, random, speaker};
 
     RecordingServices() { dialogs.bell = &bell; }
 };
