@@ -57,6 +57,9 @@ void ExerciseWindow::addTopButtons(const TopButtons& buttons)
     connect(m_solutionButton, &QPushButton::clicked, this, &ExerciseWindow::showSolution);
     connect(m_exitButton, &QPushButton::clicked, this,
             [this] { emit jump(m_exitButton->objectName()); });
+    // The main menu is not on screen while an exercise is: closing the
+    // window goes back to it, as Exit does.
+    setCloseControlButton(m_exitButton);
 }
 
 TextBox* ExerciseWindow::addAnswerBox(const QRect& place, const QFont& font)

@@ -157,8 +157,10 @@ void RewriteWindow::unload()
 
 void RewriteWindow::closeEvent(QCloseEvent* event)
 {
-    unload();
+    // The close control does not close the window itself: it presses Exit.
     Form::closeEvent(event);
+    if (event->isAccepted())
+        unload();
 }
 
 void RewriteWindow::showSentence()

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
@@ -90,6 +91,8 @@ private slots:
     void mainMenuKeyboard();
     void pictureButtons();
     void closingMainMenuLeavesBackground();
+    void closeControl_data();
+    void closeControl();
     void closingLastWindowEndsProgram();
     void endClosesEverything();
 
@@ -347,6 +350,63 @@ void TstShell::closingMainMenuLeavesBackground()
     // The run goes on: only the timer above ends it.
     QCOMPARE(QCoreApplication::exec(), 7);
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("hatter")});
+}
+
+namespace {
+
+// The window's close control as the window system reports it: a close
+// event to the window itself, not a close by the program.
+void useCloseControl(QWidget* window)
+{
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
+}
+
+} // namespace
+
+void TstShell::closeControl_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("left");
+    QTest::addRow("main menu: ends the run, as End does") << QString() << "alap" << QStringList();
+    const QStringList menu{QStringLiteral("alap"), QStringLiteral("hatter")};
+    QTest::addRow("drill window: back to the main menu, as Exit") << "AniPushButton1"
+                                                                  << "h09d1" << menu;
+    QTest::addRow("rewrite window: back to the main menu, as Exit") << "AniPushButton2"
+                                                                    << "h09d4" << menu;
+}
+
+// The title bar's close button (or Alt+F4) of a window does what its End or
+// Exit button does, so that the learner is never left with the bare
+// background: the main menu is not on screen while an exercise is.
+void TstShell::closeControl()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QStringList, left);
+    RecordingServices recorders;
+    Program program(recorders.services);
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
+    if (!opener.isEmpty()) {
+        QTest::mouseClick(findControl<QPushButton>(menu, qPrintable(opener)), Qt::LeftButton);
+        destroyClosed();
+        QTest::mouseClick(findControl<QPushButton>(open(program, qPrintable(window)), "Command1"),
+                          Qt::LeftButton);
+    }
+    const int exerciseNo = program.shared().exerciseNo;
+    QWidget* closing = open(program, qPrintable(window));
+    QVERIFY(closing && closing->isVisible());
+
+    QTimer::singleShot(0, closing, [closing] { useCloseControl(closing); });
+    if (left.isEmpty()) {
+        QCOMPARE(runUntilEnd(), 0);
+    } else {
+        QTRY_VERIFY(!open(program, qPrintable(window)));
+        QCOMPARE(program.shared().exerciseNo, exerciseNo);
+    }
+    destroyClosed();
+    QCOMPARE(visibleWindows(), left);
 }
 
 void TstShell::closingLastWindowEndsProgram()
