@@ -232,6 +232,10 @@ void RewriteWindow::showAnswer(const RewriteRun::Tidied& answer)
 
 void RewriteWindow::acceptRightAnswer(const RewriteRun::Check& result)
 {
+    // The sentence as it reads, without the line break and the blank before
+    // a sentence that has no lead-in.
+    speak(result.line.simplified());
+
     if (!result.completed) {
         m_rewrittenBox->appendAtEnd(result.line);
         m_answerBox->clear();
@@ -288,6 +292,11 @@ bool RewriteWindow::runInProgress() const
 QMessageBox::Icon RewriteWindow::solutionIcon() const
 {
     return QMessageBox::Information;
+}
+
+QString RewriteWindow::onDisplay() const
+{
+    return m_phrase->text().trimmed();
 }
 
 void RewriteWindow::showOpening(const QString& instruction)

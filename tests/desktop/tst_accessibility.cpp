@@ -189,7 +189,7 @@ void TstAccessibility::everyControlHasItsName()
     QCOMPARE(met, controls);
     for (auto it = named.cbegin(); it != named.cend(); ++it)
         QVERIFY2(controls.contains(it.key()), qPrintable(it.key()));
-    // The menus: Options > OnTop in the exercise windows, Help > About... in
+    // The menus: Options > OnTop and Speak in the exercise windows, Help > About... in
     // the main menu.
     const bool hasMenu = shown->findChild<QAction*>() != nullptr;
     QCOMPARE(menuItems > 0, hasMenu);

@@ -39,7 +39,13 @@ for _ in $(seq 100); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start"
 
-QT_QPA_PLATFORM=xcb "$zimbo" >"$work/zimbo.log" 2>&1 &
+# The program's voice finds no speech server here, and starts none.
+# shellcheck source-path=SCRIPTDIR source=../support/speechd-session.sh
+. "$here/../support/speechd-session.sh"
+(
+    speech_off "$work/speech"
+    QT_QPA_PLATFORM=xcb exec "$zimbo" >"$work/zimbo.log" 2>&1
+) &
 zimbo_pid=$!
 pids="$zimbo_pid $pids"
 

@@ -87,7 +87,8 @@ public:
     }
     void useClock()
     {
-        clockServices = std::make_unique<Services>(Services{rec.dialogs, rec.bell, clock, rec.speaker});
+        clockServices =
+            std::make_unique<Services>(Services{rec.dialogs, rec.bell, clock, rec.speaker});
     }
 
     DrillWindow* open()
@@ -205,6 +206,10 @@ private slots:
     void helpSolutionAndChar();
     void solutionOnlyOfItemOnDisplay();
     void realMessageBoxes();
+
+    void speech_data();
+    void speech();
+    void speakItemFollowsTheVoice();
 
     void badInput_data();
     void badInput();
@@ -414,6 +419,7 @@ void TstDrillWindow::completeRun()
 
     // What a learner with the key would write, item by item.
     QString record;
+    QStringList spoken;
     QHash<QString, int> asked;
     for (int shown = 0; d.rec.dialogs.messages.isEmpty(); ++shown) {
         QVERIFY2(shown < items, "more items than the pool holds");
@@ -427,6 +433,7 @@ void TstDrillWindow::completeRun()
         const QString answer = d.expectedAnswer();
         QVERIFY2(!answer.isEmpty(), qPrintable(word));
         d.answer(answer);
+        spoken.append(answer);
         record += answer + QStringLiteral("; ");
         ++asked[word];
     }
@@ -444,6 +451,10 @@ void TstDrillWindow::completeRun()
     for (int i = 0; i < items; ++i)
         ++inPool[exerciseNo == 5 ? tables.verbs[std::size_t(i)] : tables.nouns[std::size_t(i)]];
     QCOMPARE(asked, inPool);
+
+    // Each right answer was said as it was accepted; the completion said
+    // nothing more.
+    QCOMPARE(d.rec.speaker.said, spoken);
 
     // The record is the answers themselves, one flowing paragraph.
     QCOMPARE(d.record(), record);
@@ -1073,6 +1084,159 @@ void TstDrillWindow::badInput()
         d.enter();
         QCOMPARE(d.record(), QStringLiteral("\u00e1gyam*; "));
     }
+}
+
+// ---------------------------------------------------------------- speech
+
+namespace {
+
+// What the learner does in a speech test, with an item of the exercise on
+// display unless the step says otherwise.
+enum class SpeechStep
+{
+    RightAnswer,
+    RightAnswerWithBlanks, // typed with blanks around it, which the check drops
+    WrongAnswer,
+    Solution,
+    Help,
+    Listen,       // Ctrl+L
+    ListenIdle,   // Ctrl+L before Start: no item on display
+    RightUnticked // a right answer after the learner unticked "&Speak"
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(SpeechStep)
+
+void TstDrillWindow::speech_data()
+{
+    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<SpeechStep>("step");
+    // What is said: "answer" for the accepted form, "word" for the word on
+    // display, or nothing.
+    QTest::addColumn<QString>("said");
+
+    for (const auto& [exerciseNo, name] :
+         {std::pair{1, "1a"}, {2, "1b"}, {3, "1c"}, {4, "1a-c"}, {5, "2"}})
+        QTest::addRow("right answer, %s", name)
+            << exerciseNo << SpeechStep::RightAnswer << "answer";
+    QTest::addRow("right answer with blanks around it, 1a")
+        << 1 << SpeechStep::RightAnswerWithBlanks << "answer";
+    QTest::addRow("wrong answer") << 1 << SpeechStep::WrongAnswer << "";
+    QTest::addRow("Solution") << 2 << SpeechStep::Solution << "";
+    QTest::addRow("Help") << 5 << SpeechStep::Help << "";
+    QTest::addRow("Ctrl+L on a noun") << 3 << SpeechStep::Listen << "word";
+    QTest::addRow("Ctrl+L on a verb") << 5 << SpeechStep::Listen << "word";
+    QTest::addRow("Ctrl+L while no item is shown") << 1 << SpeechStep::ListenIdle << "";
+    QTest::addRow("right answer, Speak unticked") << 4 << SpeechStep::RightUnticked << "";
+}
+
+void TstDrillWindow::speech()
+{
+    QFETCH(int, exerciseNo);
+    QFETCH(SpeechStep, step);
+    QFETCH(QString, said);
+
+    Drill d(exerciseNo);
+    d.open();
+    QAction* speak = d.window->findChild<QAction*>(QStringLiteral("mnuSpeak"));
+    QVERIFY(speak);
+    QCOMPARE(speak->text(), QStringLiteral("&Speak"));
+    QVERIFY(speak->isEnabled());
+    QVERIFY(speak->isChecked());
+    if (step == SpeechStep::ListenIdle) {
+        QTest::keyClick(d.answerBox(), Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(d.rec.speaker.said.isEmpty());
+        return;
+    }
+    d.click("Command1");
+    const QString word = d.word();
+    const QString answer = d.expectedAnswer();
+    QVERIFY(!answer.isEmpty());
+
+    switch (step) {
+    case SpeechStep::RightAnswer:
+        d.answer(answer);
+        break;
+    case SpeechStep::RightAnswerWithBlanks:
+        QTest::keyClick(d.answerBox(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.answerBox(),
+                         QStringLiteral("  ") + englishKeys(answer) + QStringLiteral(" "));
+        d.enter();
+        break;
+    case SpeechStep::WrongAnswer:
+        d.answer(answer + QStringLiteral("x"));
+        QCOMPARE(d.rec.bell.count, 1);
+        break;
+    case SpeechStep::Solution:
+        d.click("Command4");
+        break;
+    case SpeechStep::Help:
+        d.click("Command12");
+        break;
+    case SpeechStep::Listen:
+        QTest::keyClick(d.answerBox(), Qt::Key_L, Qt::ControlModifier);
+        break;
+    case SpeechStep::RightUnticked:
+        speak->trigger();
+        QVERIFY(!speak->isChecked());
+        d.answer(answer);
+        break;
+    case SpeechStep::ListenIdle:
+        break;
+    }
+
+    QStringList expected;
+    if (said == QLatin1String("answer"))
+        expected = {answer};
+    else if (said == QLatin1String("word"))
+        expected = {word};
+    QCOMPARE(d.rec.speaker.said, expected);
+    // Whatever was said, the drill went on as without the voice.
+    if (step == SpeechStep::RightAnswer || step == SpeechStep::RightUnticked)
+        QCOMPARE(d.record(), answer + QStringLiteral("; "));
+}
+
+void TstDrillWindow::speakItemFollowsTheVoice()
+{
+    Drill d(1);
+    d.rec.speaker.currentVoice = Speaker::Voice::Unknown;
+    d.open();
+    QAction* speak = d.window->findChild<QAction*>(QStringLiteral("mnuSpeak"));
+    QVERIFY(speak);
+    auto* options = d.window->menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions"));
+    QCOMPARE(options->actions(),
+             (QList<QAction*>{d.window->findChild<QAction*>(QStringLiteral("mnuOntop")), speak}));
+    // While the engine is still looking, the item offers the voice.
+    QVERIFY(speak->isEnabled());
+    QVERIFY(speak->isChecked());
+
+    // The engine finds none: the item says why, and the drill goes on mute.
+    d.rec.speaker.setVoice(Speaker::Voice::Missing);
+    QVERIFY(!speak->isEnabled());
+    QVERIFY(!speak->isChecked());
+    QCOMPARE(speak->toolTip(),
+             QStringLiteral("No Hungarian voice: install speech-dispatcher-espeak-ng"));
+    QVERIFY(options->toolTipsVisible());
+    d.click("Command1");
+    const QString answer = d.expectedAnswer();
+    d.answer(answer);
+    QCOMPARE(d.record(), answer + QStringLiteral("; "));
+    QVERIFY(d.rec.speaker.said.isEmpty());
+
+    // The learner's choice holds for the run, in every opening of the window.
+    d.rec.speaker.setVoice(Speaker::Voice::Hungarian);
+    QVERIFY(speak->isEnabled());
+    QVERIFY(speak->isChecked());
+    speak->trigger();
+    QCOMPARE(d.shared.speakChoice, std::optional<bool>(false));
+    d.close();
+    d.open();
+    speak = d.window->findChild<QAction*>(QStringLiteral("mnuSpeak"));
+    QVERIFY(speak->isEnabled());
+    QVERIFY(!speak->isChecked());
+    speak->trigger();
+    QCOMPARE(d.shared.speakChoice, std::optional<bool>(true));
 }
 
 QTEST_MAIN(TstDrillWindow)

@@ -131,6 +131,9 @@ private slots:
     void jumps_data();
     void jumps();
     void realMessageBoxes();
+
+    void speech_data();
+    void speech();
 };
 
 void TstRewriteWindow::layout_data()
@@ -352,13 +355,14 @@ void TstRewriteWindow::accessibleNames()
     QVERIFY(control);
     QTEST(control->accessibleName(), "accessible");
 
-    // The menu item is read as its caption without the access key.
+    // The menu items are read as their captions without the access key.
     auto* options = session.window->menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions"));
     QVERIFY(options);
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(options);
     QVERIFY(menu);
-    QCOMPARE(menu->childCount(), 1);
+    QCOMPARE(menu->childCount(), 2);
     QCOMPARE(menu->child(0)->text(QAccessible::Name), QStringLiteral("OnTop"));
+    QCOMPARE(menu->child(1)->text(QAccessible::Name), QStringLiteral("Speak"));
 }
 
 void TstRewriteWindow::completeRun_data()
@@ -439,6 +443,7 @@ void TstRewriteWindow::completeRun()
         nextAtMessage = next->isEnabled() || next->isDefault();
     };
 
+    QStringList spoken;
     for (int i = 0; i < RewriteState::SentenceCount; ++i) {
         const auto at = std::size_t(i);
         QCOMPARE(session.state.idx, i);
@@ -450,6 +455,10 @@ void TstRewriteWindow::completeRun()
             QCOMPARE(text3->text(), QLatin1Char(' ') + closing10);
         }
         session.answerRight();
+        // The sentence just added is said as it reads: without the blank
+        // before a sentence that has no lead-in, nor the line break.
+        spoken.append(lines.at(i).trimmed());
+        QCOMPARE(session.rec.speaker.said, spoken);
         if (i < 11) {
             QCOMPARE(classicText(text4), lines.mid(0, i + 1).join(QString()));
             QVERIFY(text1->text().isEmpty());
@@ -951,6 +960,83 @@ void TstRewriteWindow::realMessageBoxes()
     QTRY_COMPARE(QApplication::focusWidget(), text1);
     QCOMPARE(text1->textCursor().position(), 8);
     delete window;
+}
+
+namespace {
+
+// What the learner does in a speech test of the rewrite window.
+enum class SpeechStep
+{
+    RightAfterCapitalWarning, // sentence 2 begun with a small letter
+    WrongAnswer,
+    Solution,
+    Help,
+    Listen,       // Ctrl+L with the first phrase on display
+    ListenIdle,   // Ctrl+L before Start
+    RightUnticked // a right answer after the learner unticked "&Speak"
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(SpeechStep)
+
+void TstRewriteWindow::speech_data()
+{
+    QTest::addColumn<SpeechStep>("step");
+    QTest::addColumn<QStringList>("said");
+    QTest::addRow("right answer after the capital-letter warning")
+        << SpeechStep::RightAfterCapitalWarning
+        << QStringList{QStringLiteral("Ma reggel Edit korán akar felkelni."),
+                       QStringLiteral("Pontosan akar az irodába érkezni.")};
+    QTest::addRow("wrong answer") << SpeechStep::WrongAnswer << QStringList{};
+    QTest::addRow("Solution") << SpeechStep::Solution << QStringList{};
+    QTest::addRow("Help") << SpeechStep::Help << QStringList{};
+    QTest::addRow("Ctrl+L on the phrase to rewrite")
+        << SpeechStep::Listen << QStringList{QStringLiteral("korán kel fel")};
+    QTest::addRow("Ctrl+L while no phrase is shown") << SpeechStep::ListenIdle << QStringList{};
+    QTest::addRow("right answer, Speak unticked") << SpeechStep::RightUnticked << QStringList{};
+}
+
+void TstRewriteWindow::speech()
+{
+    QFETCH(SpeechStep, step);
+    Session session;
+    QVERIFY(session.open());
+    auto* speak = session.find<QAction>("mnuSpeak");
+    QVERIFY(speak);
+    QVERIFY(speak->isChecked());
+    TextBox* text1 = session.box("Text1");
+    if (step != SpeechStep::ListenIdle)
+        session.click("Command1");
+
+    switch (step) {
+    case SpeechStep::RightAfterCapitalWarning:
+        session.answerRight();
+        session.answer(QStringLiteral("pontosan akar az irodába érkezni"));
+        QCOMPARE(session.messageTexts(), QStringList{Capital});
+        QCOMPARE(session.state.idx, 2);
+        break;
+    case SpeechStep::WrongAnswer:
+        session.answer(QStringLiteral("korán kel fel"));
+        QCOMPARE(session.messageTexts(), QStringList{Wrong});
+        break;
+    case SpeechStep::Solution:
+        session.click("Command8");
+        break;
+    case SpeechStep::Help:
+        session.click("Command4");
+        break;
+    case SpeechStep::Listen:
+    case SpeechStep::ListenIdle:
+        QTest::keyClick(text1, Qt::Key_L, Qt::ControlModifier);
+        break;
+    case SpeechStep::RightUnticked:
+        speak->trigger();
+        session.answerRight();
+        QCOMPARE(session.state.idx, 1);
+        break;
+    }
+    QTEST(session.rec.speaker.said, "said");
 }
 
 QTEST_MAIN(TstRewriteWindow)
