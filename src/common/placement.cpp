@@ -273,13 +273,13 @@ QAction* addOnTopMenu(QMainWindow* window)
     return item;
 }
 
-void toggleOnTop(QWidget* window, QAction* mnuOntop)
+void toggleOnTop(QWidget* window, QAction* onTopItem)
 {
-    if (!mnuOntop->isChecked()) {
+    if (!onTopItem->isChecked()) {
         sendStackingRequest(window, InsertAfter::Topmost);
-        mnuOntop->setChecked(true);
+        onTopItem->setChecked(true);
     } else {
         sendStackingRequest(window, InsertAfter::NoTopmost);
-        mnuOntop->setChecked(false);
+        onTopItem->setChecked(false);
     }
 }

@@ -39,4 +39,4 @@ QAction* addOnTopMenu(QMainWindow* window);
 // The On&Top toggle: with the check mark clear, makes the window topmost and
 // sets the mark; otherwise releases it and clears the mark. The request always
 // comes before the mark changes.
-void toggleOnTop(QWidget* window, QAction* mnuOntop);
+void toggleOnTop(QWidget* window, QAction* onTopItem);
