@@ -24,7 +24,8 @@ void keepAboveOwner(QWidget* window, QWidget* owner);
 // Centres the window on the primary screen in one move. The size centred is
 // the outer one, frame and title bar included; a window not yet shown asks
 // the window manager beforehand what frame it will get, so that it opens in
-// its place.
+// its place. Where the window manager cannot tell, the window is centred
+// again once it is shown and framed.
 void center(QWidget* window);
 
 // The same placement as two moves, Top before Left, as the main menu and the

@@ -8,7 +8,9 @@
 # - a click on the background window leaves the program's windows above it,
 #   with On&Top switched off too;
 # - the close control (Alt+F4) of an exercise window goes back to the main
-#   menu, and that of the main menu ends the program.
+#   menu, and that of the main menu ends the program;
+# - under a window manager that cannot tell the frame beforehand, the
+#   centred windows move once into the middle.
 #
 #     window_manager.sh ZIMBO WORK_DIR
 set -euo pipefail
@@ -178,3 +180,26 @@ if kill -0 "$zimbo_pid" 2>/dev/null; then
 fi
 wait "$zimbo_pid" || fail "the program ended with status $?"
 echo "the main menu's close control ends the program"
+
+# A window manager that frames windows but cannot tell the frame before a
+# window is shown (openbox with _NET_REQUEST_FRAME_EXTENTS taken out of what
+# it says it supports): the windows move once, into the middle of the screen.
+supported=$(xprop -root _NET_SUPPORTED | sed -n 's/.*= //p' | tr -d ' ' | tr ',' '\n' |
+    grep -vx _NET_REQUEST_FRAME_EXTENTS | paste -sd, -)
+xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED "$supported"
+xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS &&
+    fail "_NET_REQUEST_FRAME_EXTENTS could not be taken out of _NET_SUPPORTED"
+(
+    speech_off "$work/speech-unframed"
+    QT_QPA_PLATFORM=xcb exec "$zimbo" >"$work/zimbo-unframed.log" 2>&1
+) &
+zimbo_pid=$!
+pids="$zimbo_pid $pids"
+
+# Measured once the window has had time for its move.
+check_centred_later() {
+    sleep 0.3
+    check_centred "$@"
+}
+check_centred_later "splash, framed only when shown" "$(window "About Zimbo!")"
+check_centred_later "main menu, framed only when shown" "$(window "Z I M B O !  ---")"
