@@ -41,15 +41,19 @@ for _ in $(seq 100); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start"
 
-# The program's voice finds no speech server here, and starts none.
+# Starts the program on the X display, its output in WORK/NAME.log; sets
+# zimbo_pid. Its voice finds no speech server here, and starts none.
 # shellcheck source-path=SCRIPTDIR source=../support/speechd-session.sh
 . "$here/../support/speechd-session.sh"
-(
-    speech_off "$work/speech"
-    QT_QPA_PLATFORM=xcb exec "$zimbo" >"$work/zimbo.log" 2>&1
-) &
-zimbo_pid=$!
-pids="$zimbo_pid $pids"
+start_program() {
+    (
+        speech_off "$work/speech-$1"
+        QT_QPA_PLATFORM=xcb exec "$zimbo" >"$work/$1.log" 2>&1
+    ) &
+    zimbo_pid=$!
+    pids="$zimbo_pid $pids"
+}
+start_program zimbo
 
 # The id of the visible window whose title matches the pattern.
 window() {
@@ -59,7 +63,7 @@ window() {
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.05
     done
-    cat "$work/zimbo.log" >&2
+    cat "$work"/zimbo*.log >&2
     fail "no window titled '$1'"
 }
 
@@ -189,12 +193,7 @@ supported=$(xprop -root _NET_SUPPORTED | sed -n 's/.*= //p' | tr -d ' ' | tr ','
 xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED "$supported"
 xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS &&
     fail "_NET_REQUEST_FRAME_EXTENTS could not be taken out of _NET_SUPPORTED"
-(
-    speech_off "$work/speech-unframed"
-    QT_QPA_PLATFORM=xcb exec "$zimbo" >"$work/zimbo-unframed.log" 2>&1
-) &
-zimbo_pid=$!
-pids="$zimbo_pid $pids"
+start_program zimbo-unframed
 
 # Measured once the window has had time for its move.
 check_centred_later() {
