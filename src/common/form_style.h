@@ -2,10 +2,14 @@
 
 #include <QProxyStyle>
 
-// The program's look: the platform's style, with the default button of a
-// window drawn with a dark outline, as the classic desktop toolkits drew it,
-// so that the learner can see which button Enter presses. (Qt draws default
-// buttons distinctly only faintly, since it knows them only inside dialogs.)
+// The program's look: the platform's style, with two marks the classic
+// desktop toolkits drew on buttons, since Enter presses the focused button
+// and, where no button has the focus, the default one:
+// - the default button of a window has a dark outline (Qt draws default
+//   buttons distinctly only faintly, since it knows them only inside dialogs);
+// - the button with the keyboard focus, picture buttons included, has a
+//   dotted frame of alternate black and white dots, which shows on any face
+//   and any background, whether the focus came by keyboard or by mouse.
 class FormStyle : public QProxyStyle
 {
 public:
@@ -13,4 +17,9 @@ public:
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    static void drawFocusMark(const QRect& rect, QPainter* painter);
 };

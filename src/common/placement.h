@@ -16,7 +16,10 @@ enum class InsertAfter : int
 // resizing, hiding or re-creating it. The result is not examined.
 void sendStackingRequest(QWidget* window, InsertAfter insertAfter);
 
-// Centres the window (frame included) on the primary screen in one move.
+// Centres the window on the primary screen in one move. The size centred is
+// the outer one, frame and title bar included; a window not yet shown asks
+// the window manager beforehand what frame it will get, so that it opens in
+// its place.
 void center(QWidget* window);
 
 // The same placement as two moves, Top before Left, as the main menu and the

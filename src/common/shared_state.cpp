@@ -2,10 +2,10 @@
 
 #include <array>
 
-void texts(SharedState& shared)
+void resetSharedTexts(SharedState& shared)
 {
-    shared.TitleText = QStringLiteral("  Zimbo!");
-    shared.WrongText =
+    shared.titleText = QStringLiteral("  Zimbo!");
+    shared.wrongText =
         QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
 }
 

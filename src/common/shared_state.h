@@ -8,13 +8,13 @@ struct SharedState
 {
     // The chosen exercise: 0 until the learner first chooses one, then 1 to 6
     // (see exercise()).
-    int ExerciseNo = 0;
+    int exerciseNo = 0;
     // Title of the exercise windows and of their message boxes.
-    QString TitleText;
+    QString titleText;
     // The wrong-answer message.
-    QString WrongText;
+    QString wrongText;
     // 0 until the start-up window has closed once, then 1.
-    int AboutSeen = 0;
+    int aboutSeen = 0;
 };
 
 // Separator in composed messages: one line break. Twice makes a blank line.
@@ -22,21 +22,21 @@ inline const QString Gap = QStringLiteral("\r\n");
 
 // Starts the shared texts afresh, so suffixes never pile up when exercise
 // windows are opened one after another.
-void texts(SharedState& shared);
+void resetSharedTexts(SharedState& shared);
 
-// One row of the exercise table: what the windows show for an ExerciseNo.
+// One row of the exercise table: what the windows show for an exerciseNo.
 struct ExerciseInfo
 {
-    int number;              // ExerciseNo, 1 to 6
+    int number;              // exerciseNo, 1 to 6
     const char* name;        // "1a", "1b", "1c", "1a-c", "2", "4"
     QString label;           // exercise label of the drill window; empty for 4
-    QString captionSuffix;   // appended to TitleText in the caption
+    QString captionSuffix;   // appended to titleText in the caption
     QString instruction;     // instruction line when the window loads
     QString hint;            // hint of the endings; empty where there is none
     bool showsPersonPicture; // 1a-c shows the person picture instead of a hint
 };
 
-// The row of ExerciseNo 1 to 6; nullptr for any other number.
+// The row of exerciseNo 1 to 6; nullptr for any other number.
 const ExerciseInfo* exercise(int exerciseNo);
 
 // The Help message of both exercise windows: two paragraphs, a blank line

@@ -13,12 +13,12 @@ bool isVerbExercise(int exerciseNo)
     return exerciseNo == 5;
 }
 
-Pool drillPool(int exerciseNo, int plusmode)
+Pool drillPool(int exerciseNo, int plusMode)
 {
     if (isNounExercise(exerciseNo))
-        return {0, plusmode ? DrillState::NounCount - 1 : 58};
+        return {0, plusMode ? DrillState::NounCount - 1 : 58};
     if (isVerbExercise(exerciseNo))
-        return {0, plusmode ? DrillState::VerbCount - 1 : 17};
+        return {0, plusMode ? DrillState::VerbCount - 1 : 17};
     return {};
 }
 

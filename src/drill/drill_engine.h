@@ -20,7 +20,7 @@ struct Pool
 };
 
 // The pool of the exercise, or an empty pool for a number that is no drill.
-Pool drillPool(int exerciseNo, int plusmode);
+Pool drillPool(int exerciseNo, int plusMode);
 
 // Whether the exercise works on the noun table (1a to 1a-c) or the verbs (2).
 bool isNounExercise(int exerciseNo);

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <array>
 
 class RandomSource;
@@ -25,7 +24,7 @@ struct DrillState
     int done = 0;     // items of this run answered right at the first try
     int total = 0;    // size of the pool of this run; 0 while no run is active
     int missed = 0;   // 1 from a wrong answer until that item is answered right
-    int plusmode = 0; // 0 standard pool, 1 extended pool
+    int plusMode = 0; // 0 standard pool, 1 extended pool
     int person = 1;   // 1 my, 2 your, 3 his or her
 
     QString stem;
@@ -42,22 +41,22 @@ struct DrillState
 };
 
 // The verb table: fills all 74 verbs, restoring emptied entries.
-void igelista(DrillState& state);
+void fillVerbList(DrillState& state);
 // The infinitives, parallel to the verbs.
-void inflista(DrillState& state);
+void fillInfinitiveList(DrillState& state);
 // The noun table: fills all 155 nouns.
-void fnlista(DrillState& state);
+void fillNounList(DrillState& state);
 
 // Draws the person from low to high with one single draw.
-void szem(DrillState& state, RandomSource& random, int low, int high);
-// The stem of the noun at idx (a final a or e lengthened), then tars.
-void csere(DrillState& state);
+void drawPerson(DrillState& state, RandomSource& random, int low, int high);
+// The stem of the noun at idx (a final a or e lengthened), then findSuffixes.
+void findStem(DrillState& state);
 // The family's three suffixes of idx, and the own stem where idx has one.
-void tars(DrillState& state);
+void findSuffixes(DrillState& state);
 // The suffix family (1 to 10) of the noun at idx; 0 outside the noun table.
 int nounFamily(int idx);
 // The suffix of the person, the picture of the person and the solution.
-void alap1(DrillState& state);
+void chooseSuffix(DrillState& state);
 
 // The accepted answers of a noun item where a second form is accepted as well
 // (the first is the solution); empty where only the solution is right.

@@ -102,12 +102,12 @@ bool isNounIndex(int idx)
 
 } // namespace
 
-void szem(DrillState& state, RandomSource& random, int low, int high)
+void drawPerson(DrillState& state, RandomSource& random, int low, int high)
 {
     state.person = singleDraw(random, low, high);
 }
 
-void csere(DrillState& state)
+void findStem(DrillState& state)
 {
     if (!isNounIndex(state.idx))
         return;
@@ -117,7 +117,7 @@ void csere(DrillState& state)
         state.stem.back() = u'\u00e1';
     else if (state.stem.endsWith(u'e'))
         state.stem.back() = u'\u00e9';
-    tars(state);
+    findSuffixes(state);
 }
 
 int nounFamily(int idx)
@@ -133,7 +133,7 @@ int nounFamily(int idx)
     return 0;
 }
 
-void tars(DrillState& state)
+void findSuffixes(DrillState& state)
 {
     const int family = nounFamily(state.idx);
     if (family == 0)
@@ -150,7 +150,7 @@ void tars(DrillState& state)
         state.stem = state.person == 3 ? own->third : own->firstAndSecond;
 }
 
-void alap1(DrillState& state)
+void chooseSuffix(DrillState& state)
 {
     switch (state.person) {
     case 1:

@@ -258,21 +258,21 @@ const std::array<std::pair<QString, QString>, DrillState::VerbCount>& verbTable(
 
 } // namespace
 
-void igelista(DrillState& state)
+void fillVerbList(DrillState& state)
 {
     const auto& table = verbTable();
     std::transform(table.begin(), table.end(), state.verbs.begin(),
                    [](const auto& row) { return row.first; });
 }
 
-void inflista(DrillState& state)
+void fillInfinitiveList(DrillState& state)
 {
     const auto& table = verbTable();
     std::transform(table.begin(), table.end(), state.infinitives.begin(),
                    [](const auto& row) { return row.second; });
 }
 
-void fnlista(DrillState& state)
+void fillNounList(DrillState& state)
 {
     state.nouns = nounTable();
 }

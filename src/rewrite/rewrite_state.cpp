@@ -4,7 +4,7 @@
 #include <QList>
 #include <vector>
 
-void kezdlista(RewriteState& state)
+void fillLeadIns(RewriteState& state)
 {
     state.leadIns = {
         QStringLiteral("Ma reggel Edit"),
@@ -22,7 +22,7 @@ void kezdlista(RewriteState& state)
     };
 }
 
-void veglista(RewriteState& state)
+void fillClosings(RewriteState& state)
 {
     state.closings = {
         QStringLiteral("."),
@@ -40,7 +40,7 @@ void veglista(RewriteState& state)
     };
 }
 
-void kerdlista(RewriteState& state)
+void fillPhrases(RewriteState& state)
 {
     state.phrases = {
         QStringLiteral("korán kel fel"),    QStringLiteral("pontosan érkezik az irodába"),
@@ -52,7 +52,7 @@ void kerdlista(RewriteState& state)
     };
 }
 
-void kulcslista(RewriteState& state)
+void fillAnswers(RewriteState& state)
 {
     state.answers = {
         QStringLiteral("korán akar felkelni"),
@@ -70,7 +70,7 @@ void kulcslista(RewriteState& state)
     };
 }
 
-void kerd2lista(RewriteState& state)
+void fillFirstPersonPhrases(RewriteState& state)
 {
     state.phrases2 = {
         QStringLiteral("korán kelek fel"),    QStringLiteral("pontosan érkezem az irodába"),
@@ -82,7 +82,7 @@ void kerd2lista(RewriteState& state)
     };
 }
 
-void kulcs2lista(RewriteState& state)
+void fillFirstPersonAnswers(RewriteState& state)
 {
     state.answers2 = {
         QStringLiteral("korán akarok felkelni"),
@@ -100,7 +100,7 @@ void kulcs2lista(RewriteState& state)
     };
 }
 
-void firstPerson(RewriteState& state)
+void tellInFirstPerson(RewriteState& state)
 {
     state.leadIns[0] = QStringLiteral("Ma reggel");
     state.closings[10] = QStringLiteral("a barátnőmnek.");

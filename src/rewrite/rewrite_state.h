@@ -11,33 +11,33 @@ struct RewriteState
     static constexpr int SentenceCount = 12;
     using Table = std::array<QString, SentenceCount>;
 
-    Table leadIns;  // kezdlista: the words before the phrase; empty where the phrase begins
-    Table closings; // veglista: the rest of the sentence with its punctuation
-    Table phrases;  // kerdlista: the third-person phrase shown to the learner
-    Table answers;  // kulcslista: the expected third-person answer with "akar"
-    Table phrases2; // kerd2lista: the first-person phrase shown to the learner
-    Table answers2; // kulcs2lista: the expected first-person answer
+    Table leadIns;  // the words before the phrase; empty where the phrase begins
+    Table closings; // the rest of the sentence with its punctuation
+    Table phrases;  // the third-person phrase shown to the learner
+    Table answers;  // the expected third-person answer with "akar"
+    Table phrases2; // the first-person phrase shown to the learner
+    Table answers2; // the expected first-person answer
 
     int idx = 0;      // the current sentence, 0 to 11
-    int plusmode = 0; // 0 the third-person story, 1 the first-person story
+    int plusMode = 0; // 0 the third-person story, 1 the first-person story
 
-    // The tables of the variant chosen with plusmode.
-    const Table& shownPhrases() const { return plusmode == 1 ? phrases2 : phrases; }
-    const Table& expectedAnswers() const { return plusmode == 1 ? answers2 : answers; }
+    // The tables of the variant chosen with plusMode.
+    const Table& shownPhrases() const { return plusMode == 1 ? phrases2 : phrases; }
+    const Table& expectedAnswers() const { return plusMode == 1 ? answers2 : answers; }
 };
 
 // Each fills its table with the twelve entries of the story.
-void kezdlista(RewriteState& state);
-void veglista(RewriteState& state);
-void kerdlista(RewriteState& state);
-void kulcslista(RewriteState& state);
-void kerd2lista(RewriteState& state);
-void kulcs2lista(RewriteState& state);
+void fillLeadIns(RewriteState& state);
+void fillClosings(RewriteState& state);
+void fillPhrases(RewriteState& state);
+void fillAnswers(RewriteState& state);
+void fillFirstPersonPhrases(RewriteState& state);
+void fillFirstPersonAnswers(RewriteState& state);
 
 // The two entries of the shared tables that a first-person run tells in its
 // own words: the lead-in of the first sentence and the closing of the
 // eleventh.
-void firstPerson(RewriteState& state);
+void tellInFirstPerson(RewriteState& state);
 
 // The sentences that begin with the phrase (their lead-in is empty); their
 // answers begin with a capital.

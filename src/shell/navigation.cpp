@@ -32,9 +32,9 @@ QList<JumpStep> rewriteExercise(const QString& instruction)
 
 QList<Jump> buildTable()
 {
-    const QString menu = QStringLiteral("alap");
-    const QString drill = QStringLiteral("h09d1");
-    const QString rewrite = QStringLiteral("h09d4");
+    const WindowId menu = WindowId::MainMenu;
+    const WindowId drill = WindowId::Drill;
+    const WindowId rewrite = WindowId::Rewrite;
 
     const QList<JumpStep> to1a = drillExercise(1, QStringLiteral("Command10"));
     const QList<JumpStep> to1b = drillExercise(2, QStringLiteral("Command5"));
@@ -70,7 +70,7 @@ const QList<Jump>& navigationTable()
     return table;
 }
 
-const Jump* findJump(const QString& window, const QString& control)
+const Jump* findJump(WindowId window, const QString& control)
 {
     for (const Jump& jump : navigationTable()) {
         if (jump.window == window && jump.control == control)

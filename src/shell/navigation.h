@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/window_id.h"
+
 #include <QList>
 #include <QString>
 
@@ -21,15 +23,15 @@ struct JumpStep
 };
 
 // One row of the navigation table: a control of one window that opens
-// another. The jump sets ExerciseNo (unless it is 0), shows the target, makes
+// another. The jump sets exerciseNo (unless it is 0), shows the target, makes
 // the settings in their order and closes the window that holds the control.
 struct Jump
 {
-    QString window;  // objectName of the window that holds the control
+    WindowId window; // the window that holds the control
     QString control; // objectName of the control
     QString caption; // the control's caption, as the learner sees it
-    int exerciseNo;  // 0: ExerciseNo keeps its value
-    QString target;  // objectName of the window it opens
+    int exerciseNo;  // 0: exerciseNo keeps its value
+    WindowId target; // the window it opens
     QList<JumpStep> then;
 };
 
@@ -37,4 +39,4 @@ struct Jump
 const QList<Jump>& navigationTable();
 
 // The row of the control of the window; nullptr if that control opens nothing.
-const Jump* findJump(const QString& window, const QString& control);
+const Jump* findJump(WindowId window, const QString& control);

@@ -1,13 +1,13 @@
 #include "shell/program.h"
 
 #include "drill/drill_state.h"
-#include "drill/h09d1.h"
-#include "rewrite/h09d4.h"
+#include "drill/drill_window.h"
 #include "rewrite/rewrite_state.h"
-#include "shell/alap.h"
-#include "shell/hatter.h"
+#include "rewrite/rewrite_window.h"
+#include "shell/about_window.h"
+#include "shell/background_window.h"
+#include "shell/main_menu.h"
 #include "shell/navigation.h"
-#include "shell/sobre.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -16,53 +16,45 @@ Program::Program() : Program(Services{m_dialogs, m_bell, m_random}) {}
 
 Program::Program(const Services& services) : m_services(services)
 {
-    slot(QStringLiteral("sobre")).setFactory([this] { return makeSobre(); });
-    slot(QStringLiteral("hatter")).setFactory([this] { return makeHatter(); });
-    slot(QStringLiteral("alap")).setFactory([this] { return makeAlap(); });
-    slot(QStringLiteral("h09d1")).setFactory([this] { return makeDrillWindow(); });
-    slot(QStringLiteral("h09d4")).setFactory([this] { return makeRewriteWindow(); });
+    slot(WindowId::About).setFactory([this] { return makeAboutWindow(); });
+    slot(WindowId::Background).setFactory([this] { return makeBackgroundWindow(); });
+    slot(WindowId::MainMenu).setFactory([this] { return makeMainMenu(); });
+    slot(WindowId::Drill).setFactory([this] { return makeDrillWindow(); });
+    slot(WindowId::Rewrite).setFactory([this] { return makeRewriteWindow(); });
 }
 
 Program::~Program()
 {
     // The windows refer to the state and services held here.
-    for (NamedSlot& named : m_slots)
-        delete named.slot.window();
-}
-
-WindowSlot& Program::slot(const QString& window)
-{
-    for (NamedSlot& named : m_slots) {
-        if (window == QLatin1String(named.name))
-            return named.slot;
-    }
-    qFatal("No window named %s", qPrintable(window));
+    for (WindowSlot& windowSlot : m_slots)
+        delete windowSlot.window();
 }
 
 void Program::start()
 {
-    slot(QStringLiteral("sobre")).show();
+    slot(WindowId::About).show();
 }
 
-QWidget* Program::makeSobre()
+QWidget* Program::makeAboutWindow()
 {
-    auto* window = new sobre(m_shared, m_services);
-    connect(window, &sobre::showMainMenu, this, [this] { slot(QStringLiteral("alap")).show(); });
+    auto* window = new AboutWindow(m_shared, m_services);
+    connect(window, &AboutWindow::showMainMenu, this,
+            [this] { slot(WindowId::MainMenu).show(); });
     return window;
 }
 
-QWidget* Program::makeHatter()
+QWidget* Program::makeBackgroundWindow()
 {
-    return new hatter;
+    return new BackgroundWindow;
 }
 
-QWidget* Program::makeAlap()
+QWidget* Program::makeMainMenu()
 {
-    auto* window = new alap(slot(QStringLiteral("hatter")));
-    connect(window, &alap::jump, this,
-            [this](const QString& control) { navigate(QStringLiteral("alap"), control); });
-    connect(window, &alap::about, this, &Program::showAbout);
-    connect(window, &alap::end, this, &Program::end);
+    auto* window = new MainMenu(slot(WindowId::Background));
+    connect(window, &MainMenu::jump, this,
+            [this](const QString& control) { navigate(WindowId::MainMenu, control); });
+    connect(window, &MainMenu::about, this, &Program::showAbout);
+    connect(window, &MainMenu::end, this, &Program::end);
     return window;
 }
 
@@ -70,9 +62,9 @@ QWidget* Program::makeDrillWindow()
 {
     if (!m_drill)
         m_drill = std::make_unique<DrillState>();
-    auto* window = new h09d1(m_shared, *m_drill, m_services);
-    connect(window, &h09d1::jump, this,
-            [this](const QString& control) { navigate(QStringLiteral("h09d1"), control); });
+    auto* window = new DrillWindow(m_shared, *m_drill, m_services);
+    connect(window, &DrillWindow::jump, this,
+            [this](const QString& control) { navigate(WindowId::Drill, control); });
     return window;
 }
 
@@ -80,24 +72,24 @@ QWidget* Program::makeRewriteWindow()
 {
     if (!m_rewrite)
         m_rewrite = std::make_unique<RewriteState>();
-    auto* window = new h09d4(m_shared, *m_rewrite, m_services);
-    connect(window, &h09d4::jump, this,
-            [this](const QString& control) { navigate(QStringLiteral("h09d4"), control); });
+    auto* window = new RewriteWindow(m_shared, *m_rewrite, m_services);
+    connect(window, &RewriteWindow::jump, this,
+            [this](const QString& control) { navigate(WindowId::Rewrite, control); });
     return window;
 }
 
-void Program::navigate(const QString& window, const QString& control)
+void Program::navigate(WindowId window, const QString& control)
 {
     const Jump* jump = findJump(window, control);
     if (!jump)
         return;
     if (jump->exerciseNo != 0)
-        m_shared.ExerciseNo = jump->exerciseNo;
+        m_shared.exerciseNo = jump->exerciseNo;
     QWidget* target = slot(jump->target).show();
     for (const JumpStep& step : jump->then) {
         auto* control = target ? target->findChild<QWidget*>(step.control) : nullptr;
         if (!control) {
-            qWarning("The window %s has no control %s", qPrintable(jump->target),
+            qWarning("The window %s has no control %s", qPrintable(windowObjectName(jump->target)),
                      qPrintable(step.control));
             continue;
         }
@@ -122,7 +114,7 @@ void Program::navigate(const QString& window, const QString& control)
 
 void Program::showAbout()
 {
-    auto* about = qobject_cast<sobre*>(slot(QStringLiteral("sobre")).show());
+    auto* about = qobject_cast<AboutWindow*>(slot(WindowId::About).show());
     about->setAboutForm();
     about->raise();
     about->activateWindow();
@@ -130,8 +122,8 @@ void Program::showAbout()
 
 void Program::end()
 {
-    slot(QStringLiteral("hatter")).close();
-    for (NamedSlot& named : m_slots)
-        named.slot.close();
+    slot(WindowId::Background).close();
+    for (WindowSlot& windowSlot : m_slots)
+        windowSlot.close();
     QCoreApplication::exit(0);
 }

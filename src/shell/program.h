@@ -3,6 +3,7 @@
 #include "common/random_source.h"
 #include "common/services.h"
 #include "common/shared_state.h"
+#include "common/window_id.h"
 #include "common/window_slot.h"
 
 #include <QObject>
@@ -31,7 +32,7 @@ public:
     void start();
 
     // The jump of the navigation table for the control of the window.
-    void navigate(const QString& window, const QString& control);
+    void navigate(WindowId window, const QString& control);
     // "&About..." of the main menu: the About window, once, in its About form.
     void showAbout();
     // End of the main menu: closes the background window, then every other
@@ -39,19 +40,12 @@ public:
     void end();
 
     SharedState& shared() { return m_shared; }
-    // The slot of the window with that objectName.
-    WindowSlot& slot(const QString& window);
+    WindowSlot& slot(WindowId window) { return m_slots[std::size_t(window)]; }
 
 private:
-    struct NamedSlot
-    {
-        const char* name;
-        WindowSlot slot;
-    };
-
-    QWidget* makeSobre();
-    QWidget* makeHatter();
-    QWidget* makeAlap();
+    QWidget* makeAboutWindow();
+    QWidget* makeBackgroundWindow();
+    QWidget* makeMainMenu();
     QWidget* makeDrillWindow();
     QWidget* makeRewriteWindow();
 
@@ -66,11 +60,6 @@ private:
     std::unique_ptr<DrillState> m_drill;
     std::unique_ptr<RewriteState> m_rewrite;
 
-    std::array<NamedSlot, 5> m_slots{{
-        {"sobre", {}},
-        {"hatter", {}},
-        {"alap", {}},
-        {"h09d1", {}},
-        {"h09d4", {}},
-    }};
+    // One slot a window, in the order of WindowId.
+    std::array<WindowSlot, AllWindows.size()> m_slots;
 };

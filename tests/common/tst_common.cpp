@@ -59,14 +59,14 @@ private slots:
 void TstCommon::textsStartAfresh()
 {
     SharedState shared;
-    QCOMPARE(shared.ExerciseNo, 0);
-    QCOMPARE(shared.AboutSeen, 0);
-    QVERIFY(shared.TitleText.isEmpty());
-    texts(shared);
-    shared.TitleText += QStringLiteral(" 9. lecke");
-    texts(shared);
-    QCOMPARE(shared.TitleText, QStringLiteral("  Zimbo!"));
-    QCOMPARE(shared.WrongText,
+    QCOMPARE(shared.exerciseNo, 0);
+    QCOMPARE(shared.aboutSeen, 0);
+    QVERIFY(shared.titleText.isEmpty());
+    resetSharedTexts(shared);
+    shared.titleText += QStringLiteral(" 9. lecke");
+    resetSharedTexts(shared);
+    QCOMPARE(shared.titleText, QStringLiteral("  Zimbo!"));
+    QCOMPARE(shared.wrongText,
              QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
     QCOMPARE(Gap, QStringLiteral("\r\n"));
 }

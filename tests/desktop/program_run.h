@@ -2,6 +2,7 @@
 
 #include "shell/program.h"
 #include "support/recorders.h"
+#include "support/window_ids.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -25,7 +26,10 @@ public:
         rec.random.source = [step] { return (double((*step)++ % 155) + 0.5) / 155.0; };
     }
     // The window of that objectName, if it is open.
-    QWidget* window(const char* name) { return program.slot(QString::fromLatin1(name)).window(); }
+    QWidget* window(const char* name)
+    {
+        return program.slot(windowIdNamed(QString::fromLatin1(name))).window();
+    }
 
     template <class T = QWidget> T* control(const char* window, const char* name)
     {
@@ -33,7 +37,7 @@ public:
         return w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
 
-    QWidget* showMainMenu() { return program.slot(QStringLiteral("alap")).show(); }
+    QWidget* showMainMenu() { return program.slot(WindowId::MainMenu).show(); }
 
     // Clicks the button, and lets a window closed by it go.
     void click(const char* window, const char* button)

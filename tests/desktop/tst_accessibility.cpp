@@ -103,13 +103,13 @@ void TstAccessibility::everyControlHasItsName_data()
     // captions, labels and panels by their texts, and pictures that only
     // hold a frame for another have no name.
     QTest::addColumn<Names>("named");
-    const Names sobre{{"Image1", "Logo"},
-                      {"Image2", "More information"},
-                      {"Image3", ""},
-                      {"Image4", ""},
-                      {"Image5", ""}};
-    QTest::addRow("splash") << "splash" << sobre;
-    QTest::addRow("About") << "About" << sobre;
+    const Names aboutWindow{{"Image1", "Logo"},
+                            {"Image2", "More information"},
+                            {"Image3", ""},
+                            {"Image4", ""},
+                            {"Image5", ""}};
+    QTest::addRow("splash") << "splash" << aboutWindow;
+    QTest::addRow("About") << "About" << aboutWindow;
     QTest::addRow("main menu") << "main menu" << Names{};
     QTest::addRow("background") << "background" << Names{};
     QTest::addRow("drill window") << "drill window"

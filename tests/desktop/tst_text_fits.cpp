@@ -8,7 +8,7 @@
 #include "common/form.h"
 #include "common/form_style.h"
 #include "program_run.h"
-#include "shell/anipushbutton.h"
+#include "shell/picture_caption_button.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -96,7 +96,7 @@ QString buttonMisfit(const QPushButton* button)
 }
 
 // The picture button draws its caption in the room beside the picture.
-QString pictureButtonMisfit(const AniPushButton* button)
+QString pictureButtonMisfit(const PictureCaptionButton* button)
 {
     const QRect room = button->captionRect();
     const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
@@ -128,7 +128,7 @@ QStringList misfits(const QWidget* window)
     const auto controls = window->findChildren<QWidget*>();
     for (QWidget* control : controls) {
         QString why;
-        if (auto* pictureButton = qobject_cast<AniPushButton*>(control))
+        if (auto* pictureButton = qobject_cast<PictureCaptionButton*>(control))
             why = pictureButtonMisfit(pictureButton);
         else if (auto* button = qobject_cast<QPushButton*>(control))
             why = buttonMisfit(button);
@@ -235,7 +235,7 @@ void TstTextFits::tooSmallControlsAreFound()
     } else if (kind == QLatin1String("button")) {
         control = makeButton(&window, "Button", text, place, font);
     } else if (kind == QLatin1String("picture button")) {
-        auto* button = new AniPushButton(&window, "Button", text, place, font);
+        auto* button = new PictureCaptionButton(&window, "Button", text, place, font);
         button->setPicture(QPixmap(QStringLiteral(":/pictures/book.xpm")));
         control = button;
     } else {

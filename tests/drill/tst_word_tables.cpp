@@ -7,7 +7,7 @@
 
 // The word tables and the possessive forms, checked against the tables
 // written out in word_fixture.cpp, and driven the way the drill runs a noun
-// item: fill the table, set idx and person, csere, alap1.
+// item: fill the table, set idx and person, findStem, chooseSuffix.
 class TstWordTables : public QObject
 {
     Q_OBJECT
@@ -78,20 +78,20 @@ void TstWordTables::nounForms()
     QFETCH(QStringList, accepted);
 
     DrillState state;
-    fnlista(state);
+    fillNounList(state);
     QCOMPARE(state.nouns[std::size_t(index)], noun);
 
     // The fields still hold the item before, as they do in a run: anya in the
     // third person, with an own stem and the suffixes of family 9.
     state.idx = 151;
     state.person = 3;
-    csere(state);
-    alap1(state);
+    findStem(state);
+    chooseSuffix(state);
 
     state.idx = index;
     state.person = person;
-    csere(state);
-    alap1(state);
+    findStem(state);
+    chooseSuffix(state);
 
     QCOMPARE(state.stem, stem);
     QCOMPARE(state.solution, solution);
@@ -107,7 +107,7 @@ void TstWordTables::nounTableRefill()
     QVERIFY(std::all_of(state.nouns.begin(), state.nouns.end(),
                         [](const QString& noun) { return noun.isEmpty(); }));
 
-    fnlista(state);
+    fillNounList(state);
     const auto filled = state.nouns;
     for (const NounRow& row : nounTable())
         QCOMPARE(filled[std::size_t(row.index)], row.noun);
@@ -124,7 +124,7 @@ void TstWordTables::nounTableRefill()
     // A finished run empties its entries; the next start restores all of them.
     std::fill(state.nouns.begin(), state.nouns.begin() + 59, QString());
     state.nouns[154].clear();
-    fnlista(state);
+    fillNounList(state);
     QCOMPARE(state.nouns, filled);
 }
 
@@ -151,8 +151,8 @@ void TstWordTables::verbTables()
     QFETCH(QString, infinitive);
 
     DrillState state;
-    inflista(state);
-    igelista(state);
+    fillInfinitiveList(state);
+    fillVerbList(state);
     QCOMPARE(state.verbs[std::size_t(index)], verb);
     QCOMPARE(state.infinitives[std::size_t(index)], infinitive);
 }
@@ -165,10 +165,10 @@ void TstWordTables::verbTablesRefill()
     QVERIFY(std::all_of(state.infinitives.begin(), state.infinitives.end(), isEmpty));
 
     // Each fills its own table.
-    inflista(state);
+    fillInfinitiveList(state);
     QVERIFY(std::all_of(state.verbs.begin(), state.verbs.end(), isEmpty));
     QVERIFY(std::none_of(state.infinitives.begin(), state.infinitives.end(), isEmpty));
-    igelista(state);
+    fillVerbList(state);
     QVERIFY(std::none_of(state.verbs.begin(), state.verbs.end(), isEmpty));
     const auto verbs = state.verbs;
     const auto infinitives = state.infinitives;
@@ -182,8 +182,8 @@ void TstWordTables::verbTablesRefill()
     // rest untouched; the next start restores them.
     std::fill(state.verbs.begin(), state.verbs.begin() + 18, QString());
     QCOMPARE(state.verbs[18], verbs[18]);
-    inflista(state);
-    igelista(state);
+    fillInfinitiveList(state);
+    fillVerbList(state);
     QCOMPARE(state.verbs, verbs);
     QCOMPARE(state.infinitives, infinitives);
 }
@@ -208,7 +208,7 @@ void TstWordTables::szemDraws()
     ScriptedRandom random({value, 0.0});
     DrillState state;
     state.person = 0;
-    szem(state, random, 1, 3);
+    drawPerson(state, random, 1, 3);
     QCOMPARE(state.person, person);
     // One single draw: one reseed, one value.
     QCOMPARE(random.reseeds, 1);

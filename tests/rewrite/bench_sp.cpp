@@ -1,5 +1,5 @@
 #include "common/answer.h"
-#include "rewrite/h09d4.h"
+#include "rewrite/rewrite_window.h"
 #include "scan_from_start.h"
 #include "support/recorders.h"
 
@@ -107,10 +107,10 @@ void BenchSp::answerBox()
     QFETCH(bool, lines);
     QFETCH(bool, pasteOnly);
     SharedState shared;
-    shared.ExerciseNo = 6;
+    shared.exerciseNo = 6;
     RewriteState state;
     RecordingServices recording;
-    h09d4 window(shared, state, recording.services);
+    RewriteWindow window(shared, state, recording.services);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

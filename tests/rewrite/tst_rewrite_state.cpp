@@ -33,12 +33,12 @@ namespace {
 RewriteState filled()
 {
     RewriteState state;
-    kezdlista(state);
-    veglista(state);
-    kerdlista(state);
-    kulcslista(state);
-    kerd2lista(state);
-    kulcs2lista(state);
+    fillLeadIns(state);
+    fillClosings(state);
+    fillPhrases(state);
+    fillAnswers(state);
+    fillFirstPersonPhrases(state);
+    fillFirstPersonAnswers(state);
     return state;
 }
 
@@ -145,11 +145,11 @@ void TstRewriteState::storyTables()
     QTEST(state.answers2[i], "answer2");
     QTEST(state.closings[i], "closing");
 
-    // The variant's tables follow plusmode.
+    // The variant's tables follow plusMode.
     RewriteState chosen = state;
     QCOMPARE(chosen.shownPhrases()[i], state.phrases[i]);
     QCOMPARE(chosen.expectedAnswers()[i], state.answers[i]);
-    chosen.plusmode = 1;
+    chosen.plusMode = 1;
     QCOMPARE(chosen.shownPhrases()[i], state.phrases2[i]);
     QCOMPARE(chosen.expectedAnswers()[i], state.answers2[i]);
 }
@@ -158,7 +158,7 @@ void TstRewriteState::tablesAreEmptyUntilFilled()
 {
     RewriteState state;
     QCOMPARE(state.idx, 0);
-    QCOMPARE(state.plusmode, 0);
+    QCOMPARE(state.plusMode, 0);
     for (auto table : AllTables) {
         for (const QString& entry : state.*table)
             QVERIFY(entry.isNull());
@@ -166,12 +166,12 @@ void TstRewriteState::tablesAreEmptyUntilFilled()
     // Filling twice gives the same contents.
     const RewriteState once = filled();
     state = filled();
-    kezdlista(state);
-    veglista(state);
-    kerdlista(state);
-    kulcslista(state);
-    kerd2lista(state);
-    kulcs2lista(state);
+    fillLeadIns(state);
+    fillClosings(state);
+    fillPhrases(state);
+    fillAnswers(state);
+    fillFirstPersonPhrases(state);
+    fillFirstPersonAnswers(state);
     for (auto table : AllTables)
         QCOMPARE(state.*table, once.*table);
 }
@@ -180,7 +180,7 @@ void TstRewriteState::firstPersonEntries()
 {
     const RewriteState third = filled();
     RewriteState first = third;
-    firstPerson(first);
+    tellInFirstPerson(first);
     QCOMPARE(first.leadIns[0], QStringLiteral("Ma reggel"));
     QCOMPARE(first.closings[10], QStringLiteral("a barátnőmnek."));
     for (std::size_t i = 1; i < RewriteState::SentenceCount; ++i)
@@ -190,8 +190,8 @@ void TstRewriteState::firstPersonEntries()
             QCOMPARE(first.closings[i], third.closings[i]);
     }
     // Filling the lead-ins and closings again gives back the third person.
-    kezdlista(first);
-    veglista(first);
+    fillLeadIns(first);
+    fillClosings(first);
     QCOMPARE(first.leadIns, third.leadIns);
     QCOMPARE(first.closings, third.closings);
 }
@@ -201,7 +201,7 @@ void TstRewriteState::storyLettersAreSingleCodes()
     // Each accented letter is one code, so that a letter typed through the key
     // remapping compares equal: "ő" is U+0151, never "o" and a combining mark.
     RewriteState state = filled();
-    firstPerson(state);
+    tellInFirstPerson(state);
     for (auto table : AllTables) {
         for (const QString& entry : state.*table) {
             QCOMPARE(entry.normalized(QString::NormalizationForm_C), entry);
@@ -211,8 +211,8 @@ void TstRewriteState::storyLettersAreSingleCodes()
     }
     QVERIFY(state.leadIns[2].contains(QChar(0x0151)));
     QCOMPARE(state.closings[10], QStringLiteral("a bar\u00e1tn\u0151mnek."));
-    kezdlista(state);
-    veglista(state);
+    fillLeadIns(state);
+    fillClosings(state);
     QCOMPARE(state.closings[10], QStringLiteral("a bar\u00e1tn\u0151j\u00e9nek."));
 }
 

@@ -1,12 +1,13 @@
 #include "common/form.h"
 #include "common/shared_state.h"
-#include "shell/anipushbutton.h"
+#include "shell/about_window.h"
 #include "shell/navigation.h"
 #include "shell/picture_button.h"
+#include "shell/picture_caption_button.h"
 #include "shell/product.h"
 #include "shell/program.h"
-#include "shell/sobre.h"
 #include "support/recorders.h"
+#include "support/window_ids.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +32,7 @@ template <class T = QWidget> T* child(QWidget* window, const char* name)
 
 QWidget* open(Program& program, const char* name)
 {
-    return program.slot(QString::fromLatin1(name)).window();
+    return program.slot(windowIdNamed(QString::fromLatin1(name))).window();
 }
 
 // The windows of the program that the learner can see.
@@ -145,9 +146,9 @@ void TstShell::startUpShowsSplashThenMainMenu()
     QCOMPARE(fired.count(), 1);
 
     QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
-    QCOMPARE(program.shared().AboutSeen, 1);
+    QCOMPARE(program.shared().aboutSeen, 1);
     destroyClosed();
-    QVERIFY(!program.slot(QStringLiteral("sobre")).isOpen());
+    QVERIFY(!program.slot(WindowId::About).isOpen());
 }
 
 void TstShell::splashWaitsWhileInformationIsOpen()
@@ -167,7 +168,7 @@ void TstShell::splashWaitsWhileInformationIsOpen()
     QVERIFY(!runningWhileOpen);
     // Afterwards the splash goes on to the main menu as before.
     QVERIFY(timer1->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(program.slot(QStringLiteral("alap")).isOpen(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(program.slot(WindowId::MainMenu).isOpen(), 5000);
     QVERIFY(!splash || !splash->isVisible());
 }
 
@@ -228,7 +229,7 @@ void TstShell::mainMenuLayout()
 
     RecordingServices recorders;
     Program program(recorders.services);
-    QWidget* menu = program.slot(QStringLiteral("alap")).show();
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
     auto* control = menu->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), place);
@@ -248,7 +249,7 @@ void TstShell::mainMenuLoad()
 {
     RecordingServices recorders;
     Program program(recorders.services);
-    QWidget* menu = program.slot(QStringLiteral("alap")).show();
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
 
     QWidget* background = open(program, "hatter");
     QVERIFY(background && background->isVisible());
@@ -307,7 +308,7 @@ void TstShell::mainMenuKeyboard()
 
     RecordingServices recorders;
     Program program(recorders.services);
-    QWidget* menu = program.slot(QStringLiteral("alap")).show();
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
     menu->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(menu));
     QCOMPARE(QApplication::focusWidget(), child(menu, "AniButton1"));
@@ -317,18 +318,18 @@ void TstShell::mainMenuKeyboard()
     // An access key is the window's; Space and Enter go to the focused button.
     QTest::keyClick(modifiers ? menu : button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     // An access key shows the button pressed for a moment before it clicks.
-    QTRY_COMPARE(program.shared().ExerciseNo, exerciseNo);
+    QTRY_COMPARE(program.shared().exerciseNo, exerciseNo);
 }
 
 void TstShell::pictureButtons()
 {
     RecordingServices recorders;
     Program program(recorders.services);
-    QWidget* menu = program.slot(QStringLiteral("alap")).show();
-    const auto buttons = menu->findChildren<AniPushButton*>();
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
+    const auto buttons = menu->findChildren<PictureCaptionButton*>();
     QCOMPARE(buttons.size(), 6);
     const QImage book(QStringLiteral(":/pictures/book.xpm"));
-    for (AniPushButton* button : buttons) {
+    for (PictureCaptionButton* button : buttons) {
         QCOMPARE(button->picture().toImage().convertToFormat(QImage::Format_ARGB32),
                  book.convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(button->palette().color(QPalette::Button), QColor(224, 224, 224));
@@ -347,7 +348,7 @@ void TstShell::closingMainMenuLeavesBackground()
 {
     RecordingServices recorders;
     Program program(recorders.services);
-    QWidget* menu = program.slot(QStringLiteral("alap")).show();
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
     QTimer::singleShot(0, menu, &QWidget::close);
     QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(7); });
     // The run goes on: only the timer above ends it.
@@ -359,7 +360,7 @@ void TstShell::closingLastWindowEndsProgram()
 {
     RecordingServices recorders;
     Program program(recorders.services);
-    QWidget* menu = program.slot(QStringLiteral("alap")).show();
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
     QWidget* background = open(program, "hatter");
     QTimer::singleShot(0, background, &QWidget::close);
     QTimer::singleShot(50, menu, &QWidget::close);
@@ -371,8 +372,8 @@ void TstShell::endClosesEverything()
 {
     RecordingServices recorders;
     Program program(recorders.services);
-    program.shared().AboutSeen = 1;
-    QWidget* menu = program.slot(QStringLiteral("alap")).show();
+    program.shared().aboutSeen = 1;
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
     program.showAbout();
     QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter"),
                                             QStringLiteral("sobre")}));
@@ -381,7 +382,7 @@ void TstShell::endClosesEverything()
     QVERIFY(visibleWindows().isEmpty());
     destroyClosed();
     for (const char* name : {"sobre", "hatter", "alap", "h09d1", "h09d4"})
-        QVERIFY2(!program.slot(QString::fromLatin1(name)).isOpen(), name);
+        QVERIFY2(!program.slot(windowIdNamed(QString::fromLatin1(name))).isOpen(), name);
 }
 
 void TstShell::navigationTableIsWhole()
@@ -389,7 +390,7 @@ void TstShell::navigationTableIsWhole()
     // Every control that leads from one window to another, and nothing else.
     QStringList controls;
     for (const Jump& jump : navigationTable())
-        controls.append(jump.window + u'.' + jump.control);
+        controls.append(windowObjectName(jump.window) + u'.' + jump.control);
     const QStringList expected{
         "alap.AniButton1",     "alap.AniPushButton1", "alap.AniButton4", "alap.AniButton3",
         "alap.AniPushButton3", "alap.AniPushButton2", "h09d1.Command15", "h09d1.Command3",
@@ -397,8 +398,8 @@ void TstShell::navigationTableIsWhole()
         "h09d4.Command11",     "h09d4.Command3",
     };
     QCOMPARE(controls, expected);
-    QVERIFY(!findJump(QStringLiteral("h09d1"), QStringLiteral("Command10")));
-    QVERIFY(!findJump(QStringLiteral("h09d4"), QStringLiteral("Command12")));
+    QVERIFY(!findJump(WindowId::Drill, QStringLiteral("Command10")));
+    QVERIFY(!findJump(WindowId::Rewrite, QStringLiteral("Command12")));
 }
 
 void TstShell::navigation_data()
@@ -488,25 +489,25 @@ void TstShell::navigation()
 
     RecordingServices recorders;
     Program program(recorders.services);
-    program.slot(QStringLiteral("alap")).show();
+    program.slot(WindowId::MainMenu).show();
     // Into the window that holds the control: the drill window for 1a, the
     // rewrite window for 4.
     if (window == QLatin1String("h09d1"))
-        program.navigate(QStringLiteral("alap"), QStringLiteral("AniButton1"));
+        program.navigate(WindowId::MainMenu, QStringLiteral("AniButton1"));
     else if (window == QLatin1String("h09d4"))
-        program.navigate(QStringLiteral("alap"), QStringLiteral("AniPushButton2"));
+        program.navigate(WindowId::MainMenu, QStringLiteral("AniPushButton2"));
     destroyClosed();
-    QPointer<QWidget> source = program.slot(window).window();
+    QPointer<QWidget> source = program.slot(windowIdNamed(window)).window();
     QVERIFY(source && source->isVisible());
 
     auto* button = source->findChild<QAbstractButton*>(control);
     QVERIFY(button);
-    QCOMPARE(button->text(), findJump(window, control)->caption);
+    QCOMPARE(button->text(), findJump(windowIdNamed(window), control)->caption);
     button->click();
 
     QVERIFY(!source || !source->isVisible());
-    QCOMPARE(program.shared().ExerciseNo, exerciseNo);
-    QWidget* opened = program.slot(target).window();
+    QCOMPARE(program.shared().exerciseNo, exerciseNo);
+    QWidget* opened = program.slot(windowIdNamed(target)).window();
     QVERIFY(opened && opened->isVisible());
     QStringList expected{QStringLiteral("hatter"), target};
     expected.sort();
@@ -538,8 +539,8 @@ void TstShell::aboutStaysWhileExerciseOpens()
 {
     RecordingServices recorders;
     Program program(recorders.services);
-    program.shared().AboutSeen = 1;
-    QWidget* menu = program.slot(QStringLiteral("alap")).show();
+    program.shared().aboutSeen = 1;
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
     program.showAbout();
     child<QAbstractButton>(menu, "AniButton4")->click();
     QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("h09d1"), QStringLiteral("hatter"),
@@ -574,7 +575,7 @@ void TstShell::handPointsWithItsFingertip()
 {
     RecordingServices recorders;
     Program program(recorders.services);
-    QWidget* menu = program.slot(QStringLiteral("alap")).show();
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
     const QCursor pointer = child(menu, "AniButton1")->cursor();
     const QImage hand = pointer.pixmap().toImage();
     const QPoint hotSpot = pointer.hotSpot();
@@ -627,8 +628,8 @@ void TstShell::aboutForm()
 {
     RecordingServices recorders;
     Program program(recorders.services);
-    program.shared().AboutSeen = 1;
-    QWidget* menu = program.slot(QStringLiteral("alap")).show();
+    program.shared().aboutSeen = 1;
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
     menu->findChild<QAction*>(QStringLiteral("mnuabout"))->trigger();
 
     QWidget* about = open(program, "sobre");
@@ -659,8 +660,8 @@ void TstShell::aboutOpensOnce()
 {
     RecordingServices recorders;
     Program program(recorders.services);
-    program.shared().AboutSeen = 1;
-    program.slot(QStringLiteral("alap")).show();
+    program.shared().aboutSeen = 1;
+    program.slot(WindowId::MainMenu).show();
     program.showAbout();
     QWidget* first = open(program, "sobre");
     program.showAbout();
@@ -675,15 +676,15 @@ void TstShell::okClosesAbout()
 {
     RecordingServices recorders;
     Program program(recorders.services);
-    program.shared().AboutSeen = 1;
-    program.slot(QStringLiteral("alap")).show();
+    program.shared().aboutSeen = 1;
+    program.slot(WindowId::MainMenu).show();
     program.showAbout();
     QWidget* about = open(program, "sobre");
     QTest::mouseClick(child(about, "Command1"), Qt::LeftButton);
     QVERIFY(!about->isVisible());
     destroyClosed();
-    QVERIFY(!program.slot(QStringLiteral("sobre")).isOpen());
-    QCOMPARE(program.shared().AboutSeen, 1);
+    QVERIFY(!program.slot(WindowId::About).isOpen());
+    QCOMPARE(program.shared().aboutSeen, 1);
     QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
 }
 
@@ -691,7 +692,7 @@ void TstShell::logoCycles()
 {
     RecordingServices recorders;
     Program program(recorders.services);
-    program.shared().AboutSeen = 1;
+    program.shared().aboutSeen = 1;
     program.showAbout();
     QWidget* about = open(program, "sobre");
     auto* timer2 = child<QTimer>(about, "Timer2");
@@ -714,7 +715,7 @@ void TstShell::informationMessage()
 {
     RecordingServices recorders;
     Program program(recorders.services);
-    program.shared().AboutSeen = 1;
+    program.shared().aboutSeen = 1;
     program.showAbout();
     QTest::mouseClick(child(open(program, "sobre"), "Image2"), Qt::LeftButton);
     QCOMPARE(recorders.dialogs.messages.size(), 1);
@@ -744,11 +745,11 @@ void TstShell::informationMessage()
 void TstShell::informationMessageInRealBox()
 {
     Program program;
-    program.shared().AboutSeen = 1;
+    program.shared().aboutSeen = 1;
     program.showAbout();
     ModalBoxCloser closer;
     QTest::mouseClick(child(open(program, "sobre"), "Image2"), Qt::LeftButton);
-    QCOMPARE(closer.texts, QStringList{sobre::informationMessage()});
+    QCOMPARE(closer.texts, QStringList{AboutWindow::informationMessage()});
     QCOMPARE(closer.titles, QStringList{QStringLiteral("About Zimbo!")});
     QCOMPARE(closer.icons, QList<QMessageBox::Icon>{QMessageBox::Information});
     QVERIFY(open(program, "sobre")->isVisible());

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QMessageBox>
 #include <QString>
-
 #include <functional>
 
 // A message box as a test saw it.

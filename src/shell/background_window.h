@@ -4,12 +4,12 @@
 
 // The background window: maximised, light grey, empty. Every other window of
 // the program lies above it, and it has no behaviour of its own.
-class hatter : public Form
+class BackgroundWindow : public Form
 {
     Q_OBJECT
 
 public:
-    explicit hatter(QWidget* parent = nullptr);
+    explicit BackgroundWindow(QWidget* parent = nullptr);
 
     // Whether the window system paints the background instead of the program.
     bool paintedByWindowSystem() const { return m_paintedByWindowSystem; }

@@ -1,8 +1,9 @@
-#include "shell/sspanel.h"
+#include "shell/bevel_panel.h"
 
 #include "common/form.h"
 
-SSPanel::SSPanel(QWidget* parent, const char* name, const QString& caption, const QRect& place)
+BevelPanel::BevelPanel(QWidget* parent, const char* name, const QString& caption,
+                       const QRect& place)
     : QLabel(caption, parent)
 {
     setObjectName(QString::fromLatin1(name));
@@ -16,7 +17,7 @@ SSPanel::SSPanel(QWidget* parent, const char* name, const QString& caption, cons
     setLineWidth(2);
 }
 
-void SSPanel::setColours(const QColor& text, const QColor& background)
+void BevelPanel::setColours(const QColor& text, const QColor& background)
 {
     ::setColours(this, text, background);
     QPalette p = palette();

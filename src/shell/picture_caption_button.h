@@ -8,13 +8,13 @@
 // in everything else: it takes the keyboard focus, answers its access key,
 // Space and Enter, and reports a click with clicked(). The mouse pointer over
 // it is set with setCursor.
-class AniPushButton : public QPushButton
+class PictureCaptionButton : public QPushButton
 {
     Q_OBJECT
 
 public:
-    AniPushButton(QWidget* parent, const char* name, const QString& caption, const QRect& place,
-                  const QFont& font);
+    PictureCaptionButton(QWidget* parent, const char* name, const QString& caption,
+                         const QRect& place, const QFont& font);
 
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return m_picture; }

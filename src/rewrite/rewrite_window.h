@@ -12,13 +12,13 @@ class QPushButton;
 // The rewrite window of exercise 4: the learner rewrites the story one
 // sentence at a time with the modal "akar" and sees the rewritten story grow
 // line by line. The drill state is handed in and outlives the window.
-class h09d4 : public Form
+class RewriteWindow : public Form
 {
     Q_OBJECT
 
 public:
-    h09d4(SharedState& shared, RewriteState& state, const Services& services,
-          QWidget* parent = nullptr);
+    RewriteWindow(SharedState& shared, RewriteState& state, const Services& services,
+                  QWidget* parent = nullptr);
 
 signals:
     // A button that leads to another window was pressed (Exit and the
@@ -30,48 +30,50 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildControls();
+    void createControls();
     void load();
     void unload();
 
     void start();
     void next();
-    void sp(const QString& search);
-    void upper();
-    void wrong();
-    void correct();
+    void replaceByBlankInAnswer(const QString& search);
+    void capitaliseAnswer();
+    void showWrongAnswer();
+    void acceptRightAnswer();
     void plus();
     void help();
-    void solution();
-    void toggleChars();
+    void showSolution();
+    void toggleCharHint();
 
     // Shows sentence idx of the current variant: lead-in, closing and phrase.
     void showSentence();
     // The answer box tells a screen reader what to rewrite: the phrase on
     // display, or nothing while none is shown.
     void describeAnswer();
-    // Puts the answer as sp and upper left it back into the answer box.
+    // Puts the answer as the tidy-up left it back into the answer box.
     void showAnswer();
 
     SharedState& m_shared;
     RewriteState& m_state;
     Services m_services;
 
-    QPushButton* m_command1 = nullptr; // Start, later Restart
-    QPushButton* m_command2 = nullptr; // Next
-    QPushButton* m_plus = nullptr;
-    QLabel* m_label1 = nullptr; // the hint about Plus
-    QLabel* m_label2 = nullptr; // the instruction line
-    QLabel* m_label3 = nullptr; // the phrase to rewrite
-    QLabel* m_label5 = nullptr; // the character hint
-    QLabel* m_image1 = nullptr; // the first-person figure
-    TextBox* m_text1 = nullptr; // the answer
-    TextBox* m_text2 = nullptr; // the lead-in
-    TextBox* m_text3 = nullptr; // the closing
-    TextBox* m_text4 = nullptr; // the rewritten text
-    QAction* m_mnuOntop = nullptr;
+    // The controls, with their objectNames.
+    QPushButton* m_startButton = nullptr;   // Command1: Start, later Restart
+    QPushButton* m_nextButton = nullptr;    // Command2: Next
+    QPushButton* m_plusButton = nullptr;    // Plus
+    QLabel* m_plusHint = nullptr;           // Label1: the hint about Plus
+    QLabel* m_instruction = nullptr;        // Label2: the instruction line
+    QLabel* m_phrase = nullptr;             // Label3: the phrase to rewrite
+    QLabel* m_charHint = nullptr;           // Label5: the character hint
+    QLabel* m_firstPersonPicture = nullptr; // Image1: the first-person figure
+    TextBox* m_answerBox = nullptr;         // Text1: the answer
+    TextBox* m_leadInBox = nullptr;         // Text2: the lead-in
+    TextBox* m_closingBox = nullptr;        // Text3: the closing
+    TextBox* m_rewrittenBox = nullptr;      // Text4: the rewritten text
+    QAction* m_onTopAction = nullptr;
 
-    // The answer while Next tidies it. sp and upper work on this copy, and it
+    // The answer while Next tidies it. replaceByBlankInAnswer and
+    // capitaliseAnswer work on this copy, and it
     // goes back into the box in one piece before anything is shown: every
     // change makes the box lay out all of its text again, which for a long
     // paste takes far longer than the tidy-up itself.

@@ -5,7 +5,7 @@
 #include "common/services.h"
 #include "common/shared_state.h"
 #include "drill/drill_state.h"
-#include "drill/h09d1.h"
+#include "drill/drill_window.h"
 #include "support/recorders.h"
 
 #include <QAction>
@@ -58,9 +58,9 @@ const DrillState& freshTables()
 {
     static const DrillState tables = [] {
         DrillState s;
-        fnlista(s);
-        inflista(s);
-        igelista(s);
+        fillNounList(s);
+        fillInfinitiveList(s);
+        fillVerbList(s);
         return s;
     }();
     return tables;
@@ -83,7 +83,7 @@ int personOfPicture(const QPixmap& shown)
 class Drill
 {
 public:
-    explicit Drill(int exerciseNo) { shared.ExerciseNo = exerciseNo; }
+    explicit Drill(int exerciseNo) { shared.exerciseNo = exerciseNo; }
     ~Drill() { delete window; }
 
     // Draws given by value first, then values that step through the table,
@@ -106,11 +106,11 @@ public:
         clockServices = std::make_unique<Services>(Services{rec.dialogs, rec.bell, clock});
     }
 
-    h09d1* open()
+    DrillWindow* open()
     {
         if (!rec.random.source && !clockServices)
             script({});
-        window = new h09d1(shared, state, clockServices ? *clockServices : rec.services);
+        window = new DrillWindow(shared, state, clockServices ? *clockServices : rec.services);
         window->show();
         if (!QTest::qWaitForWindowActive(window))
             qWarning("the drill window did not become active");
@@ -148,7 +148,7 @@ public:
     {
         const DrillState& tables = freshTables();
         const QString shown = word();
-        if (shared.ExerciseNo == 5) {
+        if (shared.exerciseNo == 5) {
             for (int i = 0; i < DrillState::VerbCount; ++i) {
                 if (tables.verbs[std::size_t(i)] == shown)
                     return tables.infinitives[std::size_t(i)];
@@ -159,9 +159,9 @@ public:
             if (tables.nouns[std::size_t(i)] == shown) {
                 DrillState item = tables;
                 item.idx = i;
-                item.person = shared.ExerciseNo == 4 ? personShown() : shared.ExerciseNo;
-                csere(item);
-                alap1(item);
+                item.person = shared.exerciseNo == 4 ? personShown() : shared.exerciseNo;
+                findStem(item);
+                chooseSuffix(item);
                 return item.solution;
             }
         }
@@ -193,7 +193,7 @@ public:
     RecordingServices rec;
     ClockRandom clock;
     std::unique_ptr<Services> clockServices;
-    QPointer<h09d1> window;
+    QPointer<DrillWindow> window;
 };
 
 bool caretAtEnd(const TextBox* box)
@@ -203,7 +203,7 @@ bool caretAtEnd(const TextBox* box)
 
 } // namespace
 
-class TstH09d1 : public QObject
+class TstDrillWindow : public QObject
 {
     Q_OBJECT
 
@@ -242,7 +242,7 @@ private slots:
 
 // ---------------------------------------------------------------- layout
 
-void TstH09d1::layout_data()
+void TstDrillWindow::layout_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
@@ -297,7 +297,7 @@ void TstH09d1::layout_data()
     }
 }
 
-void TstH09d1::layout()
+void TstDrillWindow::layout()
 {
     QFETCH(QString, name);
     QFETCH(QRect, place);
@@ -337,10 +337,10 @@ void TstH09d1::layout()
         QVERIFY(control->accessibleName().isEmpty());
 }
 
-void TstH09d1::windowLooks()
+void TstDrillWindow::windowLooks()
 {
     Drill d(1);
-    h09d1* w = d.open();
+    DrillWindow* w = d.open();
     QCOMPARE(w->objectName(), QStringLiteral("h09d1"));
     QCOMPARE(w->client()->size(), QSize(twips(9210), twips(5880)));
     QCOMPARE(w->client()->palette().color(QPalette::Window), QColor(0, 128, 128));
@@ -394,7 +394,7 @@ void TstH09d1::windowLooks()
 
 // ---------------------------------------------------------------- runs
 
-void TstH09d1::completeRun_data()
+void TstDrillWindow::completeRun_data()
 {
     QTest::addColumn<int>("exerciseNo");
     QTest::addColumn<bool>("plus");
@@ -413,7 +413,7 @@ void TstH09d1::completeRun_data()
     QTest::addRow("1a-c plus, clock-seeded draws") << 4 << true << true << 155;
 }
 
-void TstH09d1::completeRun()
+void TstDrillWindow::completeRun()
 {
     QFETCH(int, exerciseNo);
     QFETCH(bool, plus);
@@ -500,7 +500,7 @@ void TstH09d1::completeRun()
     QVERIFY(next->isEnabled());
 }
 
-void TstH09d1::wrongThenRight_data()
+void TstDrillWindow::wrongThenRight_data()
 {
     QTest::addColumn<int>("exerciseNo");
     QTest::addColumn<int>("index");
@@ -517,7 +517,7 @@ void TstH09d1::wrongThenRight_data()
                                             << "gyomra";
 }
 
-void TstH09d1::wrongThenRight()
+void TstDrillWindow::wrongThenRight()
 {
     QFETCH(int, exerciseNo);
     QFETCH(int, index);
@@ -566,14 +566,14 @@ void TstH09d1::wrongThenRight()
     QCOMPARE(d.rec.bell.count, 1);
 }
 
-void TstH09d1::missDoesNotCarryIntoNextRun_data()
+void TstDrillWindow::missDoesNotCarryIntoNextRun_data()
 {
     QTest::addColumn<bool>("reopen");
     QTest::addRow("exercise button") << false;
     QTest::addRow("window opened again") << true;
 }
 
-void TstH09d1::missDoesNotCarryIntoNextRun()
+void TstDrillWindow::missDoesNotCarryIntoNextRun()
 {
     QFETCH(bool, reopen);
     Drill d(5);
@@ -599,7 +599,7 @@ void TstH09d1::missDoesNotCarryIntoNextRun()
     QCOMPARE(d.state.done, 1);
 }
 
-void TstH09d1::personDrawnForEveryItem()
+void TstDrillWindow::personDrawnForEveryItem()
 {
     Drill d(4);
     const auto person = [](int p) { return ScriptedRandom::forIndex(p, 1, 3); };
@@ -632,7 +632,7 @@ void TstH09d1::personDrawnForEveryItem()
     QCOMPARE(d.rec.bell.count, 1);
 }
 
-void TstH09d1::secondForms_data()
+void TstDrillWindow::secondForms_data()
 {
     QTest::addColumn<int>("exerciseNo");
     QTest::addColumn<bool>("plus");
@@ -658,7 +658,7 @@ void TstH09d1::secondForms_data()
         << 2 << true << 101 << "pul\u00f3verjed" << false << "pul\u00f3vered";
 }
 
-void TstH09d1::secondForms()
+void TstDrillWindow::secondForms()
 {
     QFETCH(int, exerciseNo);
     QFETCH(bool, plus);
@@ -688,7 +688,7 @@ void TstH09d1::secondForms()
 
 // ---------------------------------------------------------------- window
 
-void TstH09d1::nextWaitsForStart()
+void TstDrillWindow::nextWaitsForStart()
 {
     // Before Start there is no item: Next is enabled, as laid out, but Enter
     // in the answer box neither checks anything nor announces a completed run.
@@ -712,7 +712,7 @@ void TstH09d1::nextWaitsForStart()
     QCOMPARE(d.state.total, 0);
 }
 
-void TstH09d1::answerBoxRemapsKeys()
+void TstDrillWindow::answerBoxRemapsKeys()
 {
     Drill d(1);
     d.open();
@@ -734,15 +734,15 @@ void TstH09d1::answerBoxRemapsKeys()
     QCOMPARE(record->text(), QStringLiteral("[0'"));
 }
 
-void TstH09d1::captionAndTitleAfterReopening()
+void TstDrillWindow::captionAndTitleAfterReopening()
 {
     Drill d(1);
     // As left by the rewrite window of exercise 4.
-    d.shared.TitleText = QStringLiteral("  Zimbo! 9. lecke: 4.");
+    d.shared.titleText = QStringLiteral("  Zimbo! 9. lecke: 4.");
     for (int opening = 0; opening < 3; ++opening) {
         d.open();
         QCOMPARE(d.window->windowTitle(), QStringLiteral("  Zimbo! 9. lecke: 1a."));
-        QCOMPARE(d.shared.TitleText, Title);
+        QCOMPARE(d.shared.titleText, Title);
         d.click("Command12");
         QCOMPARE(d.rec.dialogs.messages.last().title, Title);
         d.click("Command5");
@@ -753,7 +753,7 @@ void TstH09d1::captionAndTitleAfterReopening()
     }
 }
 
-void TstH09d1::stateCarriesOverBetweenOpenings()
+void TstDrillWindow::stateCarriesOverBetweenOpenings()
 {
     Drill d(5);
     d.script({ScriptedRandom::forIndex(5, 0, 17), ScriptedRandom::forIndex(8, 0, 17)});
@@ -765,7 +765,7 @@ void TstH09d1::stateCarriesOverBetweenOpenings()
 
     // A fresh window over the same state: the load resets the run, the
     // tables and the last solution stay until the next Start.
-    d.shared.ExerciseNo = 2;
+    d.shared.exerciseNo = 2;
     d.open();
     QCOMPARE(d.window->windowTitle(), QStringLiteral("  Zimbo! 9. lecke: 1b."));
     QCOMPARE(d.label("Label2")->text(), QStringLiteral("Put in the correct possesive suffixes."));
@@ -778,7 +778,7 @@ void TstH09d1::stateCarriesOverBetweenOpenings()
     d.click("Command4");
     QCOMPARE(d.rec.dialogs.messages.last().text, QStringLiteral("The correct solution is: lenni"));
 
-    d.shared.ExerciseNo = 5;
+    d.shared.exerciseNo = 5;
     d.close();
     d.open();
     QCOMPARE(d.label("Label2")->text(), QStringLiteral("Write the infinitive of the verbs."));
@@ -787,7 +787,7 @@ void TstH09d1::stateCarriesOverBetweenOpenings()
     QCOMPARE(d.state.verbs[5], QStringLiteral("megy")); // Start refilled the table
 }
 
-void TstH09d1::exerciseButtons_data()
+void TstDrillWindow::exerciseButtons_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("exerciseNo");
@@ -807,7 +807,7 @@ void TstH09d1::exerciseButtons_data()
                        << "-ni/-ani/-eni" << false;
 }
 
-void TstH09d1::exerciseButtons()
+void TstDrillWindow::exerciseButtons()
 {
     QFETCH(QString, button);
     QFETCH(int, exerciseNo);
@@ -825,7 +825,7 @@ void TstH09d1::exerciseButtons()
     QVERIFY(!d.box("Text3")->text().isEmpty());
 
     d.click(qPrintable(button));
-    QCOMPARE(d.shared.ExerciseNo, exerciseNo);
+    QCOMPARE(d.shared.exerciseNo, exerciseNo);
     QCOMPARE(d.window->windowTitle(), Title + QStringLiteral(": ") + label);
     QCOMPARE(d.label("Label7")->text(), label);
     QCOMPARE(d.label("Label3")->isHidden(), picture);
@@ -850,7 +850,7 @@ void TstH09d1::exerciseButtons()
     QVERIFY(!d.button("Command9")->isHidden());
     QCOMPARE(d.state.done, 0);
     QCOMPARE(d.state.total, 0);
-    QCOMPARE(d.state.plusmode, 0);
+    QCOMPARE(d.state.plusMode, 0);
 
     // Starting it runs the standard pool of the new exercise.
     d.click("Command1");
@@ -862,11 +862,11 @@ void TstH09d1::exerciseButtons()
     QVERIFY(d.button(qPrintable(button))->isEnabled());
 }
 
-void TstH09d1::onTopMenu()
+void TstDrillWindow::onTopMenu()
 {
     Drill d(1);
     for (int opening = 0; opening < 2; ++opening) {
-        h09d1* w = d.open();
+        DrillWindow* w = d.open();
         auto* item = w->findChild<QAction*>(QStringLiteral("mnuOntop"));
         QVERIFY(item->isChecked());
         QVERIFY(w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
@@ -883,21 +883,21 @@ void TstH09d1::onTopMenu()
     }
 }
 
-void TstH09d1::exitAndFourOnlyAskForTheJump()
+void TstDrillWindow::exitAndFourOnlyAskForTheJump()
 {
     Drill d(3);
-    h09d1* w = d.open();
-    QSignalSpy jumps(w, &h09d1::jump);
+    DrillWindow* w = d.open();
+    QSignalSpy jumps(w, &DrillWindow::jump);
     d.click("Command3");
     d.click("Command15");
     QCOMPARE(jumps.size(), 2);
     QCOMPARE(jumps.at(0).at(0).toString(), QStringLiteral("Command3"));
     QCOMPARE(jumps.at(1).at(0).toString(), QStringLiteral("Command15"));
     QVERIFY(d.window && w->isVisible());
-    QCOMPARE(d.shared.ExerciseNo, 3);
+    QCOMPARE(d.shared.exerciseNo, 3);
 }
 
-void TstH09d1::helpSolutionAndChar()
+void TstDrillWindow::helpSolutionAndChar()
 {
     Drill d(1);
     d.script({ScriptedRandom::forIndex(0, 0, 58)});
@@ -948,13 +948,13 @@ void TstH09d1::helpSolutionAndChar()
     QCOMPARE(d.answerBox()->text(), QStringLiteral(" ablako"));
 }
 
-void TstH09d1::realMessageBoxes()
+void TstDrillWindow::realMessageBoxes()
 {
     Drill d(5);
     d.script({ScriptedRandom::forIndex(0, 0, 17)});
     Dialogs dialogs;
     Services services{dialogs, d.rec.bell, d.rec.random};
-    d.window = new h09d1(d.shared, d.state, services);
+    d.window = new DrillWindow(d.shared, d.state, services);
     d.window->show();
     QVERIFY(QTest::qWaitForWindowActive(d.window));
     ModalBoxCloser closer;
@@ -992,7 +992,7 @@ void TstH09d1::realMessageBoxes()
 
 // ---------------------------------------------------------------- bad input
 
-void TstH09d1::badInput_data()
+void TstDrillWindow::badInput_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("input");
@@ -1022,7 +1022,7 @@ void TstH09d1::badInput_data()
     QTest::addRow("capital") << "keys" << QStringLiteral("\u00c1gyam") << false;
 }
 
-void TstH09d1::badInput()
+void TstDrillWindow::badInput()
 {
     QFETCH(QString, how);
     QFETCH(QString, input);
@@ -1067,7 +1067,7 @@ void TstH09d1::badInput()
 
 // ---------------------------------------------------------------- speed
 
-void TstH09d1::nextBenchmark()
+void TstDrillWindow::nextBenchmark()
 {
     // Next on a 155-noun run, from the click to the next item painted.
     Drill d(1);
@@ -1094,5 +1094,5 @@ void TstH09d1::nextBenchmark()
     QCOMPARE(d.rec.bell.count, 0);
 }
 
-QTEST_MAIN(TstH09d1)
-#include "tst_h09d1.moc"
+QTEST_MAIN(TstDrillWindow)
+#include "tst_drill_window.moc"

@@ -5,12 +5,12 @@
 // A panel with a raised 3-D bevel and an optional caption, centred, in the
 // panel's font and colours. Other controls may stand on it. Being a label, its
 // caption is what a screen reader reads; it has no name of its own.
-class SSPanel : public QLabel
+class BevelPanel : public QLabel
 {
     Q_OBJECT
 
 public:
-    SSPanel(QWidget* parent, const char* name, const QString& caption, const QRect& place);
+    BevelPanel(QWidget* parent, const char* name, const QString& caption, const QRect& place);
 
     // Caption in the text colour on the background, with the bevel's light
     // and shadow taken from the background.

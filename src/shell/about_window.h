@@ -10,16 +10,16 @@ class QTimer;
 class PictureButton;
 
 // The start-up splash and the About window, one window in two forms: while
-// AboutSeen is 0 it is the splash (hourglass, no button, Timer1 opens the main
+// aboutSeen is 0 it is the splash (hourglass, no button, Timer1 opens the main
 // menu after 800 ms and closes it), later the About window ("&OK" closes it).
 // In both forms the logo shimmers and the notepad shows the information
 // message.
-class sobre : public Form
+class AboutWindow : public Form
 {
     Q_OBJECT
 
 public:
-    sobre(SharedState& shared, const Services& services, QWidget* parent = nullptr);
+    AboutWindow(SharedState& shared, const Services& services, QWidget* parent = nullptr);
 
     // The About form, set once more by the main menu's "&About...": Timer1
     // stopped, the default pointer, "&OK" enabled and shown.
@@ -43,12 +43,13 @@ private:
 
     SharedState& m_shared;
     const Services& m_services;
-    QLabel* m_image1;
-    QLabel* m_image3;
-    QLabel* m_image4;
-    QLabel* m_image5;
-    PictureButton* m_image2;
-    QPushButton* m_command1;
-    QTimer* m_timer1;
-    QTimer* m_timer2;
+    // The controls, with their objectNames.
+    QLabel* m_logo;       // Image1: the shimmering logo
+    QLabel* m_logoFrame1; // Image3 to Image5: its three frames, hidden
+    QLabel* m_logoFrame2;
+    QLabel* m_logoFrame3;
+    PictureButton* m_moreInformation; // Image2: the notepad
+    QPushButton* m_okButton;          // Command1: OK
+    QTimer* m_startUpTimer;           // Timer1: the splash's 800 ms
+    QTimer* m_logoTimer;              // Timer2: the logo's next frame
 };

@@ -1,4 +1,4 @@
-#include "shell/anipushbutton.h"
+#include "shell/picture_caption_button.h"
 
 #include "common/form.h"
 
@@ -13,8 +13,9 @@ constexpr int Spacing = 2;
 
 } // namespace
 
-AniPushButton::AniPushButton(QWidget* parent, const char* name, const QString& caption,
-                             const QRect& place, const QFont& font)
+PictureCaptionButton::PictureCaptionButton(QWidget* parent, const char* name,
+                                           const QString& caption, const QRect& place,
+                                           const QFont& font)
     : QPushButton(caption, parent)
 {
     setObjectName(QString::fromLatin1(name));
@@ -25,13 +26,13 @@ AniPushButton::AniPushButton(QWidget* parent, const char* name, const QString& c
     setAutoDefault(false);
 }
 
-void AniPushButton::setPicture(const QPixmap& picture)
+void PictureCaptionButton::setPicture(const QPixmap& picture)
 {
     m_picture = picture;
     update();
 }
 
-void AniPushButton::setColours(const QColor& text, const QColor& background)
+void PictureCaptionButton::setColours(const QColor& text, const QColor& background)
 {
     QPalette p = palette();
     p.setColor(QPalette::ButtonText, text);
@@ -39,7 +40,7 @@ void AniPushButton::setColours(const QColor& text, const QColor& background)
     setPalette(p);
 }
 
-QRect AniPushButton::pictureRect() const
+QRect PictureCaptionButton::pictureRect() const
 {
     if (m_picture.isNull())
         return QRect();
@@ -47,13 +48,13 @@ QRect AniPushButton::pictureRect() const
     return QRect(QPoint(Margin, (height() - size.height()) / 2), size);
 }
 
-QRect AniPushButton::captionRect() const
+QRect PictureCaptionButton::captionRect() const
 {
     const int left = m_picture.isNull() ? Margin : pictureRect().right() + 1 + Spacing;
     return QRect(left, 0, width() - left - Margin, height());
 }
 
-void AniPushButton::paintEvent(QPaintEvent*)
+void PictureCaptionButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;

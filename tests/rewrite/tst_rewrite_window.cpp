@@ -1,6 +1,6 @@
 #include "common/accent.h"
 #include "common/form.h"
-#include "rewrite/h09d4.h"
+#include "rewrite/rewrite_window.h"
 #include "support/recorders.h"
 
 #include <QAccessible>
@@ -72,14 +72,14 @@ struct Session
     SharedState shared;
     RewriteState state;
     RecordingServices recording;
-    QPointer<h09d4> window;
+    QPointer<RewriteWindow> window;
 
-    Session() { shared.ExerciseNo = 6; }
+    Session() { shared.exerciseNo = 6; }
     ~Session() { delete window; }
 
     bool open()
     {
-        window = new h09d4(shared, state, recording.services);
+        window = new RewriteWindow(shared, state, recording.services);
         window->show();
         return QTest::qWaitForWindowActive(window);
     }
@@ -139,7 +139,7 @@ struct Session
 
 } // namespace
 
-class TstH09d4 : public QObject
+class TstRewriteWindow : public QObject
 {
     Q_OBJECT
 
@@ -176,7 +176,7 @@ private slots:
     void realMessageBoxes();
 };
 
-void TstH09d4::layout_data()
+void TstRewriteWindow::layout_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
@@ -220,7 +220,7 @@ void TstH09d4::layout_data()
     row("Label5", "QLabel", 960, 5520, 8175, 375, CharHint, 12, true);
 }
 
-void TstH09d4::layout()
+void TstRewriteWindow::layout()
 {
     QFETCH(QString, name);
     QFETCH(QString, kind);
@@ -245,7 +245,7 @@ void TstH09d4::layout()
         QCOMPARE(qobject_cast<TextBox*>(control)->text(), caption);
 }
 
-void TstH09d4::looks_data()
+void TstRewriteWindow::looks_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("text");
@@ -272,7 +272,7 @@ void TstH09d4::looks_data()
     QTest::addRow("Label5") << "Label5" << black << white << centre << true;
 }
 
-void TstH09d4::looks()
+void TstRewriteWindow::looks()
 {
     QFETCH(QString, name);
     QFETCH(QColor, text);
@@ -304,7 +304,7 @@ void TstH09d4::looks()
     QCOMPARE(label->frameShape() == QFrame::Box, border);
 }
 
-void TstH09d4::window_data()
+void TstRewriteWindow::window_data()
 {
     QTest::addColumn<int>("exerciseNo");
     QTest::addColumn<QString>("caption");
@@ -320,19 +320,19 @@ void TstH09d4::window_data()
                                         << "";
 }
 
-void TstH09d4::window()
+void TstRewriteWindow::window()
 {
     QFETCH(int, exerciseNo);
     Session session;
-    session.shared.ExerciseNo = exerciseNo;
+    session.shared.exerciseNo = exerciseNo;
     QVERIFY(session.open());
-    h09d4* w = session.window;
+    RewriteWindow* w = session.window;
     QCOMPARE(w->objectName(), QStringLiteral("h09d4"));
     QTEST(w->windowTitle(), "caption");
-    QTEST(session.shared.TitleText, "titleText");
+    QTEST(session.shared.titleText, "titleText");
     QTEST(session.label("Label2")->text(), "instruction");
     QTEST(session.state.leadIns[0], "leadIn0");
-    QCOMPARE(session.shared.WrongText, Wrong);
+    QCOMPARE(session.shared.wrongText, Wrong);
 
     QCOMPARE(w->client()->size(), QSize(615, 392));
     QCOMPARE(w->client()->palette().color(QPalette::Window), QColor(0, 128, 128));
@@ -359,7 +359,7 @@ void TstH09d4::window()
     QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1, "the window is not centred");
 }
 
-void TstH09d4::accessibleNames_data()
+void TstRewriteWindow::accessibleNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessible");
@@ -385,7 +385,7 @@ void TstH09d4::accessibleNames_data()
         QTest::addRow("%s", label) << label << "";
 }
 
-void TstH09d4::accessibleNames()
+void TstRewriteWindow::accessibleNames()
 {
     QFETCH(QString, name);
     Session session;
@@ -403,7 +403,7 @@ void TstH09d4::accessibleNames()
     QCOMPARE(menu->child(0)->text(QAccessible::Name), QStringLiteral("OnTop"));
 }
 
-void TstH09d4::onTopToggle()
+void TstRewriteWindow::onTopToggle()
 {
     Session session;
     QVERIFY(session.open());
@@ -428,7 +428,7 @@ void TstH09d4::onTopToggle()
     QVERIFY(session.window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
-void TstH09d4::completeRun_data()
+void TstRewriteWindow::completeRun_data()
 {
     QTest::addColumn<bool>("plus");
     QTest::addColumn<QStringList>("lines");
@@ -470,7 +470,7 @@ void TstH09d4::completeRun_data()
         << "Ma reggel" << "a barátnőmnek.";
 }
 
-void TstH09d4::completeRun()
+void TstRewriteWindow::completeRun()
 {
     QFETCH(bool, plus);
     QFETCH(QStringList, lines);
@@ -556,7 +556,7 @@ void TstH09d4::completeRun()
     QCOMPARE(classicText(text4), all);
 }
 
-void TstH09d4::variantAcrossRunsAndOpenings()
+void TstRewriteWindow::variantAcrossRunsAndOpenings()
 {
     Session session;
     QVERIFY(session.open());
@@ -564,7 +564,7 @@ void TstH09d4::variantAcrossRunsAndOpenings()
     for (int pass = 0; pass < 2; ++pass) {
         // The first run after Plus, then Restart: both first-person runs.
         session.click("Command1");
-        QCOMPARE(session.state.plusmode, 1);
+        QCOMPARE(session.state.plusMode, 1);
         QCOMPARE(session.label("Label3")->text(), QStringLiteral("korán kelek fel"));
         QCOMPARE(session.box("Text2")->text(), QStringLiteral("Ma reggel"));
         QVERIFY(session.box("Text4")->text().isEmpty());
@@ -580,7 +580,7 @@ void TstH09d4::variantAcrossRunsAndOpenings()
     // Closing resets the variant; the next opening starts the third person.
     session.window->close();
     QTRY_VERIFY(!session.window);
-    QCOMPARE(session.state.plusmode, 0);
+    QCOMPARE(session.state.plusMode, 0);
     QCOMPARE(session.state.idx, 11);
     QCOMPARE(session.state.leadIns[0], QStringLiteral("Ma reggel"));
     QVERIFY(session.open());
@@ -598,7 +598,7 @@ void TstH09d4::variantAcrossRunsAndOpenings()
              QStringLiteral("Ma reggel Edit korán akar felkelni.\r\n"));
 }
 
-void TstH09d4::stateCarriesOverBetweenOpenings()
+void TstRewriteWindow::stateCarriesOverBetweenOpenings()
 {
     Session session;
     QVERIFY(session.open());
@@ -626,7 +626,7 @@ void TstH09d4::stateCarriesOverBetweenOpenings()
     QVERIFY(session.box("Text4")->text().isEmpty());
 }
 
-void TstH09d4::answers_data()
+void TstRewriteWindow::answers_data()
 {
     QTest::addColumn<int>("sentence");
     QTest::addColumn<QString>("typed");
@@ -698,7 +698,7 @@ void TstH09d4::answers_data()
         << 1 << QString(200000, u' ') << pasted << wrong << "" << false;
 }
 
-void TstH09d4::answers()
+void TstRewriteWindow::answers()
 {
     QFETCH(int, sentence);
     QFETCH(QString, typed);
@@ -754,7 +754,7 @@ void TstH09d4::answers()
     }
 }
 
-void TstH09d4::otherBoxesTakeAnything()
+void TstRewriteWindow::otherBoxesTakeAnything()
 {
     Session session;
     QVERIFY(session.open());
@@ -774,7 +774,7 @@ void TstH09d4::otherBoxesTakeAnything()
                 .endsWith(QString(100000, u'q') + "Ma reggel Edit korán akar felkelni.\r\n"));
 }
 
-void TstH09d4::onlyTheAnswerBoxIsRemapped()
+void TstRewriteWindow::onlyTheAnswerBoxIsRemapped()
 {
     Session session;
     QVERIFY(session.open());
@@ -794,7 +794,7 @@ void TstH09d4::onlyTheAnswerBoxIsRemapped()
     }
 }
 
-void TstH09d4::typedTextStaysInGrowingText()
+void TstRewriteWindow::typedTextStaysInGrowingText()
 {
     Session session;
     QVERIFY(session.open());
@@ -815,7 +815,7 @@ void TstH09d4::typedTextStaysInGrowingText()
     QCOMPARE(newest.text(), QStringLiteral(" Telefonálni akar a barátnőjének."));
 }
 
-void TstH09d4::caretToEndOnFocus()
+void TstRewriteWindow::caretToEndOnFocus()
 {
     Session session;
     QVERIFY(session.open());
@@ -839,7 +839,7 @@ void TstH09d4::caretToEndOnFocus()
     QCOMPARE(text4->textCursor().position(), 0);
 }
 
-void TstH09d4::solution_data()
+void TstRewriteWindow::solution_data()
 {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("phrase");
@@ -855,7 +855,7 @@ void TstH09d4::solution_data()
                                               << "Együtt akarunk moziba menni";
 }
 
-void TstH09d4::solution()
+void TstRewriteWindow::solution()
 {
     QFETCH(QString, situation);
     QFETCH(QString, phrase);
@@ -881,7 +881,7 @@ void TstH09d4::solution()
     QCOMPARE(text1->textCursor().position(), 3);
 }
 
-void TstH09d4::help()
+void TstRewriteWindow::help()
 {
     Session session;
     QVERIFY(session.open());
@@ -900,7 +900,7 @@ void TstH09d4::help()
     QCOMPARE(text1->textCursor().position(), 3);
 }
 
-void TstH09d4::charTwice()
+void TstRewriteWindow::charTwice()
 {
     Session session;
     QVERIFY(session.open());
@@ -916,7 +916,7 @@ void TstH09d4::charTwice()
     QVERIFY(session.messageTexts().isEmpty());
 }
 
-void TstH09d4::jumps_data()
+void TstRewriteWindow::jumps_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("jumps");
@@ -926,34 +926,34 @@ void TstH09d4::jumps_data()
     QTest::addRow("Command12") << "Command12" << false;
 }
 
-void TstH09d4::jumps()
+void TstRewriteWindow::jumps()
 {
     QFETCH(QString, name);
     QFETCH(bool, jumps);
     Session session;
     QVERIFY(session.open());
-    QSignalSpy spy(session.window.data(), &h09d4::jump);
+    QSignalSpy spy(session.window.data(), &RewriteWindow::jump);
     session.click(name.toLatin1().constData());
     QCOMPARE(spy.size(), jumps ? 1 : 0);
     if (jumps)
         QCOMPARE(spy.constFirst().constFirst().toString(), name);
     // The navigation closes the window; pressing the button alone does not.
     QVERIFY(session.window && session.window->isVisible());
-    QCOMPARE(session.shared.ExerciseNo, 6);
+    QCOMPARE(session.shared.exerciseNo, 6);
     QVERIFY(session.messageTexts().isEmpty());
 }
 
-void TstH09d4::realMessageBoxes()
+void TstRewriteWindow::realMessageBoxes()
 {
     SharedState shared;
-    shared.ExerciseNo = 6;
+    shared.exerciseNo = 6;
     RewriteState state;
     Dialogs dialogs;
     BellRecorder bell;
     ScriptedRandom random;
     const Services services{dialogs, bell, random};
     ModalBoxCloser closer;
-    auto* window = new h09d4(shared, state, services);
+    auto* window = new RewriteWindow(shared, state, services);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
     auto* text1 = window->findChild<TextBox*>(QStringLiteral("Text1"));
@@ -976,5 +976,5 @@ void TstH09d4::realMessageBoxes()
     delete window;
 }
 
-QTEST_MAIN(TstH09d4)
-#include "tst_h09d4.moc"
+QTEST_MAIN(TstRewriteWindow)
+#include "tst_rewrite_window.moc"

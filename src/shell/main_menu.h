@@ -8,13 +8,13 @@ class WindowSlot;
 // beside it, the About item and End. It keeps no state; a click on an
 // exercise button is reported as jump() with the button's objectName, and the
 // navigation table does the rest.
-class alap : public Form
+class MainMenu : public Form
 {
     Q_OBJECT
 
 public:
     // background: the background window, which the load shows first.
-    explicit alap(WindowSlot& background, QWidget* parent = nullptr);
+    explicit MainMenu(WindowSlot& background, QWidget* parent = nullptr);
 
 signals:
     void jump(const QString& control);

@@ -1,10 +1,11 @@
-#include "shell/alap.h"
+#include "shell/main_menu.h"
 
 #include "common/fonts.h"
 #include "common/placement.h"
+#include "common/window_id.h"
 #include "common/window_slot.h"
-#include "shell/anipushbutton.h"
-#include "shell/sspanel.h"
+#include "shell/bevel_panel.h"
+#include "shell/picture_caption_button.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,9 +62,9 @@ constexpr const char* TabOrder[] = {"AniButton1",     "AniButton3",     "AniButt
 
 } // namespace
 
-alap::alap(WindowSlot& background, QWidget* parent) : Form(parent)
+MainMenu::MainMenu(WindowSlot& background, QWidget* parent) : Form(parent)
 {
-    setObjectName(QStringLiteral("alap"));
+    setObjectName(windowObjectName(WindowId::MainMenu));
     setWindowTitle(QStringLiteral("Z I M B O !  ---   9. Lecke"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
     setFont(formFont(Face::MsSansSerif, 8.25));
@@ -73,11 +74,11 @@ alap::alap(WindowSlot& background, QWidget* parent) : Form(parent)
     help->setObjectName(QStringLiteral("mnuHelp"));
     QAction* aboutItem = help->addAction(QStringLiteral("&About..."));
     aboutItem->setObjectName(QStringLiteral("mnuabout"));
-    connect(aboutItem, &QAction::triggered, this, &alap::about);
+    connect(aboutItem, &QAction::triggered, this, &MainMenu::about);
 
-    auto* panel =
-        new SSPanel(client(), "Panel3D1", QStringLiteral("Choose an exercise and click the icon"),
-                    twipsRect(360, 240, 5295, 750));
+    auto* panel = new BevelPanel(client(), "Panel3D1",
+                                 QStringLiteral("Choose an exercise and click the icon"),
+                                 twipsRect(360, 240, 5295, 750));
     panel->setFont(formFont(Face::TimesNewRoman, 14.25));
     panel->setColours(QColor(0, 128, 128), QColor(192, 192, 192));
 
@@ -88,8 +89,9 @@ alap::alap(WindowSlot& background, QWidget* parent) : Form(parent)
     const QFont buttonFont = formFont(Face::MsSansSerif, 13.5);
     const QColor buttonText = QApplication::palette().color(QPalette::WindowText);
     for (const PictureButtonRow& row : PictureButtons) {
-        auto* button = new AniPushButton(client(), row.name, QString::fromLatin1(row.caption),
-                                         twipsRect(240, row.top, 1215, 510), buttonFont);
+        auto* button =
+            new PictureCaptionButton(client(), row.name, QString::fromLatin1(row.caption),
+                                     twipsRect(240, row.top, 1215, 510), buttonFont);
         button->setColours(buttonText, QColor(224, 224, 224));
         button->setPicture(book);
         button->setCursor(hand);
@@ -109,7 +111,7 @@ alap::alap(WindowSlot& background, QWidget* parent) : Form(parent)
     QPalette endPalette = end->palette();
     endPalette.setColor(QPalette::Button, QApplication::palette().color(QPalette::Base));
     end->setPalette(endPalette);
-    connect(end, &QPushButton::clicked, this, &alap::end);
+    connect(end, &QPushButton::clicked, this, &MainMenu::end);
 
     QWidget* previous = nullptr;
     for (const char* name : TabOrder) {
@@ -123,7 +125,7 @@ alap::alap(WindowSlot& background, QWidget* parent) : Form(parent)
     load(background);
 }
 
-void alap::load(WindowSlot& background)
+void MainMenu::load(WindowSlot& background)
 {
     background.show();
     centerInline(this);

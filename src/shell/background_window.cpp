@@ -1,4 +1,6 @@
-#include "shell/hatter.h"
+#include "shell/background_window.h"
+
+#include "common/window_id.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -15,7 +17,7 @@ const QColor Background(224, 224, 224);
 // itself in the program's memory: where the X window system is at hand, it
 // fills the window with its background colour itself, as it does for any
 // window it exposes.
-bool letWindowSystemPaint(hatter* window)
+bool letWindowSystemPaint(BackgroundWindow* window)
 {
 #ifdef ZIMBO_HAVE_XCB
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -41,9 +43,9 @@ bool letWindowSystemPaint(hatter* window)
 
 } // namespace
 
-hatter::hatter(QWidget* parent) : Form(parent)
+BackgroundWindow::BackgroundWindow(QWidget* parent) : Form(parent)
 {
-    setObjectName(QStringLiteral("hatter"));
+    setObjectName(windowObjectName(WindowId::Background));
     setWindowTitle(QStringLiteral("   Z I M B O  !"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
     setWindowState(Qt::WindowMaximized);
@@ -52,7 +54,7 @@ hatter::hatter(QWidget* parent) : Form(parent)
         setBackground(Background);
 }
 
-QPaintEngine* hatter::paintEngine() const
+QPaintEngine* BackgroundWindow::paintEngine() const
 {
     return m_paintedByWindowSystem ? nullptr : Form::paintEngine();
 }
