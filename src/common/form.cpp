@@ -1,14 +1,9 @@
 #include "common/form.h"
 
-#include "common/accent.h"
-
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTextOption>
 
 Form::Form(QWidget* parent) : QMainWindow(parent), m_client(new QWidget(this))
 {
@@ -116,124 +111,6 @@ void setSingleBorder(QLabel* label)
 {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
-}
-
-TextBox::TextBox(QWidget* parent, const char* name, const QRect& place, const QFont& font)
-    : QTextEdit(parent)
-{
-    setObjectName(QString::fromLatin1(name));
-    setGeometry(place);
-    setFont(font);
-    setAcceptRichText(false);
-    setTabChangesFocus(true);
-    setLineWrapMode(QTextEdit::WidgetWidth);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    document()->setDocumentMargin(2);
-    setColours(this, Qt::black, Qt::white);
-}
-
-void TextBox::setText(const QString& text)
-{
-    setPlainText(text);
-}
-
-void TextBox::setTextAlignment(Qt::Alignment alignment)
-{
-    QTextOption option = document()->defaultTextOption();
-    option.setAlignment(alignment);
-    document()->setDefaultTextOption(option);
-}
-
-void TextBox::setVerticalScrollBar(bool shown)
-{
-    setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-}
-
-void TextBox::setFollowEnd(bool on)
-{
-    if (on == m_followEnd)
-        return;
-    m_followEnd = on;
-    if (on)
-        connect(this, &QTextEdit::textChanged, this, &TextBox::followEnd);
-    else
-        disconnect(this, &QTextEdit::textChanged, this, &TextBox::followEnd);
-}
-
-void TextBox::moveCaretToEnd()
-{
-    placeCaretAtEnd();
-    ensureCursorVisible();
-}
-
-void TextBox::placeCaretAtEnd()
-{
-    QTextCursor cursor = textCursor();
-    // Text added at the caret carries it along. Moving it anyway would lay the
-    // last line out again to find the caret's column, which in a long record
-    // box costs more than everything else a change does.
-    if (!cursor.atEnd() || cursor.hasSelection()) {
-        cursor.movePosition(QTextCursor::End);
-        setTextCursor(cursor);
-    }
-}
-
-void TextBox::followEnd()
-{
-    placeCaretAtEnd();
-    // The document is laid out by now, so the end is the bottom of the range;
-    // scrolling there needs no search for the caret's place.
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
-}
-
-void TextBox::keyPressEvent(QKeyEvent* event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !(event->modifiers() & Qt::ControlModifier)) {
-        // As in a form of the classic toolkits, Enter presses the window's
-        // default button while it has one; only then does a box take it.
-        auto* form = qobject_cast<Form*>(window());
-        if (form && form->activeDefaultButton()) {
-            event->ignore();
-            return;
-        }
-    }
-    if (m_remapKeys && event->text().size() == 1) {
-        char16_t code = event->text().at(0).unicode();
-        accent(code);
-        if (code != event->text().at(0).unicode()) {
-            QKeyEvent mapped(event->type(), event->key(), event->modifiers(),
-                             event->nativeScanCode(), event->nativeVirtualKey(),
-                             event->nativeModifiers(), QString(QChar(code)),
-                             event->isAutoRepeat(), event->count());
-            QTextEdit::keyPressEvent(&mapped);
-            event->setAccepted(mapped.isAccepted());
-            return;
-        }
-    }
-    QTextEdit::keyPressEvent(event);
-}
-
-void TextBox::inputMethodEvent(QInputMethodEvent* event)
-{
-    // A dead key or an input method delivers the typed character as a commit;
-    // a single committed character is remapped like a key press.
-    if (m_remapKeys && event->commitString().size() == 1) {
-        QInputMethodEvent mapped(event->preeditString(), event->attributes());
-        mapped.setCommitString(accentText(event->commitString()), event->replacementStart(),
-                               event->replacementLength());
-        QTextEdit::inputMethodEvent(&mapped);
-        return;
-    }
-    QTextEdit::inputMethodEvent(event);
-}
-
-void TextBox::focusInEvent(QFocusEvent* event)
-{
-    QTextEdit::focusInEvent(event);
-    if (m_caretToEndOnFocus)
-        moveCaretToEnd();
 }
 
 QLabel* makePicture(QWidget* parent, const char* name, const QRect& place, bool stretched)

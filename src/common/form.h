@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QRect>
-#include <QTextEdit>
 
 class QLabel;
 class QPushButton;
@@ -64,43 +63,6 @@ void setSingleBorder(QLabel* label);
 
 // The caption without its access-key marks, as a screen reader should say it.
 QString withoutAccessKey(const QString& caption);
-
-// A text box of the classic kind: plain text, any number of lines, with the
-// caret and scrolling behaviour each box of the program asks for.
-class TextBox : public QTextEdit
-{
-    Q_OBJECT
-
-public:
-    TextBox(QWidget* parent, const char* name, const QRect& place, const QFont& font);
-
-    QString text() const { return toPlainText(); }
-    void setText(const QString& text);
-    void setTextAlignment(Qt::Alignment alignment);
-    void setVerticalScrollBar(bool shown);
-
-    // Typed characters go through the Hungarian key remapping first.
-    void setRemapKeys(bool on) { m_remapKeys = on; }
-    // Gaining the focus puts the caret at the end, nothing selected.
-    void setCaretToEndOnFocus(bool on) { m_caretToEndOnFocus = on; }
-    // Every change of the text puts the caret at the end and scrolls there.
-    void setFollowEnd(bool on);
-
-    void moveCaretToEnd();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-
-private:
-    void placeCaretAtEnd();
-    void followEnd();
-
-    bool m_remapKeys = false;
-    bool m_caretToEndOnFocus = false;
-    bool m_followEnd = false;
-};
 
 // A picture at its place, shown at its size or stretched to the box.
 QLabel* makePicture(QWidget* parent, const char* name, const QRect& place, bool stretched);

@@ -5,6 +5,7 @@
 
 class QWidget;
 class RandomSource;
+class Speaker;
 
 // The modal message boxes of the program. Tests record them instead.
 class Dialogs
@@ -31,4 +32,5 @@ struct Services
     Dialogs& dialogs;
     Bell& bell;
     RandomSource& random;
+    Speaker& speaker;
 };

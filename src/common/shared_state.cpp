@@ -16,12 +16,12 @@ QString helpText()
            Gap + Gap +
            QStringLiteral("If you want to see how to type the special Hungarian characters "
                           "(\u00e1, \u00e9 etc.) on an English keyboard, click the \"Char\" "
-                          "button. If you want that information to desappear, click again.");
+                          "button. If you want that information to disappear, click again.");
 }
 
 namespace {
 
-const QString NounInstruction = QStringLiteral("Put in the correct possesive suffixes.");
+const QString NounInstruction = QStringLiteral("Put in the correct possessive suffixes.");
 
 const std::array<ExerciseInfo, 6>& exerciseTable()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // The little state that the windows of the program share. Everything else
 // belongs to the window that uses it. Lives in memory for one run only.
@@ -15,6 +16,9 @@ struct SharedState
     QString wrongText;
     // 0 until the start-up window has closed once, then 1.
     int aboutSeen = 0;
+    // Whether the exercise windows speak: the learner's choice at their
+    // "&Speak" item, unset until the learner makes it.
+    std::optional<bool> speakChoice;
 };
 
 // Separator in composed messages: one line break. Twice makes a blank line.
@@ -45,6 +49,14 @@ QString helpText();
 
 // What the Solution button of either exercise window puts before the answer.
 inline const QString SolutionIntro = QStringLiteral("The correct solution is: ");
+// What it says while no item is on display and the window cannot know the one
+// to come: the caption is that of the button that begins a run ("Start" or
+// "Restart").
+inline QString pressStartFirst(const QString& startCaption)
+{
+    return QStringLiteral("There is no solution to show yet. Click the \"") + startCaption +
+           QStringLiteral("\" button first.");
+}
 
 // The instruction of exercise 2 once it has been started.
 inline const QString VerbInstructionStarted = QStringLiteral("Put in the infinitive of the verb.");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 
 // The five windows of the program. Code names a window by its id; the
@@ -16,9 +15,8 @@ enum class WindowId
     Rewrite,    // exercise 4
 };
 
-inline constexpr std::array<WindowId, 5> AllWindows{WindowId::About, WindowId::Background,
-                                                    WindowId::MainMenu, WindowId::Drill,
-                                                    WindowId::Rewrite};
+inline constexpr std::array<WindowId, 5> AllWindows{
+    WindowId::About, WindowId::Background, WindowId::MainMenu, WindowId::Drill, WindowId::Rewrite};
 
 // The objectName of the window.
 QString windowObjectName(WindowId window);

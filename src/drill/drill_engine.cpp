@@ -2,6 +2,7 @@
 
 #include "common/random_source.h"
 #include "drill/drill_state.h"
+#include "drill/noun_forms.h"
 
 bool isNounExercise(int exerciseNo)
 {

@@ -1,10 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <array>
-
-class RandomSource;
 
 // The word-form drill's state: the tables, the counters and the noun-form
 // fields of the current item. Created when the drill window is first opened
@@ -39,25 +36,3 @@ struct DrillState
     // noun item, then the person of the last noun item.
     int picturePerson = 0;
 };
-
-// The verb table: fills all 74 verbs, restoring emptied entries.
-void fillVerbList(DrillState& state);
-// The infinitives, parallel to the verbs.
-void fillInfinitiveList(DrillState& state);
-// The noun table: fills all 155 nouns.
-void fillNounList(DrillState& state);
-
-// Draws the person from low to high with one single draw.
-void drawPerson(DrillState& state, RandomSource& random, int low, int high);
-// The stem of the noun at idx (a final a or e lengthened), then findSuffixes.
-void findStem(DrillState& state);
-// The family's three suffixes of idx, and the own stem where idx has one.
-void findSuffixes(DrillState& state);
-// The suffix family (1 to 10) of the noun at idx; 0 outside the noun table.
-int nounFamily(int idx);
-// The suffix of the person, the picture of the person and the solution.
-void chooseSuffix(DrillState& state);
-
-// The accepted answers of a noun item where a second form is accepted as well
-// (the first is the solution); empty where only the solution is right.
-QStringList secondForms(int idx, int person);

@@ -1,3 +1,5 @@
+#include "drill/noun_forms.h"
+
 #include "common/random_source.h"
 #include "drill/drill_state.h"
 

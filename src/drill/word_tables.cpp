@@ -1,3 +1,5 @@
+#include "drill/word_tables.h"
+
 #include "drill/drill_state.h"
 
 #include <algorithm>

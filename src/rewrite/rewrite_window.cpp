@@ -5,6 +5,7 @@
 #include "common/fonts.h"
 #include "common/placement.h"
 #include "common/window_id.h"
+#include "rewrite/story_tables.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QColor Teal(0, 128, 128);
 const QColor LightGreen(192, 255, 192);
 const QColor DarkRed(192, 0, 0);
 const QColor LightYellow(255, 255, 192);
@@ -27,25 +27,33 @@ const QString PlusHint = QStringLiteral("If you want to practise with an extende
 const QString CapitalWarning = QStringLiteral("Attention to capital letters!");
 const QString Accomplished =
     QStringLiteral("The exercise has been accomplished. If you want to restart it, click "
-                   "the\"Restart\" button.");
+                   "the \"Restart\" button.");
 
-// The buttons that lead to another window.
-constexpr const char* JumpButtons[] = {"Command3", "Command5",  "Command6",
-                                       "Command7", "Command10", "Command11"};
+// The buttons along the top: 1a, 1b, 1c, 1a-c and 2 ask for the drill window;
+// "&4" is the button of this exercise, which the opener disables.
+const TopButtons Buttons = {
+    {"Command1", "&Start", 0, 0, 1215},
+    {"Command4", "&Help", 1200, 0, 1095},
+    {"Command3", "&Exit", 2280, 0, 1095},
+    {"Command8", "So&lution", 3360, 0, 1215},
+    1935,
+    {{{"Command5", "1&a", 7440, 0, 615},
+      {"Command6", "1&b", 8040, 0, 615},
+      {"Command7", "1&c", 8640, 0, 615},
+      {"Command10", "&1a-c", 7200, 480, 855},
+      {"Command11", "&2", 8040, 480, 615},
+      {"Command12", "&4", 8640, 480, 615}}},
+};
 
-// Appends the line to what the box holds, whatever the learner typed there.
-void appendLine(TextBox* box, const QString& line)
-{
-    QTextCursor end(box->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(line);
-}
+// The exercise of this window.
+constexpr int OwnExercise = 6;
 
 } // namespace
 
 RewriteWindow::RewriteWindow(SharedState& shared, RewriteState& state, const Services& services,
                              QWidget* parent)
-    : Form(parent), m_shared(shared), m_state(state), m_services(services)
+    : ExerciseWindow(WindowId::Rewrite, QStringLiteral("  "), 9225, shared, services, parent),
+      m_state(state)
 {
     createControls();
     load();
@@ -53,40 +61,16 @@ RewriteWindow::RewriteWindow(SharedState& shared, RewriteState& state, const Ser
 
 void RewriteWindow::createControls()
 {
-    setObjectName(windowObjectName(WindowId::Rewrite));
-    setClientSize(9225, 5880);
-    setBackground(Teal);
-    setWindowTitle(QStringLiteral("  "));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
-    m_onTopAction = addOnTopMenu(this);
-
     QWidget* area = client();
-    const QFont buttonFont = formFont(Face::MsSansSerif, 9.75);
-    const QFont exerciseFont = formFont(Face::MsSansSerif, 13.5);
     const QFont lineFont = formFont(Face::Arial, 12);
     const QFont textFont = formFont(Face::MsSerif, 12);
 
-    m_startButton = makeButton(area, "Command1", QStringLiteral("&Start"),
-                               twipsRect(0, 0, 1215, 495), buttonFont);
-    auto* helpButton = makeButton(area, "Command4", QStringLiteral("&Help"),
-                                  twipsRect(1200, 0, 1095, 495), buttonFont);
-    makeButton(area, "Command3", QStringLiteral("&Exit"), twipsRect(2280, 0, 1095, 495),
-               buttonFont);
-    auto* solutionButton = makeButton(area, "Command8", QStringLiteral("So&lution"),
-                                      twipsRect(3360, 0, 1215, 495), buttonFont);
-    auto* goToLabel = makeLabel(area, "Label4", QStringLiteral("Go to exercise:"),
-                                twipsRect(4680, 120, 1935, 375), lineFont, Qt::AlignHCenter);
-    setColours(goToLabel, Qt::white);
-    makeButton(area, "Command5", QStringLiteral("1&a"), twipsRect(7440, 0, 615, 495), exerciseFont);
-    makeButton(area, "Command6", QStringLiteral("1&b"), twipsRect(8040, 0, 615, 495), exerciseFont);
-    makeButton(area, "Command7", QStringLiteral("1&c"), twipsRect(8640, 0, 615, 495), exerciseFont);
-    makeButton(area, "Command10", QStringLiteral("&1a-c"), twipsRect(7200, 480, 855, 495),
-               exerciseFont);
-    makeButton(area, "Command11", QStringLiteral("&2"), twipsRect(8040, 480, 615, 495),
-               exerciseFont);
-    // The button of this exercise; the opener disables it.
-    makeButton(area, "Command12", QStringLiteral("&4"), twipsRect(8640, 480, 615, 495),
-               exerciseFont);
+    addTopButtons(Buttons);
+    for (int exerciseNo = 1; exerciseNo < OwnExercise; ++exerciseNo) {
+        QPushButton* button = exerciseButton(exerciseNo);
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { emit jump(button->objectName()); });
+    }
 
     m_instruction = makeLabel(area, "Label2", LaidOutInstruction, twipsRect(240, 600, 6615, 375),
                               lineFont, Qt::AlignLeft);
@@ -116,11 +100,7 @@ void RewriteWindow::createControls()
     m_leadInBox->setAccessibleName(QStringLiteral("Lead-in"));
     m_leadInBox->setTextAlignment(Qt::AlignRight);
     m_leadInBox->setCaretToEndOnFocus(true);
-    m_answerBox = new TextBox(area, "Text1", twipsRect(2160, 3960, 4215, 405), textFont);
-    m_answerBox->setAccessibleName(QStringLiteral("Answer"));
-    m_answerBox->setTextAlignment(Qt::AlignHCenter);
-    m_answerBox->setRemapKeys(true);
-    m_answerBox->setCaretToEndOnFocus(true);
+    addAnswerBox(twipsRect(2160, 3960, 4215, 405), textFont);
     m_closingBox = new TextBox(area, "Text3", twipsRect(6360, 3960, 2775, 405), textFont);
     m_closingBox->setAccessibleName(QStringLiteral("Closing"));
     m_closingBox->setTextAlignment(Qt::AlignLeft);
@@ -132,37 +112,27 @@ void RewriteWindow::createControls()
     setSingleBorder(m_firstPersonPicture);
     m_firstPersonPicture->hide();
 
-    m_nextButton = makeButton(area, "Command2", QStringLiteral("&Next"),
-                              twipsRect(4080, 4440, 1215, 495), buttonFont);
+    m_nextButton = addButton({"Command2", "&Next", 4080, 4440, 1215}, 9.75);
     m_nextButton->setDefault(true);
 
-    m_plusHint = makeLabel(area, "Label1", PlusHint, twipsRect(3120, 4920, 5055, 615), buttonFont,
-                           Qt::AlignHCenter);
+    m_plusHint = makeLabel(area, "Label1", PlusHint, twipsRect(3120, 4920, 5055, 615),
+                           formFont(Face::MsSansSerif, 9.75), Qt::AlignHCenter);
     m_plusHint->setWordWrap(true);
     setColours(m_plusHint, LightYellow, DarkBlue);
     setSingleBorder(m_plusHint);
-    m_plusButton = makeButton(area, "Plus", QStringLiteral("&Plus"),
-                              twipsRect(8160, 4920, 975, 495), buttonFont);
+    m_plusButton = addButton({"Plus", "&Plus", 8160, 4920, 975}, 9.75);
 
-    auto* charButton = makeButton(area, "Command9", QStringLiteral("&Char"),
-                                  twipsRect(120, 5400, 855, 495), buttonFont);
-    m_charHint = makeLabel(area, "Label5", CharHint, twipsRect(960, 5520, 8175, 375), textFont,
-                           Qt::AlignHCenter);
-    setColours(m_charHint, Qt::black, Qt::white);
-    setSingleBorder(m_charHint);
-    m_charHint->hide();
+    addCharHint({{"Command9", "Cha&r", 120, 5400, 855},
+                 "Label5",
+                 twipsRect(960, 5505, 8175, 375),
+                 textFont,
+                 Qt::black,
+                 false,
+                 false});
 
     connect(m_startButton, &QPushButton::clicked, this, &RewriteWindow::start);
     connect(m_nextButton, &QPushButton::clicked, this, &RewriteWindow::next);
     connect(m_plusButton, &QPushButton::clicked, this, &RewriteWindow::plus);
-    connect(helpButton, &QPushButton::clicked, this, &RewriteWindow::help);
-    connect(solutionButton, &QPushButton::clicked, this, &RewriteWindow::showSolution);
-    connect(charButton, &QPushButton::clicked, this, &RewriteWindow::toggleCharHint);
-    for (const char* name : JumpButtons) {
-        auto* button = area->findChild<QPushButton*>(QString::fromLatin1(name));
-        connect(button, &QPushButton::clicked, this,
-                [this, button] { emit jump(button->objectName()); });
-    }
 }
 
 void RewriteWindow::load()
@@ -171,11 +141,7 @@ void RewriteWindow::load()
     // window is shown, so that the centring sees the whole window.
     adjustSize();
     winId();
-    centerInline(this);
-    toggleOnTop(this, m_onTopAction);
-
-    resetSharedTexts(m_shared);
-    m_shared.titleText += QStringLiteral(" 9. lecke");
+    beginLoad();
 
     if (m_shared.exerciseNo == 6) {
         m_instruction->setText(exercise(6)->instruction);
@@ -279,7 +245,7 @@ void RewriteWindow::capitaliseAnswer()
     if (capital != first) {
         showAnswer();
         m_services.bell.beep();
-        m_services.dialogs.message(this, QMessageBox::Warning, m_shared.titleText, CapitalWarning);
+        message(QMessageBox::Warning, CapitalWarning);
     }
 }
 
@@ -295,12 +261,6 @@ void RewriteWindow::showAnswer()
     m_answer = {};
 }
 
-void RewriteWindow::showWrongAnswer()
-{
-    m_services.bell.beep();
-    m_services.dialogs.message(this, QMessageBox::Warning, m_shared.titleText, m_shared.wrongText);
-}
-
 void RewriteWindow::acceptRightAnswer()
 {
     const std::size_t i = std::size_t(m_state.idx);
@@ -308,7 +268,7 @@ void RewriteWindow::acceptRightAnswer()
         rewrittenLine(m_state.leadIns[i], m_state.expectedAnswers()[i], m_state.closings[i]);
 
     if (m_state.idx < RewriteState::SentenceCount - 1) {
-        appendLine(m_rewrittenBox, line);
+        m_rewrittenBox->appendAtEnd(line);
         ++m_state.idx;
         m_answerBox->clear();
         showSentence();
@@ -316,14 +276,14 @@ void RewriteWindow::acceptRightAnswer()
     }
 
     m_services.bell.beep();
-    appendLine(m_rewrittenBox, line);
+    m_rewrittenBox->appendAtEnd(line);
     m_answerBox->clear();
     m_nextButton->setDefault(false);
     m_nextButton->setEnabled(false);
-    m_services.dialogs.message(this, QMessageBox::Critical, m_shared.titleText, Accomplished);
+    message(QMessageBox::Critical, Accomplished);
     m_startButton->setEnabled(true);
     m_plusButton->show();
-    m_startButton->setText(QStringLiteral("&Restart"));
+    m_startButton->setText(QStringLiteral("Re&start"));
     m_leadInBox->clear();
     m_answerBox->clear();
     m_closingBox->clear();
@@ -340,20 +300,34 @@ void RewriteWindow::plus()
     m_plusButton->hide();
 }
 
-void RewriteWindow::help()
+QString RewriteWindow::solution() const
 {
-    m_services.dialogs.message(this, QMessageBox::Information, m_shared.titleText, helpText());
-    m_answerBox->setFocus();
+    if (runInProgress())
+        return m_state.expectedAnswers()[std::size_t(m_state.idx)];
+    // No sentence on display: the one to come is the story's first, where
+    // Start begins, in the person Plus chose. The first-person answers are
+    // filled by Start; the window knows them before.
+    if (m_state.plusMode == 1) {
+        RewriteState firstPerson;
+        fillFirstPersonAnswers(firstPerson);
+        return firstPerson.answers2[0];
+    }
+    return m_state.answers[0];
 }
 
-void RewriteWindow::showSolution()
+bool RewriteWindow::runInProgress() const
 {
-    m_services.dialogs.message(this, QMessageBox::Information, m_shared.titleText,
-                               SolutionIntro + m_state.expectedAnswers()[std::size_t(m_state.idx)]);
-    m_answerBox->setFocus();
+    // Start is disabled from Start to the end of the run.
+    return !m_startButton->isEnabled();
 }
 
-void RewriteWindow::toggleCharHint()
+QMessageBox::Icon RewriteWindow::solutionIcon() const
 {
-    m_charHint->setHidden(!m_charHint->isHidden());
+    return QMessageBox::Information;
+}
+
+void RewriteWindow::showOpening(const QString& instruction)
+{
+    exerciseButton(OwnExercise)->setEnabled(false);
+    m_instruction->setText(instruction);
 }

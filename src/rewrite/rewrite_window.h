@@ -1,7 +1,6 @@
 #pragma once
 
-#include "common/form.h"
-#include "common/services.h"
+#include "common/exercise_window.h"
 #include "common/shared_state.h"
 #include "rewrite/rewrite_state.h"
 
@@ -12,7 +11,7 @@ class QPushButton;
 // The rewrite window of exercise 4: the learner rewrites the story one
 // sentence at a time with the modal "akar" and sees the rewritten story grow
 // line by line. The drill state is handed in and outlives the window.
-class RewriteWindow : public Form
+class RewriteWindow : public ExerciseWindow
 {
     Q_OBJECT
 
@@ -20,10 +19,9 @@ public:
     RewriteWindow(SharedState& shared, RewriteState& state, const Services& services,
                   QWidget* parent = nullptr);
 
-signals:
-    // A button that leads to another window was pressed (Exit and the
-    // exercise buttons); the control's objectName tells which.
-    void jump(const QString& control);
+    // What a jump into the window sets after its load: its own "&4"
+    // disabled and the instruction line, which the opener words.
+    void showOpening(const QString& instruction);
 
 protected:
     // Closing the window unloads it.
@@ -38,12 +36,11 @@ private:
     void next();
     void replaceByBlankInAnswer(const QString& search);
     void capitaliseAnswer();
-    void showWrongAnswer();
     void acceptRightAnswer();
     void plus();
-    void help();
-    void showSolution();
-    void toggleCharHint();
+    QString solution() const override;
+    QMessageBox::Icon solutionIcon() const override;
+    bool runInProgress() const override;
 
     // Shows sentence idx of the current variant: lead-in, closing and phrase.
     void showSentence();
@@ -53,24 +50,18 @@ private:
     // Puts the answer as the tidy-up left it back into the answer box.
     void showAnswer();
 
-    SharedState& m_shared;
     RewriteState& m_state;
-    Services m_services;
 
     // The controls, with their objectNames.
-    QPushButton* m_startButton = nullptr;   // Command1: Start, later Restart
     QPushButton* m_nextButton = nullptr;    // Command2: Next
     QPushButton* m_plusButton = nullptr;    // Plus
     QLabel* m_plusHint = nullptr;           // Label1: the hint about Plus
     QLabel* m_instruction = nullptr;        // Label2: the instruction line
     QLabel* m_phrase = nullptr;             // Label3: the phrase to rewrite
-    QLabel* m_charHint = nullptr;           // Label5: the character hint
     QLabel* m_firstPersonPicture = nullptr; // Image1: the first-person figure
-    TextBox* m_answerBox = nullptr;         // Text1: the answer
     TextBox* m_leadInBox = nullptr;         // Text2: the lead-in
     TextBox* m_closingBox = nullptr;        // Text3: the closing
     TextBox* m_rewrittenBox = nullptr;      // Text4: the rewritten text
-    QAction* m_onTopAction = nullptr;
 
     // The answer while Next tidies it. replaceByBlankInAnswer and
     // capitaliseAnswer work on this copy, and it

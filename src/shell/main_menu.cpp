@@ -53,7 +53,7 @@ constexpr LabelRow Labels[] = {
     {"Label2", "Put in the correct possessive suffixes. ", 1680, 3000, 3855, 255, true},
     {"Label12", "(Singular)", 1680, 3240, 1575, 255, false},
     {"Label6", "Write the infinitive of the verbs.", 1680, 3720, 4215, 375, true},
-    {"Label5", "Rewrite the text. Use the  modal \"akar\".", 1680, 4320, 4095, 375, true},
+    {"Label5", "Rewrite the text. Use the modal \"akar\".", 1680, 4320, 4095, 375, true},
 };
 
 // The order in which Tab moves through the buttons.

@@ -5,23 +5,6 @@
 #include <QList>
 #include <QString>
 
-// One setting that a jump makes on the window it has opened, after the
-// window's load, overriding what the load left there.
-struct JumpStep
-{
-    enum Action
-    {
-        Disable, // the control is disabled
-        SetText, // the label gets the text
-        Show,    // the control is shown
-        Hide,    // the control is hidden
-    };
-
-    Action action;
-    QString control; // objectName in the opened window
-    QString text;    // for SetText
-};
-
 // One row of the navigation table: a control of one window that opens
 // another. The jump sets exerciseNo (unless it is 0), shows the target, makes
 // the settings in their order and closes the window that holds the control.
@@ -32,7 +15,8 @@ struct Jump
     QString caption; // the control's caption, as the learner sees it
     int exerciseNo;  // 0: exerciseNo keeps its value
     WindowId target; // the window it opens
-    QList<JumpStep> then;
+    // The rewrite window's instruction line, worded by the opener.
+    QString instruction;
 };
 
 // Every jump between the main menu and the two exercise windows.

@@ -10,9 +10,8 @@
 #include "shell/navigation.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 
-Program::Program() : Program(Services{m_dialogs, m_bell, m_random}) {}
+Program::Program() : Program(Services{m_dialogs, m_bell, m_random, m_speaker}) {}
 
 Program::Program(const Services& services) : m_services(services)
 {
@@ -38,8 +37,7 @@ void Program::start()
 QWidget* Program::makeAboutWindow()
 {
     auto* window = new AboutWindow(m_shared, m_services);
-    connect(window, &AboutWindow::showMainMenu, this,
-            [this] { slot(WindowId::MainMenu).show(); });
+    connect(window, &AboutWindow::showMainMenu, this, [this] { slot(WindowId::MainMenu).show(); });
     return window;
 }
 
@@ -86,29 +84,10 @@ void Program::navigate(WindowId window, const QString& control)
     if (jump->exerciseNo != 0)
         m_shared.exerciseNo = jump->exerciseNo;
     QWidget* target = slot(jump->target).show();
-    for (const JumpStep& step : jump->then) {
-        auto* control = target ? target->findChild<QWidget*>(step.control) : nullptr;
-        if (!control) {
-            qWarning("The window %s has no control %s", qPrintable(windowObjectName(jump->target)),
-                     qPrintable(step.control));
-            continue;
-        }
-        switch (step.action) {
-        case JumpStep::Disable:
-            control->setEnabled(false);
-            break;
-        case JumpStep::SetText:
-            if (auto* label = qobject_cast<QLabel*>(control))
-                label->setText(step.text);
-            break;
-        case JumpStep::Show:
-            control->show();
-            break;
-        case JumpStep::Hide:
-            control->hide();
-            break;
-        }
-    }
+    if (auto* drill = qobject_cast<DrillWindow*>(target))
+        drill->showExercise(jump->exerciseNo);
+    else if (auto* rewrite = qobject_cast<RewriteWindow*>(target))
+        rewrite->showOpening(jump->instruction);
     slot(window).close();
 }
 

@@ -3,6 +3,7 @@
 #include "common/random_source.h"
 #include "common/services.h"
 #include "common/shared_state.h"
+#include "common/system_speaker.h"
 #include "common/window_id.h"
 #include "common/window_slot.h"
 
@@ -22,7 +23,7 @@ class Program : public QObject
     Q_OBJECT
 
 public:
-    // With the real message boxes, beep and random generator.
+    // With the real message boxes, beep, random generator and voice.
     Program();
     // With the given services (tests hand in recorders).
     explicit Program(const Services& services);
@@ -52,6 +53,7 @@ private:
     Dialogs m_dialogs;
     Bell m_bell;
     ClockRandom m_random;
+    SystemSpeaker m_speaker;
     Services m_services;
 
     SharedState m_shared;

@@ -6,6 +6,7 @@
 #include "common/random_source.h"
 #include "common/services.h"
 #include "common/shared_state.h"
+#include "common/text_box.h"
 #include "support/recorders.h"
 
 #include <QAction>

@@ -304,7 +304,7 @@ void TstAccessibility::rewriteDescriptionFollowsTheStory()
         box->setPlainText(run.solution("h09d4"));
         QTest::keyClick(box, Qt::Key_Return);
     }
-    QCOMPARE(run.control<QPushButton>("h09d4", "Command1")->text(), QStringLiteral("&Restart"));
+    QCOMPARE(run.control<QPushButton>("h09d4", "Command1")->text(), QStringLiteral("Re&start"));
     QCOMPARE(box->accessibleDescription(), QString());
 }
 

@@ -7,6 +7,7 @@
 #include "common/fonts.h"
 #include "common/form.h"
 #include "common/form_style.h"
+#include "common/text_box.h"
 #include "program_run.h"
 #include "shell/picture_caption_button.h"
 
@@ -207,7 +208,7 @@ void TstTextFits::tooSmallControlsAreFound_data()
         << "wrapping label"
         << "If you want to practise with an extended variant" << QSize(120, 40);
     QTest::addRow("button, too narrow") << "button"
-                                        << "S&olution" << QSize(60, 33);
+                                        << "So&lution" << QSize(60, 33);
     QTest::addRow("picture button, too narrow") << "picture button"
                                                 << "&1a-c" << QSize(70, 34);
     QTest::addRow("one-line box, wrapping") << "box"
@@ -351,7 +352,7 @@ void TstTextFits::drillWindow()
         QTest::keyClick(answer, Qt::Key_Return);
     }
     QCOMPARE(shown, items);
-    QCOMPARE(run.control<QPushButton>("h09d1", "Command1")->text(), QStringLiteral("&Restart"));
+    QCOMPARE(run.control<QPushButton>("h09d1", "Command1")->text(), QStringLiteral("Re&start"));
     log.check(run.window("h09d1"));
     QVERIFY2(log.allFit(), qPrintable(log.report()));
 }
@@ -397,7 +398,7 @@ void TstTextFits::rewriteWindow()
         QTest::keyClick(answer, Qt::Key_Return);
     }
     QCOMPARE(shown, 12);
-    QCOMPARE(run.control<QPushButton>("h09d4", "Command1")->text(), QStringLiteral("&Restart"));
+    QCOMPARE(run.control<QPushButton>("h09d4", "Command1")->text(), QStringLiteral("Re&start"));
     log.check(run.window("h09d4"));
     QVERIFY2(log.allFit(), qPrintable(log.report()));
 }

@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 [ $# -eq 2 ] || fail "usage: $0 ZIMBO WORK_DIR"
 zimbo=$1 work=$2
 need weston Xwayland xdotool
-plugins=$(dirname "$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' | head -n 1)")
+plugins=$(dirname "$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' -print -quit)")
 [ -f "$plugins/libqwayland-generic.so" ] ||
     fail "Qt's Wayland plugin is missing (scripts/install-deps --test installs qt6-wayland)"
 rm -rf "$work"

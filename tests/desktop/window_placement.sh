@@ -53,8 +53,9 @@ window() {
 # the X server places it, widened by the frame the window manager reports.
 outer() {
     local info extents
-    info=$(xwininfo -id "$1")
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) || return 1
+    extents=$(sed -n 's/.*= //p' <<<"$extents" | tr -d ' ')
     [ -n "$extents" ] || extents=0,0,0,0
     awk -v e="$extents" '
         /Absolute upper-left X/ { x = $NF }
@@ -67,17 +68,18 @@ outer() {
         }' <<<"$info"
 }
 
-# Watches the window for half a second from its first appearance: it must
-# not move, and it must stand in the middle of the screen.
+# Watches the window for a quarter of a second from its first appearance, or
+# while it stays (the splash goes by itself): it must not move, and it must
+# stand in the middle of the screen.
 check_centred() {
     local name=$1 id=$2 first place
-    first=$(outer "$id")
-    for _ in $(seq 10); do
+    first=$(outer "$id") || fail "the $name went before it could be measured"
+    for _ in $(seq 5); do
         sleep 0.05
-        place=$(outer "$id")
+        place=$(outer "$id") || break
         [ "$place" = "$first" ] || fail "the $name moved after it opened: from $first to $place"
     done
-    read -r left top width height <<<"$place"
+    read -r left top width height <<<"$first"
     awk -v l="$left" -v t="$top" -v w="$width" -v h="$height" -v name="$name" 'BEGIN {
         cl = (1280 - w) / 2; ct = (1024 - h) / 2
         printf "the %s stands at (%d, %d), %d x %d with its frame; centred is (%.1f, %.1f)\n",

@@ -4,8 +4,11 @@
 #include "common/random_source.h"
 #include "common/services.h"
 #include "common/shared_state.h"
+#include "common/text_box.h"
 #include "drill/drill_state.h"
 #include "drill/drill_window.h"
+#include "drill/noun_forms.h"
+#include "drill/word_tables.h"
 #include "support/recorders.h"
 
 #include <QAction>
@@ -103,7 +106,7 @@ public:
     }
     void useClock()
     {
-        clockServices = std::make_unique<Services>(Services{rec.dialogs, rec.bell, clock});
+        clockServices = std::make_unique<Services>(Services{rec.dialogs, rec.bell, clock, rec.speaker});
     }
 
     DrillWindow* open()
@@ -232,6 +235,7 @@ private slots:
     void exitAndFourOnlyAskForTheJump();
 
     void helpSolutionAndChar();
+    void solutionOnlyOfItemOnDisplay();
     void realMessageBoxes();
 
     void badInput_data();
@@ -262,7 +266,7 @@ void TstDrillWindow::layout_data()
         {"Command1", 0, 0, 1215, 495, "&Start", 9.75, true},
         {"Command12", 1200, 0, 1095, 495, "&Help", 9.75, true},
         {"Command3", 2280, 0, 1095, 495, "&Exit", 9.75, true},
-        {"Command4", 3360, 0, 1215, 495, "S&olution", 9.75, true},
+        {"Command4", 3360, 0, 1215, 495, "So&lution", 9.75, true},
         {"Label4", 4680, 120, 2055, 375, "Go to exercise:", 12, true},
         {"Command10", 7440, 0, 615, 495, "1&a", 13.5, true},
         {"Command5", 8040, 0, 615, 495, "1&b", 13.5, true},
@@ -271,11 +275,11 @@ void TstDrillWindow::layout_data()
         {"Command6", 8040, 480, 615, 495, "&2", 13.5, true},
         {"Command15", 8640, 480, 615, 495, "&4", 13.5, true},
         {"Label7", 120, 600, 615, 375, "", 12, true},
-        {"Label2", 840, 600, 5295, 375, "Put in the correct possesive suffixes.", 12, true},
+        {"Label2", 840, 600, 5295, 375, "Put in the correct possessive suffixes.", 12, true},
         {"Text3", 240, 1080, 8655, 2535, "", 12, true},
         {"Label8", 3000, 3720, 2655, 375, "", 12, true},
         {"Label5", 6120, 3720, 3015, 1095,
-         " If you want to practise with an extended variant  of this exercise, click the "
+         " If you want to practise with an extended variant of this exercise, click the "
          "\"Plus\" button:",
          9.75, true},
         {"Picture1", 2160, 3960, 735, 735, nullptr, 0, false},
@@ -287,7 +291,7 @@ void TstDrillWindow::layout_data()
         {"Image3", 2160, 4800, 480, 480, nullptr, 0, false},
         {"Command2", 3840, 4800, 1215, 495, "&Next", 9.75, true},
         {"Command9", 7320, 4800, 735, 495, "&Plus", 9.75, true},
-        {"Command11", 120, 5280, 735, 495, "&Char", 9.75, true},
+        {"Command11", 120, 5280, 735, 495, "Cha&r", 9.75, true},
         {"Label6", 960, 5400, 8175, 375, nullptr, 12, false},
     };
     for (const Row& r : rows) {
@@ -477,7 +481,7 @@ void TstDrillWindow::completeRun()
     QCOMPARE(scroll->value(), scroll->maximum());
     QVERIFY(!next->isEnabled());
     QVERIFY(start->isEnabled());
-    QCOMPARE(start->text(), QStringLiteral("&Restart"));
+    QCOMPARE(start->text(), QStringLiteral("Re&start"));
     QCOMPARE(QApplication::focusWidget(), start);
     QVERIFY(d.answerBox()->text().isEmpty());
     QVERIFY(d.label("Label8")->text().isEmpty());
@@ -768,15 +772,18 @@ void TstDrillWindow::stateCarriesOverBetweenOpenings()
     d.shared.exerciseNo = 2;
     d.open();
     QCOMPARE(d.window->windowTitle(), QStringLiteral("  Zimbo! 9. lecke: 1b."));
-    QCOMPARE(d.label("Label2")->text(), QStringLiteral("Put in the correct possesive suffixes."));
+    QCOMPARE(d.label("Label2")->text(), QStringLiteral("Put in the correct possessive suffixes."));
     QCOMPARE(d.state.done, 0);
     QCOMPARE(d.state.total, 0);
     QVERIFY(d.state.verbs[5].isEmpty());
     QCOMPARE(d.state.verbs[8], QStringLiteral("van"));
     QVERIFY(d.box("Text3")->text().isEmpty());
     QVERIFY(d.label("Image4")->pixmap().isNull()); // no noun shown in this opening
+    QCOMPARE(d.state.solution, QStringLiteral("lenni"));
+    // It is no item's on display: Solution does not show it.
     d.click("Command4");
-    QCOMPARE(d.rec.dialogs.messages.last().text, QStringLiteral("The correct solution is: lenni"));
+    QCOMPARE(d.rec.dialogs.messages.last().text,
+             QStringLiteral("There is no solution to show yet. Click the \"Start\" button first."));
 
     d.shared.exerciseNo = 5;
     d.close();
@@ -835,7 +842,7 @@ void TstDrillWindow::exerciseButtons()
         QCOMPARE(d.personShown(), 1);
     QCOMPARE(d.label("Label2")->text(),
              exerciseNo == 5 ? QStringLiteral("Write the infinitive of the verbs.")
-                             : QStringLiteral("Put in the correct possesive suffixes."));
+                             : QStringLiteral("Put in the correct possessive suffixes."));
     for (const char* other : {"Command10", "Command5", "Command13", "Command16", "Command6"})
         QCOMPARE(d.button(other)->isEnabled(), button != QLatin1String(other));
     QVERIFY(d.button("Command15")->isEnabled());
@@ -907,7 +914,8 @@ void TstDrillWindow::helpSolutionAndChar()
     d.click("Command4");
     QCOMPARE(d.rec.dialogs.messages.last().icon, QMessageBox::Warning);
     QCOMPARE(d.rec.dialogs.messages.last().title, Title);
-    QCOMPARE(d.rec.dialogs.messages.last().text, QStringLiteral("The correct solution is: "));
+    QCOMPARE(d.rec.dialogs.messages.last().text,
+             QStringLiteral("There is no solution to show yet. Click the \"Start\" button first."));
     QCOMPARE(QApplication::focusWidget(), d.answerBox());
 
     d.click("Command12");
@@ -919,7 +927,7 @@ void TstDrillWindow::helpSolutionAndChar()
                             "press the \"Enter\" key. Go on.\r\n\r\nIf you want to see how to "
                             "type the special Hungarian characters (\u00e1, \u00e9 etc.) on an "
                             "English keyboard, click the \"Char\" button. If you want that "
-                            "information to desappear, click again."));
+                            "information to disappear, click again."));
 
     // With an item on display: the caret after the word, whoever had the focus.
     d.click("Command1");
@@ -937,15 +945,67 @@ void TstDrillWindow::helpSolutionAndChar()
              QStringLiteral("The correct solution is: ablakom"));
     QCOMPARE(d.state.done, 0); // Solution changes nothing of the drill
 
+    // Char, shown and hidden during the run: the focus goes back to the
+    // answer with the caret where it was, and typing and Enter go on there.
     QLabel* keys = d.label("Label6");
     QVERIFY(keys->isHidden());
+    QTextCursor caret = d.answerBox()->textCursor();
+    caret.setPosition(3); // " ab|lako"
+    d.answerBox()->setTextCursor(caret);
     d.click("Command11");
     QVERIFY(!keys->isHidden());
     QCOMPARE(QApplication::focusWidget(), d.answerBox());
+    QCOMPARE(d.answerBox()->textCursor().position(), 3);
+    d.click("Command11");
+    QVERIFY(keys->isHidden());
+    QCOMPARE(QApplication::focusWidget(), d.answerBox());
+    QCOMPARE(d.answerBox()->textCursor().position(), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("m"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(keys->isHidden());
+    QCOMPARE(d.state.done, 1);
+    QCOMPARE(d.record(), QStringLiteral("ablakom; "));
+
+    // Before a run Char leaves the focus on itself when it hides the table.
+    d.click("Command13"); // 1c
+    d.click("Command11");
+    QVERIFY(!keys->isHidden());
     d.click("Command11");
     QVERIFY(keys->isHidden());
     QCOMPARE(QApplication::focusWidget(), d.button("Command11"));
-    QCOMPARE(d.answerBox()->text(), QStringLiteral(" ablako"));
+}
+
+// Solution shows the solution of the item on display only: not that of an
+// item of another exercise or of a finished run.
+void TstDrillWindow::solutionOnlyOfItemOnDisplay()
+{
+    Drill d(1);
+    d.open();
+    d.click("Command1");
+    d.answer(d.expectedAnswer());
+    d.click("Command4");
+    const QString stale = d.rec.dialogs.messages.last().text;
+    QVERIFY(stale.startsWith(QStringLiteral("The correct solution is: ")));
+    QCOMPARE(stale.mid(25), d.expectedAnswer());
+
+    d.click("Command13"); // 1c, idle
+    d.click("Command4");
+    QCOMPARE(d.rec.dialogs.messages.last().text,
+             QStringLiteral("There is no solution to show yet. Click the \"Start\" button first."));
+    QCOMPARE(d.rec.dialogs.messages.last().icon, QMessageBox::Warning);
+
+    // Exercise 2 run to its end: Restart begins the next run.
+    d.click("Command6");
+    d.shared.exerciseNo = 5;
+    d.click("Command1");
+    while (d.button("Command2")->isEnabled())
+        d.answer(d.expectedAnswer());
+    QCOMPARE(d.button("Command1")->text(), QStringLiteral("Re&start"));
+    d.click("Command4");
+    QCOMPARE(
+        d.rec.dialogs.messages.last().text,
+        QStringLiteral("There is no solution to show yet. Click the \"Restart\" button first."));
 }
 
 void TstDrillWindow::realMessageBoxes()
@@ -953,7 +1013,7 @@ void TstDrillWindow::realMessageBoxes()
     Drill d(5);
     d.script({ScriptedRandom::forIndex(0, 0, 17)});
     Dialogs dialogs;
-    Services services{dialogs, d.rec.bell, d.rec.random};
+    Services services{dialogs, d.rec.bell, d.rec.random, d.rec.speaker};
     d.window = new DrillWindow(d.shared, d.state, services);
     d.window->show();
     QVERIFY(QTest::qWaitForWindowActive(d.window));

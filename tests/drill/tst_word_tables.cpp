@@ -1,4 +1,6 @@
 #include "drill/drill_state.h"
+#include "drill/noun_forms.h"
+#include "drill/word_tables.h"
 #include "support/recorders.h"
 #include "word_fixture.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rewrite/rewrite_state.h"
+#include "common/answer.h"
 
 #include <QString>
 

@@ -1,4 +1,6 @@
+#include "common/answer.h"
 #include "rewrite/rewrite_state.h"
+#include "rewrite/story_tables.h"
 #include "scan_from_start.h"
 
 #include <QRandomGenerator>

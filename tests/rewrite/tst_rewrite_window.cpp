@@ -1,5 +1,6 @@
 #include "common/accent.h"
 #include "common/form.h"
+#include "common/text_box.h"
 #include "rewrite/rewrite_window.h"
 #include "support/recorders.h"
 
@@ -28,7 +29,7 @@ const QString Wrong =
     QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
 const QString Capital = QStringLiteral("Attention to capital letters!");
 const QString Done = QStringLiteral("The exercise has been accomplished. If you want to restart "
-                                    "it, click the\"Restart\" button.");
+                                    "it, click the \"Restart\" button.");
 
 // The keys of an English keyboard that type the text into a remapping box:
 // "á" is typed as "'", "Ő" as "{". (The keys of the remapping cannot type
@@ -170,7 +171,9 @@ private slots:
     void solution_data();
     void solution();
     void help();
+    void charTableInsideWindow();
     void charTwice();
+    void charDuringRun();
     void jumps_data();
     void jumps();
     void realMessageBoxes();
@@ -216,8 +219,8 @@ void TstRewriteWindow::layout_data()
         "\"Plus\" button.",
         9.75);
     row("Plus", "QPushButton", 8160, 4920, 975, 495, "&Plus", 9.75);
-    row("Command9", "QPushButton", 120, 5400, 855, 495, "&Char", 9.75);
-    row("Label5", "QLabel", 960, 5520, 8175, 375, CharHint, 12, true);
+    row("Command9", "QPushButton", 120, 5400, 855, 495, "Cha&r", 9.75);
+    row("Label5", "QLabel", 960, 5505, 8175, 375, CharHint, 12, true);
 }
 
 void TstRewriteWindow::layout()
@@ -541,7 +544,7 @@ void TstRewriteWindow::completeRun()
     QVERIFY(!next->isEnabled());
     QVERIFY(!next->isDefault());
     QVERIFY(start->isEnabled());
-    QCOMPARE(start->text(), QStringLiteral("&Restart"));
+    QCOMPARE(start->text(), QStringLiteral("Re&start"));
     QCOMPARE(QApplication::focusWidget(), start);
     QVERIFY(session.button("Plus")->isVisible());
     QVERIFY(text1->text().isEmpty());
@@ -846,13 +849,13 @@ void TstRewriteWindow::solution_data()
     QTest::addRow("before Start") << "fresh"
                                   << "korán akar felkelni";
     QTest::addRow("after Plus, the first time") << "plus"
-                                                << "";
+                                                << "korán akarok felkelni";
     QTest::addRow("during a run") << "sentence 3"
                                   << "le akar menni";
-    QTest::addRow("after a third-person run") << "third done"
-                                              << "Együtt akarnak moziba menni";
-    QTest::addRow("after a first-person run") << "first done"
-                                              << "Együtt akarunk moziba menni";
+    QTest::addRow("after a third-person run, the next run's first") << "third done"
+                                                                    << "korán akar felkelni";
+    QTest::addRow("after a first-person run, the next run's first") << "first done"
+                                                                    << "korán akarok felkelni";
 }
 
 void TstRewriteWindow::solution()
@@ -893,11 +896,27 @@ void TstRewriteWindow::help()
                  "Click the \"Start\" button and put your solution in the gap. Then press the "
                  "\"Enter\" key. Go on.\r\n\r\nIf you want to see how to type the special "
                  "Hungarian characters (á, é etc.) on an English keyboard, click the \"Char\" "
-                 "button. If you want that information to desappear, click again.")});
+                 "button. If you want that information to disappear, click again.")});
     QCOMPARE(session.recording.dialogs.messages.constFirst().icon, QMessageBox::Information);
     QCOMPARE(session.recording.dialogs.messages.constFirst().title, Title);
     QCOMPARE(QApplication::focusWidget(), text1);
     QCOMPARE(text1->textCursor().position(), 3);
+}
+
+// The table of the accented-letter keys stands inside the window, with its
+// border, when Char shows it.
+void TstRewriteWindow::charTableInsideWindow()
+{
+    Session session;
+    QVERIFY(session.open());
+    session.click("Command9");
+    QLabel* label5 = session.label("Label5");
+    QVERIFY(label5->isVisible());
+    const QRect table(label5->mapTo(session.window, QPoint()), label5->size());
+    QVERIFY2(session.window->rect().contains(table),
+             qPrintable(QStringLiteral("the table ends at %1, the window at %2")
+                            .arg(table.bottom())
+                            .arg(session.window->rect().bottom())));
 }
 
 void TstRewriteWindow::charTwice()
@@ -913,6 +932,33 @@ void TstRewriteWindow::charTwice()
     QVERIFY(!label5->isVisible());
     QCOMPARE(QApplication::focusWidget(), session.button("Command9"));
     QCOMPARE(session.box("Text1")->text(), QStringLiteral("kor"));
+    QVERIFY(session.messageTexts().isEmpty());
+}
+
+// During a run Char gives the focus back to the answer, caret where it was,
+// whether it shows or hides the table; Enter then checks the answer.
+void TstRewriteWindow::charDuringRun()
+{
+    Session session;
+    QVERIFY(session.open());
+    session.click("Command1");
+    TextBox* text1 = session.box("Text1");
+    QTest::keyClicks(text1, QStringLiteral("kor akar felkelni"));
+    QTextCursor caret = text1->textCursor();
+    caret.setPosition(3); // "kor|"
+    text1->setTextCursor(caret);
+    QLabel* label5 = session.label("Label5");
+    for (const bool shown : {true, false}) {
+        session.click("Command9");
+        QCOMPARE(label5->isVisible(), shown);
+        QCOMPARE(QApplication::focusWidget(), text1);
+        QCOMPARE(text1->textCursor().position(), 3);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), englishKeys(QStringLiteral("án")));
+    QCOMPARE(text1->text(), QStringLiteral("korán akar felkelni"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!label5->isVisible());
+    QCOMPARE(session.state.idx, 1);
     QVERIFY(session.messageTexts().isEmpty());
 }
 
@@ -951,7 +997,8 @@ void TstRewriteWindow::realMessageBoxes()
     Dialogs dialogs;
     BellRecorder bell;
     ScriptedRandom random;
-    const Services services{dialogs, bell, random};
+    SpeakerRecorder speaker;
+    const Services services{dialogs, bell, random, speaker};
     ModalBoxCloser closer;
     auto* window = new RewriteWindow(shared, state, services);
     window->show();

@@ -215,7 +215,7 @@ void TstShell::mainMenuLayout_data()
     row("AniPushButton3", "&2", 240, 3600, 1215, 510, 13.5, true);
     row("Label6", "Write the infinitive of the verbs.", 1680, 3720, 4215, 375, 9.75, true);
     row("AniPushButton2", "&4", 240, 4200, 1215, 510, 13.5, true);
-    row("Label5", "Rewrite the text. Use the  modal \"akar\".", 1680, 4320, 4095, 375, 9.75, true);
+    row("Label5", "Rewrite the text. Use the modal \"akar\".", 1680, 4320, 4095, 375, 9.75, true);
     row("Command1", "&End", 2280, 5880, 1215, 495, 12, true);
 }
 
@@ -418,7 +418,7 @@ void TstShell::navigation_data()
     const QString rewrite = QStringLiteral("h09d4");
     const QString menu = QStringLiteral("alap");
     const QString title = QStringLiteral("  Zimbo! 9. lecke");
-    const QString nouns = QStringLiteral("Put in the correct possesive suffixes.");
+    const QString nouns = QStringLiteral("Put in the correct possessive suffixes.");
     const QString verbs = QStringLiteral("Write the infinitive of the verbs.");
     const QString withVerb = QStringLiteral("4. Rewrite the text. Use the modal verb \"akar\".");
     const QString withoutVerb = QStringLiteral("4. Rewrite the text. Use the modal \"akar\".");

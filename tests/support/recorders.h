@@ -2,6 +2,7 @@
 
 #include "common/random_source.h"
 #include "common/services.h"
+#include "common/speaker.h"
 
 #include <QList>
 #include <QMessageBox>
@@ -63,13 +64,32 @@ public:
     std::function<double()> source;
 };
 
+// Records what would be said instead of saying it. Its voice is the one the
+// test gives; Hungarian unless told otherwise.
+class SpeakerRecorder : public Speaker
+{
+public:
+    Voice voice() override { return currentVoice; }
+    void say(const QString& text) override { said.append(text); }
+    // As the engine reports what it found.
+    void setVoice(Voice voice)
+    {
+        currentVoice = voice;
+        emit voiceChanged(voice);
+    }
+
+    Voice currentVoice = Voice::Hungarian;
+    QStringList said;
+};
+
 // The recorders together, as the windows take them.
 struct RecordingServices
 {
     DialogRecorder dialogs;
     BellRecorder bell;
     ScriptedRandom random;
-    Services services{dialogs, bell, random};
+    SpeakerRecorder speaker;
+    Services services{dialogs, bell, random, speaker};
 
     RecordingServices() { dialogs.bell = &bell; }
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+
+class RandomSource;
+struct DrillState;
+
+// The possessive forms of the nouns: the person, the stem, the suffix family
+// and the accepted answers of a noun item.
+
+// Draws the person from low to high with one single draw.
+void drawPerson(DrillState& state, RandomSource& random, int low, int high);
+// The stem of the noun at idx (a final a or e lengthened), then findSuffixes.
+void findStem(DrillState& state);
+// The family's three suffixes of idx, and the own stem where idx has one.
+void findSuffixes(DrillState& state);
+// The suffix family (1 to 10) of the noun at idx; 0 outside the noun table.
+int nounFamily(int idx);
+// The suffix of the person, the picture of the person and the solution.
+void chooseSuffix(DrillState& state);
+
+// The accepted answers of a noun item where a second form is accepted as well
+// (the first is the solution); empty where only the solution is right.
+QStringList secondForms(int idx, int person);

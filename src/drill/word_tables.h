@@ -1,0 +1,14 @@
+#pragma once
+
+struct DrillState;
+
+// The word material of the drill: the nouns of the possessive exercises and
+// the verbs of the infinitive exercise with their infinitives. Each fills its
+// table of the drill state.
+
+// The verb table: fills all 74 verbs, restoring emptied entries.
+void fillVerbList(DrillState& state);
+// The infinitives, parallel to the verbs.
+void fillInfinitiveList(DrillState& state);
+// The noun table: fills all 155 nouns.
+void fillNounList(DrillState& state);

@@ -1,0 +1,159 @@
+#include "program_run.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTextEdit>
+
+// Every control of a window that the learner can reach has an access key of
+// its own: Alt and the underlined letter presses that control and no other,
+// in every state the window can show (Start and Restart, with and without
+// Plus, before, during and after a run).
+class TstAccessKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneControlPerKey_data();
+    void oneControlPerKey();
+    void charKeyLeavesRunAlone();
+};
+
+namespace {
+
+// The controls of the window by access key, as "caption" texts; a key with
+// two or more controls is a fault.
+QMap<QString, QStringList> controlsByKey(QWidget* window)
+{
+    QMap<QString, QStringList> byKey;
+    const auto add = [&byKey](const QString& caption) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (!key.isEmpty())
+            byKey[key.toString(QKeySequence::PortableText)].append(caption);
+    };
+    for (auto* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(window))
+            add(button->text());
+    }
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        for (QAction* menu : main->menuBar()->actions())
+            add(menu->text());
+    }
+    return byKey;
+}
+
+QString clashes(QWidget* window)
+{
+    QStringList found;
+    const QMap<QString, QStringList> byKey = controlsByKey(window);
+    for (auto it = byKey.begin(); it != byKey.end(); ++it) {
+        if (it.value().size() > 1)
+            found.append(it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", ")));
+    }
+    return found.join(QStringLiteral("; "));
+}
+
+// Answers every item of the run on display with its solution.
+int answerAll(ProgramRun& run, const char* window)
+{
+    auto* next = run.control<QPushButton>(window, "Command2");
+    auto* answer = run.control<QTextEdit>(window, "Text1");
+    int shown = 0;
+    while (next && answer && next->isEnabled() && shown < 200) {
+        ++shown;
+        const QString solution = run.solution(window);
+        answer->setPlainText(QLatin1String(window) == QLatin1String("h09d1")
+                                 ? QLatin1Char(' ') + solution
+                                 : solution);
+        QTest::keyClick(answer, Qt::Key_Return);
+    }
+    return shown;
+}
+
+} // namespace
+
+void TstAccessKeys::oneControlPerKey_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<bool>("plus");
+    QTest::addRow("main menu") << "alap" << QString() << false;
+    QTest::addRow("About window") << "sobre" << QString() << false;
+    QTest::addRow("drill window, 1c") << "h09d1"
+                                      << "AniButton4" << false;
+    QTest::addRow("drill window, 1a-c") << "h09d1"
+                                        << "AniButton3" << false;
+    QTest::addRow("drill window, 2 with Plus") << "h09d1"
+                                               << "AniPushButton3" << true;
+    QTest::addRow("drill window, 2") << "h09d1"
+                                     << "AniPushButton3" << false;
+    QTest::addRow("rewrite window") << "h09d4"
+                                    << "AniPushButton2" << false;
+    QTest::addRow("rewrite window with Plus") << "h09d4"
+                                              << "AniPushButton2" << true;
+}
+
+void TstAccessKeys::oneControlPerKey()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, opener);
+    QFETCH(bool, plus);
+    ProgramRun run;
+    run.program.shared().aboutSeen = 1;
+    run.showMainMenu();
+    const QByteArray name = window.toLatin1();
+    if (window == QLatin1String("sobre"))
+        run.program.showAbout();
+    else if (!opener.isEmpty())
+        run.click("alap", qPrintable(opener));
+    QWidget* shown = run.window(name.constData());
+    QVERIFY(shown);
+    QVERIFY2(clashes(shown).isEmpty(), qPrintable(clashes(shown)));
+    if (opener.isEmpty())
+        return;
+
+    if (plus)
+        run.click(name.constData(), window == QLatin1String("h09d1") ? "Command9" : "Plus");
+    QVERIFY2(clashes(shown).isEmpty(),
+             qPrintable(QStringLiteral("before Start: ") + clashes(shown)));
+    run.click(name.constData(), "Command1"); // Start
+    QVERIFY2(clashes(shown).isEmpty(),
+             qPrintable(QStringLiteral("during a run: ") + clashes(shown)));
+    if (window == QLatin1String("h09d4") || opener == QLatin1String("AniPushButton3")) {
+        QVERIFY(answerAll(run, name.constData()) > 0);
+        QCOMPARE(run.control<QPushButton>(name.constData(), "Command1")->text(),
+                 QStringLiteral("Re&start"));
+        QVERIFY2(clashes(shown).isEmpty(),
+                 qPrintable(QStringLiteral("after a run: ") + clashes(shown)));
+    }
+}
+
+// Alt+R, the key of Char, shows the table of the accented-letter keys in a
+// run of 1c and leaves the run as it was; Alt+C still goes to exercise 1c.
+void TstAccessKeys::charKeyLeavesRunAlone()
+{
+    ProgramRun run;
+    run.showMainMenu();
+    run.click("alap", "AniButton1"); // 1a
+    QWidget* drill = run.window("h09d1");
+    QVERIFY(drill);
+    drill->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    run.click("h09d1", "Command1"); // Start
+    auto* prompt = run.control<QLabel>("h09d1", "Label8");
+    const QString word = prompt->text();
+    QVERIFY(!word.isEmpty());
+
+    QTest::keyClick(drill, Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(run.control<QLabel>("h09d1", "Label6")->isVisible());
+    QCOMPARE(prompt->text(), word);
+    QCOMPARE(run.program.shared().exerciseNo, 1);
+
+    QTest::keyClick(drill, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(run.program.shared().exerciseNo, 3);
+}
+
+QTEST_MAIN(TstAccessKeys)
+#include "tst_access_keys.moc"

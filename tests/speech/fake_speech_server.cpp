@@ -1,0 +1,77 @@
+#include "fake_speech_server.h"
+
+#include <QLocalSocket>
+
+FakeSpeechServer::FakeSpeechServer(Behaviour behaviour, const QString& socketPath)
+    : m_behaviour(behaviour), m_silent(behaviour == Behaviour::NeverAnswers)
+{
+    QLocalServer::removeServer(socketPath);
+    if (!m_server.listen(socketPath))
+        qFatal("The fake speech server cannot listen at %s", qPrintable(socketPath));
+    connect(&m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* client = m_server.nextPendingConnection())
+            serve(client);
+    });
+}
+
+void FakeSpeechServer::serve(QLocalSocket* client)
+{
+    connect(client, &QLocalSocket::readyRead, this, [this, client] {
+        while (client->canReadLine())
+            answer(client, client->readLine());
+    });
+}
+
+void FakeSpeechServer::answer(QLocalSocket* client, const QByteArray& rawLine)
+{
+    const QString line = QString::fromUtf8(rawLine).trimmed();
+    if (m_receivingText) {
+        // The text of SPEAK ends with a line of a single full stop.
+        if (line != QLatin1String(".")) {
+            m_textLines.append(line);
+            return;
+        }
+        m_receivingText = false;
+        texts.append(m_textLines.join(QLatin1Char('\n')));
+        m_textLines.clear();
+        if (m_silent)
+            return;
+        client->write("225-1\r\n225 OK MESSAGE QUEUED\r\n");
+        // The event that the message began to sound: message 1 of client 1.
+        client->write("701-1\r\n701-1\r\n701 BEGIN\r\n");
+        if (m_behaviour == Behaviour::SilentOnceSpeaking)
+            m_silent = true;
+        return;
+    }
+    commands.append(line);
+    const QString command = line.toUpper();
+    if (command == QLatin1String("SPEAK"))
+        m_receivingText = true;
+    if (m_silent)
+        return;
+
+    QByteArray reply;
+    if (command == QLatin1String("SPEAK")) {
+        reply = "230 OK RECEIVING DATA\r\n";
+    } else if (command == QLatin1String("LIST OUTPUT_MODULES")) {
+        reply = "250-espeak-ng\r\n250 OK MODULE LIST SENT\r\n";
+    } else if (command == QLatin1String("GET OUTPUT_MODULE")) {
+        reply = "251-espeak-ng\r\n251 OK GET RETURNED\r\n";
+    } else if (command == QLatin1String("LIST SYNTHESIS_VOICES")) {
+        // A variant comes first, as in espeak-ng's list: the plain voice must
+        // be chosen by its name.
+        reply = m_behaviour == Behaviour::NoHungarian ? "249-English (America)\ten-US\tnone\r\n"
+                                                      : "249-English (America)\ten-US\tnone\r\n"
+                                                        "249-Hungarian+Adam\thu\tAdam\r\n"
+                                                        "249-Hungarian\thu\tnone\r\n"
+                                                        "249-Hungarian+Zac\thu\tZac\r\n";
+        reply += "249 OK VOICE LIST SENT\r\n";
+    } else if (command.startsWith(QLatin1String("GET "))) {
+        reply = "251-0\r\n251 OK GET RETURNED\r\n";
+    } else if (command.startsWith(QLatin1String("CANCEL"))) {
+        reply = "213 OK CANCELED\r\n";
+    } else {
+        reply = "200 OK\r\n";
+    }
+    client->write(reply);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QStringList>
+
+class QLocalSocket;
+
+// A speech server of the test's own on a Unix socket, speaking just enough of
+// speech-dispatcher's protocol (SSIP) for Qt's engine, and able to stop
+// answering, as a real server does without a sound device.
+class FakeSpeechServer : public QObject
+{
+public:
+    enum class Behaviour
+    {
+        NeverAnswers,       // accepts connections, reads, answers nothing
+        SilentOnceSpeaking, // answers until it has taken a text and begun to
+                            // speak it, then never again
+        NoHungarian,        // answers everything, but has no Hungarian voice
+    };
+
+    FakeSpeechServer(Behaviour behaviour, const QString& socketPath);
+
+    // The commands received, one a line, and the texts given to speak.
+    QStringList commands;
+    QStringList texts;
+
+private:
+    void serve(QLocalSocket* client);
+    void answer(QLocalSocket* client, const QByteArray& line);
+
+    Behaviour m_behaviour;
+    QLocalServer m_server;
+    bool m_silent = false;
+    bool m_receivingText = false;
+    QStringList m_textLines;
+};

@@ -1,0 +1,174 @@
+// The program's voice on Qt's TextToSpeech engine, against speech servers of
+// the test's own: which voice it picks, and that the program never waits on
+// a server that stops answering.
+#include "common/text_to_speech_speaker.h"
+#include "fake_speech_server.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using Behaviour = FakeSpeechServer::Behaviour;
+using Voice = Speaker::Voice;
+
+Q_DECLARE_METATYPE(Behaviour)
+
+class TstSpeaker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void choosesThePlainHungarianVoiceSlower();
+    void neverWaitsOnTheServer_data();
+    void neverWaitsOnTheServer();
+    void reportsMissingVoice_data();
+    void reportsMissingVoice();
+
+private:
+    // Where the engine finds its server; a fresh path for each test.
+    QString socketPath() const { return m_home.filePath(QStringLiteral("speechd.sock")); }
+
+    QTemporaryDir m_home;
+};
+
+void TstSpeaker::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    // The engine talks to the test's servers only. Where it finds none it
+    // would start the desktop's own speech-dispatcher: the configuration here
+    // forbids that.
+    const QString config = m_home.filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config + QStringLiteral("/speech-dispatcher")));
+    QFile conf(config + QStringLiteral("/speech-dispatcher/speechd.conf"));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("DisableAutoSpawn\n");
+    conf.close();
+    const QString runtime = m_home.filePath(QStringLiteral("run"));
+    QVERIFY(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    qputenv("SPEECHD_ADDRESS", "unix_socket:" + socketPath().toLocal8Bit());
+}
+
+void TstSpeaker::init()
+{
+    QFile::remove(socketPath());
+}
+
+void TstSpeaker::choosesThePlainHungarianVoiceSlower()
+{
+    FakeSpeechServer server(Behaviour::SilentOnceSpeaking, socketPath());
+    TextToSpeechSpeaker speaker;
+    QSignalSpy reports(&speaker, &Speaker::voiceChanged);
+    QCOMPARE(speaker.voice(), Voice::Unknown);
+    QTRY_COMPARE_WITH_TIMEOUT(speaker.voice(), Voice::Hungarian, 10000);
+    QCOMPARE(reports.size(), 1);
+
+    speaker.say(QStringLiteral("ablakom"));
+    QTRY_COMPARE_WITH_TIMEOUT(server.texts, QStringList{QStringLiteral("ablakom")}, 5000);
+    const QStringList& commands = server.commands;
+    const qsizetype speak = commands.lastIndexOf(QStringLiteral("speak"));
+    QVERIFY(speak > 0);
+    // What the engine last set before it spoke: the plain voice, although a
+    // variant comes first in the server's list, at a rate below the default.
+    const QStringList settings = commands.mid(0, speak);
+    auto lastStartingWith = [&settings](const QString& start) {
+        for (qsizetype i = settings.size() - 1; i >= 0; --i) {
+            if (settings[i].startsWith(start))
+                return settings[i];
+        }
+        return QString();
+    };
+    QCOMPARE(lastStartingWith(QStringLiteral("SET SELF SYNTHESIS_VOICE ")),
+             QStringLiteral("SET SELF SYNTHESIS_VOICE Hungarian"));
+    QVERIFY2(lastStartingWith(QStringLiteral("SET SELF LANGUAGE "))
+                 .startsWith(QStringLiteral("SET SELF LANGUAGE hu")),
+             qPrintable(lastStartingWith(QStringLiteral("SET SELF LANGUAGE "))));
+    QCOMPARE(lastStartingWith(QStringLiteral("SET SELF RATE ")),
+             QStringLiteral("SET SELF RATE -20"));
+}
+
+void TstSpeaker::neverWaitsOnTheServer_data()
+{
+    QTest::addColumn<Behaviour>("behaviour");
+    QTest::addColumn<Voice>("voice");
+    // The engine blocks while it connects; the voice is never known.
+    QTest::addRow("server accepts and never answers") << Behaviour::NeverAnswers << Voice::Unknown;
+    // The engine takes the first text, then blocks in the cancel before the
+    // next one, as with speech-dispatcher on a machine without a sound device.
+    QTest::addRow("server stops answering once speaking")
+        << Behaviour::SilentOnceSpeaking << Voice::Hungarian;
+}
+
+void TstSpeaker::neverWaitsOnTheServer()
+{
+    QFETCH(Behaviour, behaviour);
+    QFETCH(Voice, voice);
+    FakeSpeechServer server(behaviour, socketPath());
+    auto speaker = std::make_unique<TextToSpeechSpeaker>();
+    speaker->voice();
+    if (voice == Voice::Hungarian)
+        QTRY_COMPARE_WITH_TIMEOUT(speaker->voice(), Voice::Hungarian, 10000);
+
+    const QStringList words{QStringLiteral("ablakom"), QStringLiteral("kertem"),
+                            QStringLiteral("tükröm"), QStringLiteral("teám")};
+    for (const QString& word : words) {
+        QElapsedTimer clock;
+        clock.start();
+        speaker->say(word);
+        QVERIFY2(
+            clock.nsecsElapsed() < 1'000'000,
+            qPrintable(
+                QStringLiteral("say(%1) took %2 µs").arg(word).arg(clock.nsecsElapsed() / 1000)));
+        // Time for the engine thread to take the text and get stuck on it.
+        QTest::qWait(300);
+    }
+    QCOMPARE(speaker->voice(), voice);
+    if (voice == Voice::Hungarian) {
+        // The first word reached the server; the engine has been stuck since
+        // in the cancel that was to make way for the second.
+        QCOMPARE(server.texts, QStringList{words[0]});
+        QCOMPARE(server.commands.constLast(), QStringLiteral("CANCEL ALL"));
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    speaker.reset();
+    QVERIFY2(clock.elapsed() < TextToSpeechSpeaker::CloseWait.count() + 100,
+             qPrintable(QStringLiteral("going away took %1 ms").arg(clock.elapsed())));
+}
+
+void TstSpeaker::reportsMissingVoice_data()
+{
+    QTest::addColumn<bool>("withServer");
+    QTest::addRow("no Hungarian voice in the engine") << true;
+    QTest::addRow("no speech server, none may be started") << false;
+}
+
+void TstSpeaker::reportsMissingVoice()
+{
+    QFETCH(bool, withServer);
+    std::unique_ptr<FakeSpeechServer> server;
+    if (withServer)
+        server = std::make_unique<FakeSpeechServer>(Behaviour::NoHungarian, socketPath());
+    TextToSpeechSpeaker speaker;
+    QSignalSpy reports(&speaker, &Speaker::voiceChanged);
+    speaker.voice();
+    QVERIFY(reports.wait(10000));
+    QCOMPARE(reports.constFirst().constFirst().value<Voice>(), Voice::Missing);
+    QCOMPARE(speaker.voice(), Voice::Missing);
+    speaker.say(QStringLiteral("ablakom"));
+    QTest::qWait(200);
+    if (server)
+        QVERIFY(server->texts.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TstSpeaker)
+#include "tst_speaker.moc"
