@@ -88,12 +88,14 @@ class Speech:
 speech = Speech()
 
 
-def matches(said, patterns):
-    """Matches the patterns in order against a subsequence of `said`; returns
-    the named groups, or None."""
+def matches(said, patterns, context):
+    """Matches the patterns in order against a subsequence of `said`, each
+    filled in with what the steps before and the patterns before found;
+    returns the named groups, or None."""
     groups = {}
     position = 0
     for pattern in patterns:
+        pattern = fill(pattern, {**context, **groups})
         for i in range(position, len(said)):
             match = re.fullmatch(pattern, said[i])
             if match:
@@ -157,20 +159,19 @@ def run_step(path, step, context):
     start = speech.size()
     if step.keys:
         press(step.keys, context)
-    says = [fill(p, context) for p in step.says]
     deadline = time.monotonic() + (5 if RECORD else PATIENCE)
-    while matches(speech.since(start), says) is None:
+    while matches(speech.since(start), step.says, context) is None:
         if time.monotonic() > deadline:
             if RECORD:
                 break
-            fail(f"{path}, {step.name}: Orca did not say {says}; it said {speech.since(start)}")
+            fail(f"{path}, {step.name}: Orca did not say {step.says}; it said {speech.since(start)}")
         time.sleep(0.1)
     wait_quiet(start)
     said = speech.since(start)
     print(f"  {step.name} ({step.keys or 'no key'}): {' | '.join(said)}")
-    groups = matches(said, says)
+    groups = matches(said, step.says, context)
     if groups is None:
-        fault(f"{path}, {step.name}: Orca did not say {says}")
+        fault(f"{path}, {step.name}: Orca did not say {step.says}")
         return
     for pattern in step.once:
         pattern = fill(pattern, context)
@@ -214,7 +215,7 @@ def solve_all(path, context):
     """Answers every item right at the first try, asking Solution for each,
     up to the completion message."""
     for _ in range(200):
-        run_step(path, Step("Solution", "alt+o", [r"The correct solution is: (?P<solution>\S+)"]),
+        run_step(path, Step("Solution", "alt+l", [SOLUTION]),
                  context)
         run_step(path, Step("close the Solution", "Return", ANSWER_BOX), context)
         start = speech.size()
@@ -222,16 +223,16 @@ def solve_all(path, context):
         deadline = time.monotonic() + PATIENCE
         while True:
             said = speech.since(start)
-            if matches(said, ["Answer text."]) or matches(said, ["alert .*"]):
+            if matches(said, ["return", r"[^\s.]+|alert .*"], context):
                 break
             if time.monotonic() > deadline:
                 fail(f"{path}: neither the next word nor the completion after a right answer: {said}")
             time.sleep(0.1)
         wait_quiet(start)
         said = speech.since(start)
-        if matches(said, ["alert .*"]):
+        if matches(said, ["alert .*"], context):
             print(f"  the last right answer: {' | '.join(said)}")
-            if matches(said, [MESSAGE_TITLE, COMPLETED, "OK push button."]) is None:
+            if matches(said, [MESSAGE_TITLE, COMPLETED, "OK push button."], context) is None:
                 fail(f"{path}: the completion message was not read as title, text, button: {said}")
             if sum(1 for s in said if re.fullmatch(COMPLETED, s)) != 1:
                 fail(f"{path}: the completion message was not read once: {said}")
@@ -240,6 +241,7 @@ def solve_all(path, context):
 
 
 COMPLETED = r"Congratulations.*|.*[Cc]omplete.*"
+SOLUTION = r"The correct solution is: (?P<solution>\S+?)\.?"
 
 MAIN_MENU_AT_START = [r"Zimbo! 9\. Lecke frame\.", "1a push button."]
 
@@ -252,7 +254,7 @@ PATHS = {
         Step("a wrong answer", "type:x Return",
              [MESSAGE_TITLE, re.escape(WRONG), "OK push button."], once=[re.escape(WRONG)]),
         Step("close the message", "Return", ["Answer text.", r"{word}x\."]),
-        Step("Solution", "alt+o", [r"The correct solution is: (?P<solution>\S+)"],
+        Step("Solution", "alt+l", [SOLUTION],
              once=[r"The correct solution is: .*"]),
         Step("close the Solution", "Return", ["Answer text."]),
         Step("a right answer", "ctrl+a type:{solution} Return", ANSWER_BOX),
@@ -274,7 +276,7 @@ def running(pid):
 
 def main():
     deadline = time.monotonic() + 60
-    while matches(speech.since(0), [r"Screen reader on\."]) is None:
+    while matches(speech.since(0), [r"Screen reader on\."], {}) is None:
         if not running(ORCA_PID):
             print(f"SKIPPED: Orca ended before it was ready: {speech.since(0)}")
             sys.exit(SKIPPED)

@@ -63,8 +63,16 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 orca_pid=""
 cleanup() {
-    [ -z "$orca_pid" ] || kill "$orca_pid" 2>/dev/null || true
-    [ -z "$orca_pid" ] || wait "$orca_pid" 2>/dev/null || true
+    if [ -n "$orca_pid" ]; then
+        kill "$orca_pid" 2>/dev/null || true
+        # Orca may hang on its way out; it gets five seconds.
+        for _ in $(seq 50); do
+            grep -qs '^State:[[:space:]]*[^Z]' "/proc/$orca_pid/status" || break
+            sleep 0.1
+        done
+        kill -KILL "$orca_pid" 2>/dev/null || true
+        wait "$orca_pid" 2>/dev/null || true
+    fi
     stop_speech_server
 }
 trap cleanup EXIT
