@@ -4,10 +4,13 @@
 #include "common/fonts.h"
 #include "common/placement.h"
 #include "common/shared_state.h"
+#include "common/speak_item.h"
 #include "common/text_box.h"
 
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 namespace {
@@ -27,6 +30,9 @@ ExerciseWindow::ExerciseWindow(WindowId window, const QString& placeholderTitle,
     setClientSize(clientWidthTwips, 5880);
     setBackground(Teal);
     m_onTopAction = addOnTopMenu(this);
+    m_speakItem =
+        new SpeakItem(menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions")), this,
+                      services.speaker, shared.speakChoice, [this] { return onDisplay(); });
 }
 
 QPushButton* ExerciseWindow::addButton(const ButtonPlace& place, qreal points)
@@ -57,6 +63,9 @@ void ExerciseWindow::addTopButtons(const TopButtons& buttons)
     connect(m_solutionButton, &QPushButton::clicked, this, &ExerciseWindow::showSolution);
     connect(m_exitButton, &QPushButton::clicked, this,
             [this] { emit jump(m_exitButton->objectName()); });
+    // The main menu is not on screen while an exercise is: closing the
+    // window goes back to it, as Exit does.
+    setCloseControlButton(m_exitButton);
 }
 
 TextBox* ExerciseWindow::addAnswerBox(const QRect& place, const QFont& font)
@@ -119,6 +128,11 @@ void ExerciseWindow::showWrongAnswer()
 void ExerciseWindow::message(QMessageBox::Icon icon, const QString& text)
 {
     m_services.dialogs.message(this, icon, m_shared.titleText, text);
+}
+
+void ExerciseWindow::speak(const QString& text)
+{
+    m_speakItem->speak(text);
 }
 
 void ExerciseWindow::toggleCharHint(bool focusesAnswer)

@@ -10,6 +10,7 @@
 class QAction;
 class QLabel;
 class QPushButton;
+class SpeakItem;
 struct SharedState;
 
 // A button of an exercise window's tables: its objectName, its caption and
@@ -49,7 +50,8 @@ struct CharHintPlace
     bool focusesAnswer;
 };
 
-// What the drill and rewrite windows share: the frame with its On&Top menu,
+// What the drill and rewrite windows share: the frame with its Options menu
+// (On&Top, and "&Speak" with Ctrl+L),
 // the title prologue of the load, the buttons along the top, the answer box,
 // Help, Solution, the wrong-answer message and the Char hint. Exit, and every
 // button of an exercise the window does not hold itself, ask for a jump; the
@@ -65,7 +67,7 @@ signals:
 
 protected:
     // The frame: objectName, placeholder title, icon, client area and its
-    // background, and the "&Options" menu with On&Top.
+    // background, and the "&Options" menu with On&Top and "&Speak".
     ExerciseWindow(WindowId window, const QString& placeholderTitle, int clientWidthTwips,
                    SharedState& shared, const Services& services, QWidget* parent);
 
@@ -92,6 +94,8 @@ protected:
     void showWrongAnswer();
     // A modal box with the window's title.
     void message(QMessageBox::Icon icon, const QString& text);
+    // Says the Hungarian text while "&Speak" is ticked; never waits for the voice.
+    void speak(const QString& text);
 
     // The button of the exercise (ExerciseNo 1 to 6).
     QPushButton* exerciseButton(int exerciseNo) const;
@@ -103,6 +107,9 @@ protected:
     virtual QMessageBox::Icon solutionIcon() const = 0;
     // Whether a run is under way, an item on display for the answer box.
     virtual bool runInProgress() const = 0;
+    // What Ctrl+L speaks: the Hungarian on display to be answered; empty
+    // while no item is shown.
+    virtual QString onDisplay() const = 0;
 
     SharedState& m_shared;
     Services m_services;
@@ -115,6 +122,7 @@ protected:
     TextBox* m_answerBox = nullptr; // "Text1"
     QLabel* m_charHint = nullptr;   // the accented-letter keys
     QAction* m_onTopAction = nullptr;
+    SpeakItem* m_speakItem = nullptr;
 
 private:
     void toggleCharHint(bool focusesAnswer);

@@ -1,5 +1,6 @@
 #include "common/form.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -35,6 +36,18 @@ QPushButton* Form::activeDefaultButton() const
             return button;
     }
     return nullptr;
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // Only a close that comes from the window system is spontaneous.
+    if (event->spontaneous() && m_closeControlButton) {
+        event->ignore();
+        // After the close event: the button's step may close this window.
+        QMetaObject::invokeMethod(m_closeControlButton, &QPushButton::click, Qt::QueuedConnection);
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

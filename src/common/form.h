@@ -40,11 +40,20 @@ public:
     // The enabled, visible default button, if there is one.
     QPushButton* activeDefaultButton() const;
 
+    // The button that the window's close control (the title bar's close
+    // button, or the window manager's close key) presses instead of closing
+    // the window, so that the learner is not left with the bare background:
+    // End of the main menu, Exit of an exercise window. The program's own
+    // closing of the window is not affected.
+    void setCloseControlButton(QPushButton* button) { m_closeControlButton = button; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* m_client;
+    QPushButton* m_closeControlButton = nullptr;
 };
 
 // A command button at its place, with its caption, font and names.

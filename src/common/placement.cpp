@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -196,6 +197,41 @@ void sendStackingRequest(QWidget* window, InsertAfter insertAfter)
     window->overrideWindowFlags(flags);
     if (QWindow* handle = window->windowHandle())
         handle->setFlags(flags);
+#endif
+}
+
+void keepAboveOwner(QWidget* window, QWidget* owner)
+{
+    if (!window || !owner)
+        return;
+    window->winId();
+    owner->winId();
+    window->windowHandle()->setTransientParent(owner->windowHandle());
+#ifdef ZIMBO_HAVE_XCB
+    // Qt tells the X window manager of a transient parent only for dialogs
+    // and tool windows, and clears the hint of any other window when it
+    // shows it; so the hint is set once the window is shown.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QPointer<QWidget> guardedOwner(owner);
+    QMetaObject::invokeMethod(
+        window,
+        [window, guardedOwner, connection] {
+            if (!guardedOwner)
+                return;
+            // The window's own handle: Qt may have made the native window
+            // afresh when it showed it.
+            const auto native = static_cast<xcb_window_t>(window->windowHandle()->winId());
+            const auto parent =
+                static_cast<xcb_window_t>(guardedOwner->windowHandle()->winId());
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native,
+                                XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &parent);
+            xcb_flush(connection);
+
+        },
+        Qt::QueuedConnection);
 #endif
 }
 

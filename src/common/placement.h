@@ -16,6 +16,11 @@ enum class InsertAfter : int
 // resizing, hiding or re-creating it. The result is not examined.
 void sendStackingRequest(QWidget* window, InsertAfter insertAfter);
 
+// Keeps the window above the owner, as a window manager keeps a transient
+// window above the window it belongs to, whatever the window's stacking
+// against other programs' windows. Made before the window is first shown.
+void keepAboveOwner(QWidget* window, QWidget* owner);
+
 // Centres the window on the primary screen in one move. The size centred is
 // the outer one, frame and title bar included; a window not yet shown asks
 // the window manager beforehand what frame it will get, so that it opens in

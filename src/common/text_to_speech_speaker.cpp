@@ -13,6 +13,9 @@ struct TextToSpeechSpeaker::Line
     QString pending;
     // Whether the engine thread has been asked to take it already.
     bool wakePosted = false;
+    // Whether the engine thread is inside a call of the engine, which may
+    // never return.
+    bool inEngine = false;
     // Cleared when the speaker goes; the engine thread reports to it.
     TextToSpeechSpeaker* speaker = nullptr;
 };
@@ -55,6 +58,7 @@ public:
     // Looks through the engines for one with a Hungarian voice.
     void start()
     {
+        setInEngine(true);
         for (const QString& name : QTextToSpeech::availableEngines()) {
             auto* engine = new QTextToSpeech(name, this);
             if (chooseHungarian(*engine)) {
@@ -63,6 +67,7 @@ public:
             }
             delete engine;
         }
+        setInEngine(false);
         report(m_engine ? Speaker::Voice::Hungarian : Speaker::Voice::Missing);
         speakPending();
     }
@@ -76,11 +81,20 @@ public:
             m_line->wakePosted = false;
         }
         // The engine stops what it is still saying first.
-        if (m_engine && !text.isEmpty())
+        if (m_engine && !text.isEmpty()) {
+            setInEngine(true);
             m_engine->say(text);
+            setInEngine(false);
+        }
     }
 
 private:
+    void setInEngine(bool inEngine)
+    {
+        QMutexLocker lock(&m_line->mutex);
+        m_line->inEngine = inEngine;
+    }
+
     void report(Speaker::Voice voice)
     {
         QMutexLocker lock(&m_line->mutex);
@@ -115,10 +129,12 @@ TextToSpeechSpeaker::TextToSpeechSpeaker(QObject* parent)
 
 TextToSpeechSpeaker::~TextToSpeechSpeaker()
 {
+    bool inEngine = false;
     {
         QMutexLocker lock(&m_line->mutex);
         m_line->speaker = nullptr;
         m_line->pending.clear();
+        inEngine = m_line->inEngine;
     }
     if (!m_thread)
         return;
@@ -131,7 +147,10 @@ TextToSpeechSpeaker::~TextToSpeechSpeaker()
             QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);
-    if (m_thread->wait(QDeadlineTimer(CloseWait)))
+    // A thread inside the engine may be stuck there for good: it is not
+    // waited for at all. One that is free closes the engine, which may block
+    // too when the server has stopped answering.
+    if (!inEngine && m_thread->wait(QDeadlineTimer(CloseWait)))
         delete m_thread;
     else
         leaveBehind(m_thread);

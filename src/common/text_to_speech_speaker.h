@@ -17,15 +17,17 @@ class QThread;
 // cancel, and the engine's next call blocks), so this thread never waits on
 // the engine: say() leaves the text for the engine thread and returns, and
 // only the latest text waits there. Going away, it gives the engine thread a
-// short time to close the engine, and otherwise leaves it behind, blocked,
-// for the end of the process.
+// short time to close the engine, none if the thread is stuck in the engine
+// already, and otherwise leaves it behind, blocked, for the end of the
+// process.
 class TextToSpeechSpeaker : public Speaker
 {
     Q_OBJECT
 
 public:
-    // How long going away waits for the engine to close.
-    static constexpr std::chrono::milliseconds CloseWait{200};
+    // How long going away waits for the engine to close; a healthy engine
+    // takes a few milliseconds.
+    static constexpr std::chrono::milliseconds CloseWait{100};
     // Qt's rate runs from -1 to 1, 0 being the engine's own.
     static constexpr double LearnerRate = -0.2;
 

@@ -103,6 +103,7 @@ DrillRun::Check DrillRun::check(const QString& boxText)
         result.outcome = Check::Wrong;
         return result;
     }
+    result.accepted = m_state.answer;
     if (m_state.missed == 0) {
         result.outcome = Check::RightFirstTry;
         result.recordText = m_state.answer + QStringLiteral("; ");

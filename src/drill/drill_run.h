@@ -28,6 +28,9 @@ public:
         // What the record of right answers gains: the answer and "; ", with a
         // "*" before the "; " after a miss.
         QString recordText;
+        // A right answer as the learner typed it, without the blanks around
+        // it: the form the voice says.
+        QString accepted;
         // The last item of the pool has been answered right at the first
         // try; the run is over, and Start begins the next one.
         bool completed = false;

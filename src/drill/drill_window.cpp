@@ -248,6 +248,7 @@ void DrillWindow::next()
 
 void DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
 {
+    speak(result.accepted);
     m_recordBox->appendAtEnd(result.recordText);
     m_answerBox->clear();
     m_prompt->clear();
@@ -314,6 +315,11 @@ void DrillWindow::showExercise(int exerciseNo)
         m_endingsHint->setText(info->hint);
     }
     exerciseButton(exerciseNo)->setEnabled(false);
+}
+
+QString DrillWindow::onDisplay() const
+{
+    return m_prompt->text().trimmed();
 }
 
 void DrillWindow::showItem(const QString& word)

@@ -44,6 +44,7 @@ private:
     QString solution() const override;
     QMessageBox::Icon solutionIcon() const override;
     bool runInProgress() const override;
+    QString onDisplay() const override;
 
     void showItem(const QString& word);
     void showPersonPicture();

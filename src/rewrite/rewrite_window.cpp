@@ -161,8 +161,10 @@ void RewriteWindow::unload()
 
 void RewriteWindow::closeEvent(QCloseEvent* event)
 {
-    unload();
+    // The close control does not close the window itself: it presses Exit.
     Form::closeEvent(event);
+    if (event->isAccepted())
+        unload();
 }
 
 void RewriteWindow::showSentence()
@@ -266,6 +268,9 @@ void RewriteWindow::acceptRightAnswer()
     const std::size_t i = std::size_t(m_state.idx);
     const QString line =
         rewrittenLine(m_state.leadIns[i], m_state.expectedAnswers()[i], m_state.closings[i]);
+    // The sentence as it reads, without the line break and the blank before
+    // a sentence that has no lead-in.
+    speak(line.simplified());
 
     if (m_state.idx < RewriteState::SentenceCount - 1) {
         m_rewrittenBox->appendAtEnd(line);
@@ -324,6 +329,11 @@ bool RewriteWindow::runInProgress() const
 QMessageBox::Icon RewriteWindow::solutionIcon() const
 {
     return QMessageBox::Information;
+}
+
+QString RewriteWindow::onDisplay() const
+{
+    return m_phrase->text().trimmed();
 }
 
 void RewriteWindow::showOpening(const QString& instruction)

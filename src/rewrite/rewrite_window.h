@@ -41,6 +41,7 @@ private:
     QString solution() const override;
     QMessageBox::Icon solutionIcon() const override;
     bool runInProgress() const override;
+    QString onDisplay() const override;
 
     // Shows sentence idx of the current variant: lead-in, closing and phrase.
     void showSentence();

@@ -114,6 +114,7 @@ MainMenu::MainMenu(WindowSlot& background, QWidget* parent) : Form(parent)
     endPalette.setColor(QPalette::Button, QApplication::palette().color(QPalette::Base));
     end->setPalette(endPalette);
     connect(end, &QPushButton::clicked, this, &MainMenu::end);
+    setCloseControlButton(end);
 
     QWidget* previous = nullptr;
     for (const char* name : TabOrder) {

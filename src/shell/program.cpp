@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "common/placement.h"
 #include "drill/drill_state.h"
 #include "drill/drill_window.h"
 #include "rewrite/rewrite_state.h"
@@ -15,11 +16,11 @@ Program::Program() : Program(Services{m_dialogs, m_bell, m_random, m_speaker}) {
 
 Program::Program(const Services& services) : m_services(services)
 {
-    slot(WindowId::About).setFactory([this] { return makeAboutWindow(); });
+    slot(WindowId::About).setFactory([this] { return keptAboveBackground(makeAboutWindow()); });
     slot(WindowId::Background).setFactory([this] { return makeBackgroundWindow(); });
-    slot(WindowId::MainMenu).setFactory([this] { return makeMainMenu(); });
-    slot(WindowId::Drill).setFactory([this] { return makeDrillWindow(); });
-    slot(WindowId::Rewrite).setFactory([this] { return makeRewriteWindow(); });
+    slot(WindowId::MainMenu).setFactory([this] { return keptAboveBackground(makeMainMenu()); });
+    slot(WindowId::Drill).setFactory([this] { return keptAboveBackground(makeDrillWindow()); });
+    slot(WindowId::Rewrite).setFactory([this] { return keptAboveBackground(makeRewriteWindow()); });
 }
 
 Program::~Program()
@@ -32,6 +33,17 @@ Program::~Program()
 void Program::start()
 {
     slot(WindowId::About).show();
+}
+
+QWidget* Program::keptAboveBackground(QWidget* window)
+{
+    // A click on the maximised background raises it; without a task bar the
+    // learner could not bring the program's windows back. A window manager
+    // keeps a transient window above the window it belongs to, whatever
+    // On&Top says about other programs' windows. (The splash opens before
+    // the background, which then opens under it.)
+    keepAboveOwner(window, slot(WindowId::Background).window());
+    return window;
 }
 
 QWidget* Program::makeAboutWindow()

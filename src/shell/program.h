@@ -49,6 +49,9 @@ private:
     QWidget* makeMainMenu();
     QWidget* makeDrillWindow();
     QWidget* makeRewriteWindow();
+    // Makes the window transient for the background window, if that is
+    // open, and returns it.
+    QWidget* keptAboveBackground(QWidget* window);
 
     Dialogs m_dialogs;
     Bell m_bell;

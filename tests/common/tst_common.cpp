@@ -8,6 +8,7 @@
 #include "common/shared_state.h"
 #include "common/text_box.h"
 #include "support/recorders.h"
+#include "support/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,8 @@ class TstCommon : public QObject
     Q_OBJECT
 
 private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
     void textsStartAfresh();
     void exerciseTable_data();
     void exerciseTable();
@@ -52,7 +55,6 @@ private slots:
     void withoutAccessKey();
 
     void inlineCentringDoesNotClamp();
-    void onTopToggle();
 
     void realMessageBox();
 };
@@ -79,24 +81,24 @@ void TstCommon::exerciseTable_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("picture");
-    QTest::addRow("1a") << 1 << "1a."
-                        << ": 1a."
-                        << "-m/-om/-am/-em/-\u00f6m" << false;
-    QTest::addRow("1b") << 2 << "1b."
-                        << ": 1b."
-                        << "-d/-od/-ad/-ed/-\u00f6d" << false;
-    QTest::addRow("1c") << 3 << "1c."
-                        << ": 1c."
-                        << "-a/-ja/-e/-je" << false;
-    QTest::addRow("1a-c") << 4 << "1a-c."
-                          << ": 1a-c."
-                          << "" << true;
-    QTest::addRow("2") << 5 << "2."
-                       << ": 2."
-                       << "-ni/-ani/-eni" << false;
-    QTest::addRow("4") << 6 << ""
-                       << ": 4."
-                       << "" << false;
+    QTest::addRow("ExerciseNo 1 (1a)") << 1 << "1a."
+                                       << ": 1a."
+                                       << "-m/-om/-am/-em/-\u00f6m" << false;
+    QTest::addRow("ExerciseNo 2 (1b)") << 2 << "1b."
+                                       << ": 1b."
+                                       << "-d/-od/-ad/-ed/-\u00f6d" << false;
+    QTest::addRow("ExerciseNo 3 (1c)") << 3 << "1c."
+                                       << ": 1c."
+                                       << "-a/-ja/-e/-je" << false;
+    QTest::addRow("ExerciseNo 4 (1a-c)") << 4 << "1a-c."
+                                         << ": 1a-c."
+                                         << "" << true;
+    QTest::addRow("ExerciseNo 5 (2)") << 5 << "2."
+                                      << ": 2."
+                                      << "-ni/-ani/-eni" << false;
+    QTest::addRow("ExerciseNo 6 (4)") << 6 << ""
+                                      << ": 4."
+                                      << "" << false;
 }
 
 void TstCommon::exerciseTable()
@@ -394,37 +396,6 @@ void TstCommon::inlineCentringDoesNotClamp()
     QCOMPARE(large.size(), QSize(screen.width() + 400, screen.height() + 200));
     center(&large);
     QCOMPARE(large.frameGeometry().topLeft(), QPoint(-200, -100));
-}
-
-void TstCommon::onTopToggle()
-{
-    QMainWindow window;
-    window.setCentralWidget(new QWidget);
-    window.resize(300, 200);
-    QAction* item = addOnTopMenu(&window);
-    QCOMPARE(item->objectName(), QStringLiteral("mnuOntop"));
-    QVERIFY(!item->isChecked());
-    toggleOnTop(&window, item); // as the load does
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(item->isChecked());
-    QVERIFY(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-    const QRect before = window.geometry();
-    const QWindow* handle = window.windowHandle();
-
-    item->trigger(); // the learner's first choice releases the window
-    QVERIFY(!item->isChecked());
-    QVERIFY(!window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    item->trigger();
-    QVERIFY(item->isChecked());
-    QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-
-    // Neither moved, resized, hidden nor re-created.
-    QCOMPARE(window.geometry(), before);
-    QVERIFY(window.isVisible());
-    QCOMPARE(window.windowHandle(), handle);
 }
 
 void TstCommon::realMessageBox()

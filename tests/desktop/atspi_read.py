@@ -12,7 +12,7 @@ import warnings
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 MAIN_MENU = "Z I M B O !  ---   9. Lecke"
 DRILL_1A = "  Zimbo! 9. lecke: 1a."
@@ -27,7 +27,12 @@ def fail(message):
 def wait_for(what, find, seconds=20):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        found = find()
+        try:
+            found = find()
+        except GLib.GError:
+            # A window went while the bus was asked about it (the main
+            # menu closes as the exercise window opens): ask again.
+            found = None
         if found:
             return found
         time.sleep(0.1)
@@ -132,7 +137,7 @@ def main():
     print(f"drill window boxes: {sorted(boxes)}")
     named(drill, "Person", [Atspi.Role.LABEL, Atspi.Role.IMAGE])
     expect("drill window items", [m.get_name() for m in with_role(drill, Atspi.Role.MENU_ITEM)],
-           ["Options", "OnTop"])
+           ["Options", "OnTop", "Speak"])
 
     answer = named(drill, "Answer", [Atspi.Role.TEXT, Atspi.Role.ENTRY])
     expect("answer box description before Start", fresh(answer).get_description(), "")

@@ -59,8 +59,14 @@ done
 bus_address || { cat "$work/bus.log"; skip "the accessibility bus could not be started here"; }
 echo "the accessibility bus is up on display $DISPLAY"
 
-QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    "$zimbo" >"$work/zimbo.log" 2>&1 &
+# The program's voice finds no speech server here, and starts none.
+# shellcheck source-path=SCRIPTDIR source=../support/speechd-session.sh
+. "$here/../support/speechd-session.sh"
+(
+    speech_off "$work/speech"
+    QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        exec "$zimbo" >"$work/zimbo.log" 2>&1
+) &
 zimbo_pid=$!
 status=0
 timeout 120 "$python" "$here/atspi_read.py" || status=$?

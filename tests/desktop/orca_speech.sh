@@ -2,8 +2,9 @@
 # Runs the program with the screen reader Orca, as a blind learner uses it:
 # on a virtual X display with a window manager, in a D-Bus session of its own
 # with the accessibility bus, Orca speaking through a speech server of the
-# test's own (tests/support/speechd-session.sh). orca_speech.py presses the
-# keys and reads back from the server's protocol log what Orca said.
+# test's own (tests/support/speechd-session.sh, its sound to ALSA's null
+# device). orca_speech.py presses the keys and reads back from the server's
+# protocol log what Orca said.
 # Home, data, configuration and runtime folders are private to the run;
 # everything it starts is stopped by its process id.
 # Exits with 77 (skipped) only when the session or Orca cannot start here.
@@ -53,13 +54,13 @@ if [ -z "${ZIMBO_ORCA_SESSION:-}" ]; then
     exit "$status"
 fi
 
-# Inside the session: a home of the run's own, so that Orca, the speech
-# server and the program read no settings of the machine's user.
+# Inside the session. The speech server gives the run its own home,
+# configuration and runtime folders (start_speechd, below); the data and
+# cache folders are the run's own too, so that Orca, the speech server and
+# the program read no settings of the machine's user.
 touch "$work/session-started"
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config \
-    XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_DATA_HOME/orca" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
+mkdir -p "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME"
 
 orca_pid=""
 cleanup() {
@@ -73,7 +74,7 @@ cleanup() {
         kill -KILL "$orca_pid" 2>/dev/null || true
         wait "$orca_pid" 2>/dev/null || true
     fi
-    stop_speech_server
+    stop_speechd
 }
 trap cleanup EXIT
 
@@ -91,7 +92,7 @@ for property in IsEnabled ScreenReaderEnabled; do
     a11y org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$property" variant:boolean:true
 done
 
-start_speech_server "$work" || skip "speech-dispatcher could not be started here"
+start_speechd "$work/speech" null || skip "$speechd_failure"
 
 # Speech through speech-dispatcher; no braille display, no sounds; the
 # learner's echo setting (see the README): each typed character is spoken.
@@ -114,7 +115,7 @@ orca --debug-file "$work/orca-debug.log" >"$work/orca.log" 2>&1 &
 orca_pid=$!
 
 status=0
-ZIMBO="$zimbo" SPEECH_LOG="$speech_log" ORCA_PID="$orca_pid" \
+ZIMBO="$zimbo" SPEECH_LOG="$speechd_protocol" ORCA_PID="$orca_pid" \
     timeout 600 "$python" "$here/orca_speech.py" || status=$?
 if [ "$status" -ne 0 ] && [ "$status" -ne "$skipped" ]; then
     echo "--- Orca's output:"

@@ -2,6 +2,7 @@
 
 #include "shell/program.h"
 #include "support/recorders.h"
+#include "support/window_fixture.h"
 #include "support/window_ids.h"
 
 #include <QCoreApplication>
@@ -33,8 +34,7 @@ public:
 
     template <class T = QWidget> T* control(const char* window, const char* name)
     {
-        QWidget* w = this->window(window);
-        return w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+        return findControl<T>(this->window(window), name);
     }
 
     QWidget* showMainMenu() { return program.slot(WindowId::MainMenu).show(); }
@@ -60,11 +60,6 @@ public:
         if (rec.dialogs.messages.isEmpty() || !rec.dialogs.messages.last().text.startsWith(intro))
             return QString();
         return rec.dialogs.messages.last().text.mid(intro.size());
-    }
-
-    static void destroyClosed()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     RecordingServices rec;

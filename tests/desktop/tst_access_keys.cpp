@@ -1,4 +1,5 @@
 #include "program_run.h"
+#include "support/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -16,6 +17,8 @@ class TstAccessKeys : public QObject
     Q_OBJECT
 
 private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
     void oneControlPerKey_data();
     void oneControlPerKey();
     void charKeyLeavesRunAlone();

@@ -6,6 +6,7 @@
 #include "common/services.h"
 #include "program_run.h"
 #include "shell/picture_button.h"
+#include "support/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -85,6 +86,8 @@ class TstAccessibility : public QObject
     Q_OBJECT
 
 private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
     void everyControlHasItsName_data();
     void everyControlHasItsName();
 
@@ -186,7 +189,7 @@ void TstAccessibility::everyControlHasItsName()
     QCOMPARE(met, controls);
     for (auto it = named.cbegin(); it != named.cend(); ++it)
         QVERIFY2(controls.contains(it.key()), qPrintable(it.key()));
-    // The menus: Options > OnTop in the exercise windows, Help > About... in
+    // The menus: Options > OnTop and Speak in the exercise windows, Help > About... in
     // the main menu.
     const bool hasMenu = shown->findChild<QAction*>() != nullptr;
     QCOMPARE(menuItems > 0, hasMenu);
@@ -201,31 +204,34 @@ void TstAccessibility::answerDescribesTheItem_data()
     const auto noun = [](int index) { return ScriptedRandom::forIndex(index, 0, 58); };
     const auto verb = [](int index) { return ScriptedRandom::forIndex(index, 0, 17); };
     const auto person = [](int p) { return ScriptedRandom::forIndex(p, 1, 3); };
-    QTest::addRow("1a") << "AniButton1" << QList<double>{noun(0)}
-                        << "Write the possessive form of ablak, 1st person singular (my)"
-                        << "";
-    QTest::addRow("1b") << "AniPushButton1" << QList<double>{noun(1)}
-                        << "Write the possessive form of arc, 2nd person singular (your)"
-                        << "";
-    QTest::addRow("1c") << "AniButton4" << QList<double>{noun(7)}
-                        << "Write the possessive form of gyomor, 3rd person singular (his, her)"
-                        << "";
+    QTest::addRow("AniButton1 (1a)")
+        << "AniButton1" << QList<double>{noun(0)}
+        << "Write the possessive form of ablak, 1st person singular (my)"
+        << "";
+    QTest::addRow("AniPushButton1 (1b)")
+        << "AniPushButton1" << QList<double>{noun(1)}
+        << "Write the possessive form of arc, 2nd person singular (your)"
+        << "";
+    QTest::addRow("AniButton4 (1c)")
+        << "AniButton4" << QList<double>{noun(7)}
+        << "Write the possessive form of gyomor, 3rd person singular (his, her)"
+        << "";
     // Start draws a person of its own, then the item its noun and person.
-    QTest::addRow("1a-c, 1st person")
+    QTest::addRow("AniButton3 (1a-c), 1st person")
         << "AniButton3" << QList<double>{person(3), noun(2), person(1)}
         << "Write the possessive form of asztal, 1st person singular (my)"
         << "1st person singular (my)";
-    QTest::addRow("1a-c, 2nd person")
+    QTest::addRow("AniButton3 (1a-c), 2nd person")
         << "AniButton3" << QList<double>{person(1), noun(2), person(2)}
         << "Write the possessive form of asztal, 2nd person singular (your)"
         << "2nd person singular (your)";
-    QTest::addRow("1a-c, 3rd person")
+    QTest::addRow("AniButton3 (1a-c), 3rd person")
         << "AniButton3" << QList<double>{person(1), noun(3), person(3)}
         << "Write the possessive form of baj, 3rd person singular (his, her)"
         << "3rd person singular (his, her)";
-    QTest::addRow("2") << "AniPushButton3" << QList<double>{verb(0)}
-                       << "Write the infinitive of tanul"
-                       << "";
+    QTest::addRow("AniPushButton3 (2)")
+        << "AniPushButton3" << QList<double>{verb(0)} << "Write the infinitive of tanul"
+        << "";
 }
 
 // After Start the answer box says what to write, with the word on display;

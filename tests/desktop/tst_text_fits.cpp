@@ -10,6 +10,7 @@
 #include "common/text_box.h"
 #include "program_run.h"
 #include "shell/picture_caption_button.h"
+#include "support/window_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -179,6 +180,8 @@ class TstTextFits : public QObject
     Q_OBJECT
 
 private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
     // The program's own look, whose margins the captions must fit in.
     void initTestCase() { QApplication::setStyle(new FormStyle); }
 
@@ -318,11 +321,11 @@ void TstTextFits::drillWindow_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("items");
-    QTest::addRow("1a") << "AniButton1" << 155;
-    QTest::addRow("1b") << "AniPushButton1" << 155;
-    QTest::addRow("1c") << "AniButton4" << 155;
-    QTest::addRow("1a-c") << "AniButton3" << 155;
-    QTest::addRow("2") << "AniPushButton3" << 74;
+    QTest::addRow("AniButton1 (1a)") << "AniButton1" << 155;
+    QTest::addRow("AniPushButton1 (1b)") << "AniPushButton1" << 155;
+    QTest::addRow("AniButton4 (1c)") << "AniButton4" << 155;
+    QTest::addRow("AniButton3 (1a-c)") << "AniButton3" << 155;
+    QTest::addRow("AniPushButton3 (2)") << "AniPushButton3" << 74;
 }
 
 // The drill window as the main menu opens it, then a whole run of the

@@ -10,6 +10,7 @@
 #include "drill/noun_forms.h"
 #include "drill/word_tables.h"
 #include "support/recorders.h"
+#include "support/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,26 +35,6 @@ const QString CompletedText =
                    "\"Restart\" button.");
 const QString WrongMessage =
     QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
-
-// The keys an English keyboard needs to type a text into the answer box: the
-// accented letters come from the punctuation keys of the remapping.
-QString keysFor(const QString& letters)
-{
-    static const QHash<QChar, QChar> keyOf = [] {
-        QHash<QChar, QChar> map;
-        for (char16_t key = 32; key < 127; ++key) {
-            char16_t code = key;
-            accent(code);
-            if (code != key)
-                map.insert(QChar(code), QChar(key));
-        }
-        return map;
-    }();
-    QString keys;
-    for (const QChar c : letters)
-        keys += keyOf.value(c, c);
-    return keys;
-}
 
 // The word tables as they are before any run, to look the expected answers up
 // by the word on display, as a learner with the key would.
@@ -83,7 +64,7 @@ int personOfPicture(const QPixmap& shown)
 
 // A drill window with its state, as the program holds them, and recorders in
 // place of the message boxes, the beep and the random source.
-class Drill
+class Drill : public WindowFixture<DrillWindow>
 {
 public:
     explicit Drill(int exerciseNo) { shared.exerciseNo = exerciseNo; }
@@ -106,7 +87,8 @@ public:
     }
     void useClock()
     {
-        clockServices = std::make_unique<Services>(Services{rec.dialogs, rec.bell, clock, rec.speaker});
+        clockServices =
+            std::make_unique<Services>(Services{rec.dialogs, rec.bell, clock, rec.speaker});
     }
 
     DrillWindow* open()
@@ -120,18 +102,7 @@ public:
         return window;
     }
 
-    void close()
-    {
-        window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QPushButton* button(const char* name) const { return window->findChild<QPushButton*>(name); }
-    QLabel* label(const char* name) const { return window->findChild<QLabel*>(name); }
-    TextBox* box(const char* name) const { return window->findChild<TextBox*>(name); }
     TextBox* answerBox() const { return box("Text1"); }
-
-    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
     // The record of right answers as it reads: the box keeps each line it
     // wraps as a line of its own.
@@ -178,10 +149,10 @@ public:
         TextBox* box = answerBox();
         const QString word = box->text().mid(1);
         if (!word.isEmpty() && answer.startsWith(word)) {
-            QTest::keyClicks(box, keysFor(answer.mid(word.size())));
+            QTest::keyClicks(box, englishKeys(answer.mid(word.size())));
         } else {
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(box, keysFor(answer));
+            QTest::keyClicks(box, englishKeys(answer));
         }
     }
     void enter() { QTest::keyClick(answerBox(), Qt::Key_Return); }
@@ -191,12 +162,9 @@ public:
         enter();
     }
 
-    SharedState shared;
     DrillState state;
-    RecordingServices rec;
     ClockRandom clock;
     std::unique_ptr<Services> clockServices;
-    QPointer<DrillWindow> window;
 };
 
 bool caretAtEnd(const TextBox* box)
@@ -211,6 +179,8 @@ class TstDrillWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
     void layout_data();
     void layout();
     void windowLooks();
@@ -231,17 +201,18 @@ private slots:
     void stateCarriesOverBetweenOpenings();
     void exerciseButtons_data();
     void exerciseButtons();
-    void onTopMenu();
     void exitAndFourOnlyAskForTheJump();
 
     void helpSolutionAndChar();
     void solutionOnlyOfItemOnDisplay();
     void realMessageBoxes();
 
+    void speech_data();
+    void speech();
+    void speakItemFollowsTheVoice();
+
     void badInput_data();
     void badInput();
-
-    void nextBenchmark();
 };
 
 // ---------------------------------------------------------------- layout
@@ -294,8 +265,18 @@ void TstDrillWindow::layout_data()
         {"Command11", 120, 5280, 735, 495, "Cha&r", 9.75, true},
         {"Label6", 960, 5400, 8175, 375, nullptr, 12, false},
     };
+    // What the controls without a caption of their own show.
+    const QHash<QString, const char*> shows{
+        {"Label7", "exercise label"}, {"Text3", "record"},
+        {"Label8", "prompt"},         {"Picture1", "person frame"},
+        {"Image4", "person picture"}, {"Label3", "endings hint"},
+        {"Text1", "answer"},          {"Image1", "my"},
+        {"Image2", "your"},           {"Image3", "his, her"},
+        {"Label6", "Char hint"},
+    };
     for (const Row& r : rows) {
-        QTest::addRow("%s", r.name)
+        const char* shown = r.caption && *r.caption ? r.caption : shows.value(r.name, "");
+        QTest::addRow("%s", controlRowName(r.name, shown).constData())
             << QString::fromLatin1(r.name) << twipsRect(r.left, r.top, r.width, r.height)
             << (r.caption ? QString::fromUtf8(r.caption) : QString()) << r.points << r.shown;
     }
@@ -389,11 +370,6 @@ void TstDrillWindow::windowLooks()
     QCOMPARE(record->lineWrapMode(), QTextEdit::WidgetWidth);
     QVERIFY(!d.answerBox()->isReadOnly());
     QCOMPARE(d.answerBox()->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
-
-    auto* ontop = w->findChild<QAction*>(QStringLiteral("mnuOntop"));
-    QVERIFY(ontop);
-    QCOMPARE(w->menuBar()->actions().first()->text(), QStringLiteral("&Options"));
-    QCOMPARE(ontop->text(), QStringLiteral("On&Top"));
 }
 
 // ---------------------------------------------------------------- runs
@@ -405,16 +381,16 @@ void TstDrillWindow::completeRun_data()
     QTest::addColumn<bool>("clock");
     QTest::addColumn<int>("items");
 
-    QTest::addRow("1a") << 1 << false << false << 59;
-    QTest::addRow("1b") << 2 << false << false << 59;
-    QTest::addRow("1c") << 3 << false << false << 59;
-    QTest::addRow("1a-c") << 4 << false << false << 59;
-    QTest::addRow("2") << 5 << false << false << 18;
-    QTest::addRow("1a plus") << 1 << true << false << 155;
-    QTest::addRow("1c plus") << 3 << true << false << 155;
-    QTest::addRow("2 plus") << 5 << true << false << 74;
+    QTest::addRow("1a, my, standard pool") << 1 << false << false << 59;
+    QTest::addRow("1b, your, standard pool") << 2 << false << false << 59;
+    QTest::addRow("1c, his or her, standard pool") << 3 << false << false << 59;
+    QTest::addRow("1a-c, a person each item, standard pool") << 4 << false << false << 59;
+    QTest::addRow("2, infinitives, standard pool") << 5 << false << false << 18;
+    QTest::addRow("1a with Plus, extended pool") << 1 << true << false << 155;
+    QTest::addRow("1c with Plus, extended pool") << 3 << true << false << 155;
+    QTest::addRow("2 with Plus, extended pool") << 5 << true << false << 74;
     QTest::addRow("2, clock-seeded draws") << 5 << false << true << 18;
-    QTest::addRow("1a-c plus, clock-seeded draws") << 4 << true << true << 155;
+    QTest::addRow("1a-c with Plus, clock-seeded draws") << 4 << true << true << 155;
 }
 
 void TstDrillWindow::completeRun()
@@ -443,6 +419,7 @@ void TstDrillWindow::completeRun()
 
     // What a learner with the key would write, item by item.
     QString record;
+    QStringList spoken;
     QHash<QString, int> asked;
     for (int shown = 0; d.rec.dialogs.messages.isEmpty(); ++shown) {
         QVERIFY2(shown < items, "more items than the pool holds");
@@ -456,6 +433,7 @@ void TstDrillWindow::completeRun()
         const QString answer = d.expectedAnswer();
         QVERIFY2(!answer.isEmpty(), qPrintable(word));
         d.answer(answer);
+        spoken.append(answer);
         record += answer + QStringLiteral("; ");
         ++asked[word];
     }
@@ -473,6 +451,10 @@ void TstDrillWindow::completeRun()
     for (int i = 0; i < items; ++i)
         ++inPool[exerciseNo == 5 ? tables.verbs[std::size_t(i)] : tables.nouns[std::size_t(i)]];
     QCOMPARE(asked, inPool);
+
+    // Each right answer was said as it was accepted; the completion said
+    // nothing more.
+    QCOMPARE(d.rec.speaker.said, spoken);
 
     // The record is the answers themselves, one flowing paragraph.
     QCOMPARE(d.record(), record);
@@ -802,16 +784,16 @@ void TstDrillWindow::exerciseButtons_data()
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("picture");
 
-    QTest::addRow("1a") << "Command10" << 1 << "1a."
-                        << "-m/-om/-am/-em/-\u00f6m" << false;
-    QTest::addRow("1b") << "Command5" << 2 << "1b."
-                        << "-d/-od/-ad/-ed/-\u00f6d" << false;
-    QTest::addRow("1c") << "Command13" << 3 << "1c."
-                        << "-a/-ja/-e/-je" << false;
-    QTest::addRow("1abc") << "Command16" << 4 << "1a-c."
-                          << "" << true;
-    QTest::addRow("2") << "Command6" << 5 << "2."
-                       << "-ni/-ani/-eni" << false;
+    QTest::addRow("Command10 (1a)") << "Command10" << 1 << "1a."
+                                    << "-m/-om/-am/-em/-\u00f6m" << false;
+    QTest::addRow("Command5 (1b)") << "Command5" << 2 << "1b."
+                                   << "-d/-od/-ad/-ed/-\u00f6d" << false;
+    QTest::addRow("Command13 (1c)") << "Command13" << 3 << "1c."
+                                    << "-a/-ja/-e/-je" << false;
+    QTest::addRow("Command16 (1abc)") << "Command16" << 4 << "1a-c."
+                                      << "" << true;
+    QTest::addRow("Command6 (2)") << "Command6" << 5 << "2."
+                                  << "-ni/-ani/-eni" << false;
 }
 
 void TstDrillWindow::exerciseButtons()
@@ -867,27 +849,6 @@ void TstDrillWindow::exerciseButtons()
     // Another switch enables this button again.
     d.click(button == QLatin1String("Command10") ? "Command5" : "Command10");
     QVERIFY(d.button(qPrintable(button))->isEnabled());
-}
-
-void TstDrillWindow::onTopMenu()
-{
-    Drill d(1);
-    for (int opening = 0; opening < 2; ++opening) {
-        DrillWindow* w = d.open();
-        auto* item = w->findChild<QAction*>(QStringLiteral("mnuOntop"));
-        QVERIFY(item->isChecked());
-        QVERIFY(w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-        const QRect place = w->geometry();
-        item->trigger();
-        QVERIFY(!item->isChecked());
-        QVERIFY(!w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-        item->trigger();
-        QVERIFY(item->isChecked());
-        QVERIFY(w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(w->geometry(), place);
-        item->trigger(); // left released: the next opening is on top again
-        d.close();
-    }
 }
 
 void TstDrillWindow::exitAndFourOnlyAskForTheJump()
@@ -1119,39 +1080,163 @@ void TstDrillWindow::badInput()
         QVERIFY(d.box("Text3")->text().isEmpty());
         // The learner can still mend it.
         QTest::keyClick(answer, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(answer, keysFor(QStringLiteral("\u00e1gyam")));
+        QTest::keyClicks(answer, englishKeys(QStringLiteral("\u00e1gyam")));
         d.enter();
         QCOMPARE(d.record(), QStringLiteral("\u00e1gyam*; "));
     }
 }
 
-// ---------------------------------------------------------------- speed
+// ---------------------------------------------------------------- speech
 
-void TstDrillWindow::nextBenchmark()
+namespace {
+
+// What the learner does in a speech test, with an item of the exercise on
+// display unless the step says otherwise.
+enum class SpeechStep
 {
-    // Next on a 155-noun run, from the click to the next item painted.
-    Drill d(1);
+    RightAnswer,
+    RightAnswerWithBlanks, // typed with blanks around it, which the check drops
+    WrongAnswer,
+    Solution,
+    Help,
+    Listen,       // Ctrl+L
+    ListenIdle,   // Ctrl+L before Start: no item on display
+    RightUnticked // a right answer after the learner unticked "&Speak"
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(SpeechStep)
+
+void TstDrillWindow::speech_data()
+{
+    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<SpeechStep>("step");
+    // What is said: "answer" for the accepted form, "word" for the word on
+    // display, or nothing.
+    QTest::addColumn<QString>("said");
+
+    for (const auto& [exerciseNo, name] :
+         {std::pair{1, "1a"}, {2, "1b"}, {3, "1c"}, {4, "1a-c"}, {5, "2"}})
+        QTest::addRow("right answer, %s", name)
+            << exerciseNo << SpeechStep::RightAnswer << "answer";
+    QTest::addRow("right answer with blanks around it, 1a")
+        << 1 << SpeechStep::RightAnswerWithBlanks << "answer";
+    QTest::addRow("wrong answer") << 1 << SpeechStep::WrongAnswer << "";
+    QTest::addRow("Solution") << 2 << SpeechStep::Solution << "";
+    QTest::addRow("Help") << 5 << SpeechStep::Help << "";
+    QTest::addRow("Ctrl+L on a noun") << 3 << SpeechStep::Listen << "word";
+    QTest::addRow("Ctrl+L on a verb") << 5 << SpeechStep::Listen << "word";
+    QTest::addRow("Ctrl+L while no item is shown") << 1 << SpeechStep::ListenIdle << "";
+    QTest::addRow("right answer, Speak unticked") << 4 << SpeechStep::RightUnticked << "";
+}
+
+void TstDrillWindow::speech()
+{
+    QFETCH(int, exerciseNo);
+    QFETCH(SpeechStep, step);
+    QFETCH(QString, said);
+
+    Drill d(exerciseNo);
     d.open();
-    d.click("Command9");
-    d.click("Command1");
-    TextBox* answer = d.answerBox();
-    QPushButton* next = d.button("Command2");
-    QBENCHMARK
-    {
-        if (d.state.done == d.state.total - 1) {
-            // Keep the run going with a fresh 155-noun run, as a learner
-            // would switch exercises, choose Plus and Start again.
-            d.click("Command5");
-            d.click("Command10");
-            d.click("Command9");
-            d.click("Command1");
-        }
-        answer->setText(QStringLiteral(" ") + d.state.solution);
-        QTest::mouseClick(next, Qt::LeftButton);
-        QCoreApplication::processEvents();
+    QAction* speak = d.window->findChild<QAction*>(QStringLiteral("mnuSpeak"));
+    QVERIFY(speak);
+    QCOMPARE(speak->text(), QStringLiteral("&Speak"));
+    QVERIFY(speak->isEnabled());
+    QVERIFY(speak->isChecked());
+    if (step == SpeechStep::ListenIdle) {
+        QTest::keyClick(d.answerBox(), Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(d.rec.speaker.said.isEmpty());
+        return;
     }
-    QVERIFY(!d.word().isEmpty());
-    QCOMPARE(d.rec.bell.count, 0);
+    d.click("Command1");
+    const QString word = d.word();
+    const QString answer = d.expectedAnswer();
+    QVERIFY(!answer.isEmpty());
+
+    switch (step) {
+    case SpeechStep::RightAnswer:
+        d.answer(answer);
+        break;
+    case SpeechStep::RightAnswerWithBlanks:
+        QTest::keyClick(d.answerBox(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.answerBox(),
+                         QStringLiteral("  ") + englishKeys(answer) + QStringLiteral(" "));
+        d.enter();
+        break;
+    case SpeechStep::WrongAnswer:
+        d.answer(answer + QStringLiteral("x"));
+        QCOMPARE(d.rec.bell.count, 1);
+        break;
+    case SpeechStep::Solution:
+        d.click("Command4");
+        break;
+    case SpeechStep::Help:
+        d.click("Command12");
+        break;
+    case SpeechStep::Listen:
+        QTest::keyClick(d.answerBox(), Qt::Key_L, Qt::ControlModifier);
+        break;
+    case SpeechStep::RightUnticked:
+        speak->trigger();
+        QVERIFY(!speak->isChecked());
+        d.answer(answer);
+        break;
+    case SpeechStep::ListenIdle:
+        break;
+    }
+
+    QStringList expected;
+    if (said == QLatin1String("answer"))
+        expected = {answer};
+    else if (said == QLatin1String("word"))
+        expected = {word};
+    QCOMPARE(d.rec.speaker.said, expected);
+    // Whatever was said, the drill went on as without the voice.
+    if (step == SpeechStep::RightAnswer || step == SpeechStep::RightUnticked)
+        QCOMPARE(d.record(), answer + QStringLiteral("; "));
+}
+
+void TstDrillWindow::speakItemFollowsTheVoice()
+{
+    Drill d(1);
+    d.rec.speaker.currentVoice = Speaker::Voice::Unknown;
+    d.open();
+    QAction* speak = d.window->findChild<QAction*>(QStringLiteral("mnuSpeak"));
+    QVERIFY(speak);
+    auto* options = d.window->menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions"));
+    QCOMPARE(options->actions(),
+             (QList<QAction*>{d.window->findChild<QAction*>(QStringLiteral("mnuOntop")), speak}));
+    // While the engine is still looking, the item offers the voice.
+    QVERIFY(speak->isEnabled());
+    QVERIFY(speak->isChecked());
+
+    // The engine finds none: the item says why, and the drill goes on mute.
+    d.rec.speaker.setVoice(Speaker::Voice::Missing);
+    QVERIFY(!speak->isEnabled());
+    QVERIFY(!speak->isChecked());
+    QCOMPARE(speak->toolTip(),
+             QStringLiteral("No Hungarian voice: install speech-dispatcher-espeak-ng"));
+    QVERIFY(options->toolTipsVisible());
+    d.click("Command1");
+    const QString answer = d.expectedAnswer();
+    d.answer(answer);
+    QCOMPARE(d.record(), answer + QStringLiteral("; "));
+    QVERIFY(d.rec.speaker.said.isEmpty());
+
+    // The learner's choice holds for the run, in every opening of the window.
+    d.rec.speaker.setVoice(Speaker::Voice::Hungarian);
+    QVERIFY(speak->isEnabled());
+    QVERIFY(speak->isChecked());
+    speak->trigger();
+    QCOMPARE(d.shared.speakChoice, std::optional<bool>(false));
+    d.close();
+    d.open();
+    speak = d.window->findChild<QAction*>(QStringLiteral("mnuSpeak"));
+    QVERIFY(speak->isEnabled());
+    QVERIFY(!speak->isChecked());
+    speak->trigger();
+    QCOMPARE(d.shared.speakChoice, std::optional<bool>(true));
 }
 
 QTEST_MAIN(TstDrillWindow)

@@ -1,7 +1,7 @@
 #include "drill/drill_state.h"
 #include "drill/noun_forms.h"
 #include "drill/word_tables.h"
-#include "support/recorders.h"
+#include "support/scripted_random.h"
 #include "word_fixture.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "common/answer.h"
 #include "rewrite/rewrite_state.h"
 #include "rewrite/story_tables.h"
-#include "scan_from_start.h"
+#include "support/scan_from_start.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -3,6 +3,7 @@
 #include "common/text_box.h"
 #include "rewrite/rewrite_window.h"
 #include "support/recorders.h"
+#include "support/window_fixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -31,26 +32,6 @@ const QString Capital = QStringLiteral("Attention to capital letters!");
 const QString Done = QStringLiteral("The exercise has been accomplished. If you want to restart "
                                     "it, click the \"Restart\" button.");
 
-// The keys of an English keyboard that type the text into a remapping box:
-// "á" is typed as "'", "Ő" as "{". (The keys of the remapping cannot type
-// themselves there; no answer of the story needs them.)
-QString englishKeys(const QString& text)
-{
-    std::map<char16_t, char16_t> keyOf;
-    for (char16_t key = 32; key < 127; ++key) {
-        char16_t letter = key;
-        accent(letter);
-        if (letter != key)
-            keyOf[letter] = key;
-    }
-    QString keys;
-    for (QChar c : text) {
-        const auto found = keyOf.find(c.unicode());
-        keys += found != keyOf.end() ? QChar(found->second) : c;
-    }
-    return keys;
-}
-
 // The text of a box as a classic text box reports it: each line break is a
 // carriage return and a line feed.
 QString classicText(const TextBox* box)
@@ -68,32 +49,19 @@ Tables tablesOf(const RewriteState& state)
 
 // The drill state, the shared state and the recorders, which outlive the
 // window; the window is opened and closed as the learner would.
-struct Session
+struct Session : WindowFixture<RewriteWindow>
 {
-    SharedState shared;
     RewriteState state;
-    RecordingServices recording;
-    QPointer<RewriteWindow> window;
 
     Session() { shared.exerciseNo = 6; }
     ~Session() { delete window; }
 
     bool open()
     {
-        window = new RewriteWindow(shared, state, recording.services);
+        window = new RewriteWindow(shared, state, rec.services);
         window->show();
         return QTest::qWaitForWindowActive(window);
     }
-
-    template <class T> T* find(const char* name) const
-    {
-        return window->findChild<T*>(QString::fromLatin1(name));
-    }
-    QPushButton* button(const char* name) const { return find<QPushButton>(name); }
-    QLabel* label(const char* name) const { return find<QLabel>(name); }
-    TextBox* box(const char* name) const { return find<TextBox>(name); }
-
-    void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
 
     // Types the answer on an English keyboard into the answer box and
     // presses Enter.
@@ -121,21 +89,6 @@ struct Session
         QApplication::clipboard()->setText(text);
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     }
-
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const RecordedMessage& m : recording.dialogs.messages)
-            texts.append(m.text);
-        return texts;
-    }
-
-    void forgetMessages()
-    {
-        recording.dialogs.messages.clear();
-        recording.dialogs.beepsAtMessage.clear();
-        recording.bell.count = 0;
-    }
 };
 
 } // namespace
@@ -145,6 +98,8 @@ class TstRewriteWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
     void layout_data();
     void layout();
     void looks_data();
@@ -153,7 +108,6 @@ private slots:
     void window();
     void accessibleNames_data();
     void accessibleNames();
-    void onTopToggle();
 
     void completeRun_data();
     void completeRun();
@@ -177,6 +131,9 @@ private slots:
     void jumps_data();
     void jumps();
     void realMessageBoxes();
+
+    void speech_data();
+    void speech();
 };
 
 void TstRewriteWindow::layout_data()
@@ -189,9 +146,9 @@ void TstRewriteWindow::layout_data()
     QTest::addColumn<bool>("hidden");
     const auto row = [](const char* name, const char* kind, int left, int top, int width,
                         int height, const QString& caption, qreal points, bool hidden = false) {
-        QTest::addRow("%s", name) << QString::fromLatin1(name) << QString::fromLatin1(kind)
-                                  << twipsRect(left, top, width, height) << caption << points
-                                  << hidden;
+        QTest::addRow("%s", controlRowName(name, caption).constData())
+            << QString::fromLatin1(name) << QString::fromLatin1(kind)
+            << twipsRect(left, top, width, height) << caption << points << hidden;
     };
     row("Command1", "QPushButton", 0, 0, 1215, 495, "&Start", 9.75);
     row("Command4", "QPushButton", 1200, 0, 1095, 495, "&Help", 9.75);
@@ -261,18 +218,19 @@ void TstRewriteWindow::looks_data()
     const int left = Qt::AlignLeft;
     const int centre = Qt::AlignHCenter;
     const int right = Qt::AlignRight;
-    QTest::addRow("Label4") << "Label4" << white << none << centre << false;
-    QTest::addRow("Label2") << "Label2" << white << none << left << false;
-    QTest::addRow("Text4") << "Text4" << black << QColor(192, 255, 192) << centre << false;
-    QTest::addRow("Label6") << "Label6" << QColor(192, 0, 0) << white << centre << true;
-    QTest::addRow("Label3") << "Label3" << white << none << left << false;
-    QTest::addRow("Text2") << "Text2" << black << white << right << false;
-    QTest::addRow("Text1") << "Text1" << black << white << centre << false;
-    QTest::addRow("Text3") << "Text3" << black << white << left << false;
-    QTest::addRow("Image1") << "Image1" << none << none << left << true;
-    QTest::addRow("Label1") << "Label1" << QColor(255, 255, 192) << QColor(0, 0, 64) << centre
-                            << true;
-    QTest::addRow("Label5") << "Label5" << black << white << centre << true;
+    QTest::addRow("Label4 (Go to exercise:)") << "Label4" << white << none << centre << false;
+    QTest::addRow("Label2 (instruction)") << "Label2" << white << none << left << false;
+    QTest::addRow("Text4 (rewritten text)")
+        << "Text4" << black << QColor(192, 255, 192) << centre << false;
+    QTest::addRow("Label6 (+ akar)") << "Label6" << QColor(192, 0, 0) << white << centre << true;
+    QTest::addRow("Label3 (phrase)") << "Label3" << white << none << left << false;
+    QTest::addRow("Text2 (lead-in)") << "Text2" << black << white << right << false;
+    QTest::addRow("Text1 (answer)") << "Text1" << black << white << centre << false;
+    QTest::addRow("Text3 (closing)") << "Text3" << black << white << left << false;
+    QTest::addRow("Image1 (first person)") << "Image1" << none << none << left << true;
+    QTest::addRow("Label1 (Plus hint)")
+        << "Label1" << QColor(255, 255, 192) << QColor(0, 0, 64) << centre << true;
+    QTest::addRow("Label5 (Char hint)") << "Label5" << black << white << centre << true;
 }
 
 void TstRewriteWindow::looks()
@@ -366,16 +324,16 @@ void TstRewriteWindow::accessibleNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessible");
-    QTest::addRow("Text2") << "Text2"
-                           << "Lead-in";
-    QTest::addRow("Text1") << "Text1"
-                           << "Answer";
-    QTest::addRow("Text3") << "Text3"
-                           << "Closing";
-    QTest::addRow("Text4") << "Text4"
-                           << "Rewritten text";
-    QTest::addRow("Image1") << "Image1"
-                            << "First person";
+    QTest::addRow("Text2 (lead-in)") << "Text2"
+                                     << "Lead-in";
+    QTest::addRow("Text1 (answer)") << "Text1"
+                                    << "Answer";
+    QTest::addRow("Text3 (closing)") << "Text3"
+                                     << "Closing";
+    QTest::addRow("Text4 (rewritten text)") << "Text4"
+                                            << "Rewritten text";
+    QTest::addRow("Image1 (first person)") << "Image1"
+                                           << "First person";
     const char* const buttons[][2] = {
         {"Command1", "Start"}, {"Command4", "Help"}, {"Command3", "Exit"}, {"Command8", "Solution"},
         {"Command5", "1a"},    {"Command6", "1b"},   {"Command7", "1c"},   {"Command10", "1a-c"},
@@ -383,7 +341,7 @@ void TstRewriteWindow::accessibleNames_data()
         {"Command9", "Char"},
     };
     for (const auto& b : buttons)
-        QTest::addRow("%s", b[0]) << b[0] << b[1];
+        QTest::addRow("%s (%s)", b[0], b[1]) << b[0] << b[1];
     for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"})
         QTest::addRow("%s", label) << label << "";
 }
@@ -397,38 +355,14 @@ void TstRewriteWindow::accessibleNames()
     QVERIFY(control);
     QTEST(control->accessibleName(), "accessible");
 
-    // The menu item is read as its caption without the access key.
+    // The menu items are read as their captions without the access key.
     auto* options = session.window->menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions"));
     QVERIFY(options);
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(options);
     QVERIFY(menu);
-    QCOMPARE(menu->childCount(), 1);
+    QCOMPARE(menu->childCount(), 2);
     QCOMPARE(menu->child(0)->text(QAccessible::Name), QStringLiteral("OnTop"));
-}
-
-void TstRewriteWindow::onTopToggle()
-{
-    Session session;
-    QVERIFY(session.open());
-    auto* item = session.window->findChild<QAction*>(QStringLiteral("mnuOntop"));
-    QVERIFY(item);
-    QCOMPARE(item->text(), QStringLiteral("On&Top"));
-    QVERIFY(item->isChecked());
-    QVERIFY(session.window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-    item->trigger();
-    QVERIFY(!item->isChecked());
-    QVERIFY(!session.window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-    item->trigger();
-    QVERIFY(item->isChecked());
-    QVERIFY(session.window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-
-    // A new opening is topmost again, whatever the learner chose before.
-    item->trigger();
-    session.window->close();
-    QVERIFY(session.open());
-    item = session.window->findChild<QAction*>(QStringLiteral("mnuOntop"));
-    QVERIFY(item->isChecked());
-    QVERIFY(session.window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(menu->child(1)->text(QAccessible::Name), QStringLiteral("Speak"));
 }
 
 void TstRewriteWindow::completeRun_data()
@@ -504,11 +438,12 @@ void TstRewriteWindow::completeRun()
     // At the completion message the last line already stands and Next is gone.
     QString textAtMessage;
     bool nextAtMessage = true;
-    session.recording.dialogs.onMessage = [&](const RecordedMessage&) {
+    session.rec.dialogs.onMessage = [&](const RecordedMessage&) {
         textAtMessage = classicText(text4);
         nextAtMessage = next->isEnabled() || next->isDefault();
     };
 
+    QStringList spoken;
     for (int i = 0; i < RewriteState::SentenceCount; ++i) {
         const auto at = std::size_t(i);
         QCOMPARE(session.state.idx, i);
@@ -520,6 +455,10 @@ void TstRewriteWindow::completeRun()
             QCOMPARE(text3->text(), QLatin1Char(' ') + closing10);
         }
         session.answerRight();
+        // The sentence just added is said as it reads: without the blank
+        // before a sentence that has no lead-in, nor the line break.
+        spoken.append(lines.at(i).trimmed());
+        QCOMPARE(session.rec.speaker.said, spoken);
         if (i < 11) {
             QCOMPARE(classicText(text4), lines.mid(0, i + 1).join(QString()));
             QVERIFY(text1->text().isEmpty());
@@ -529,11 +468,11 @@ void TstRewriteWindow::completeRun()
 
     const QString all = lines.join(QString());
     QCOMPARE(session.messageTexts(), QStringList{Done});
-    const RecordedMessage& done = session.recording.dialogs.messages.constFirst();
+    const RecordedMessage& done = session.rec.dialogs.messages.constFirst();
     QCOMPARE(done.icon, QMessageBox::Critical);
     QCOMPARE(done.title, Title);
-    QCOMPARE(session.recording.bell.count, 1);
-    QCOMPARE(session.recording.dialogs.beepsAtMessage, QList<int>{1});
+    QCOMPARE(session.rec.bell.count, 1);
+    QCOMPARE(session.rec.dialogs.beepsAtMessage, QList<int>{1});
     QCOMPARE(textAtMessage, all);
     QVERIFY(!nextAtMessage);
 
@@ -555,7 +494,7 @@ void TstRewriteWindow::completeRun()
     // Enter in the answer box no longer presses Next.
     text1->setFocus();
     QTest::keyClick(text1, Qt::Key_Return);
-    QCOMPARE(session.recording.dialogs.messages.size(), 1);
+    QCOMPARE(session.rec.dialogs.messages.size(), 1);
     QCOMPARE(classicText(text4), all);
 }
 
@@ -719,7 +658,7 @@ void TstRewriteWindow::answers()
     TextBox* text1 = session.box("Text1");
 
     QStringList boxes;
-    session.recording.dialogs.onMessage = [&](const RecordedMessage& m) {
+    session.rec.dialogs.onMessage = [&](const RecordedMessage& m) {
         boxes.append(text1->text());
         QCOMPARE(m.title, Title);
         QCOMPARE(m.icon, m.text == Done ? QMessageBox::Critical : QMessageBox::Warning);
@@ -737,7 +676,7 @@ void TstRewriteWindow::answers()
     QList<int> beeps;
     for (int i = 0; i < messages.size(); ++i)
         beeps.append(i + 1);
-    QCOMPARE(session.recording.dialogs.beepsAtMessage, beeps);
+    QCOMPARE(session.rec.dialogs.beepsAtMessage, beeps);
     if (!messages.isEmpty())
         QCOMPARE(boxes.constFirst(), box);
     QVERIFY(tablesOf(session.state) == tables);
@@ -876,9 +815,9 @@ void TstRewriteWindow::solution()
     text1->setText(QStringLiteral("abc"));
     session.click("Command8");
     QCOMPARE(session.messageTexts(), QStringList{"The correct solution is: " + phrase});
-    QCOMPARE(session.recording.dialogs.messages.constFirst().icon, QMessageBox::Information);
-    QCOMPARE(session.recording.dialogs.messages.constFirst().title, Title);
-    QCOMPARE(session.recording.bell.count, 0);
+    QCOMPARE(session.rec.dialogs.messages.constFirst().icon, QMessageBox::Information);
+    QCOMPARE(session.rec.dialogs.messages.constFirst().title, Title);
+    QCOMPARE(session.rec.bell.count, 0);
     QCOMPARE(session.state.idx, idx);
     QCOMPARE(QApplication::focusWidget(), text1);
     QCOMPARE(text1->textCursor().position(), 3);
@@ -897,8 +836,8 @@ void TstRewriteWindow::help()
                  "\"Enter\" key. Go on.\r\n\r\nIf you want to see how to type the special "
                  "Hungarian characters (á, é etc.) on an English keyboard, click the \"Char\" "
                  "button. If you want that information to disappear, click again.")});
-    QCOMPARE(session.recording.dialogs.messages.constFirst().icon, QMessageBox::Information);
-    QCOMPARE(session.recording.dialogs.messages.constFirst().title, Title);
+    QCOMPARE(session.rec.dialogs.messages.constFirst().icon, QMessageBox::Information);
+    QCOMPARE(session.rec.dialogs.messages.constFirst().title, Title);
     QCOMPARE(QApplication::focusWidget(), text1);
     QCOMPARE(text1->textCursor().position(), 3);
 }
@@ -1021,6 +960,83 @@ void TstRewriteWindow::realMessageBoxes()
     QTRY_COMPARE(QApplication::focusWidget(), text1);
     QCOMPARE(text1->textCursor().position(), 8);
     delete window;
+}
+
+namespace {
+
+// What the learner does in a speech test of the rewrite window.
+enum class SpeechStep
+{
+    RightAfterCapitalWarning, // sentence 2 begun with a small letter
+    WrongAnswer,
+    Solution,
+    Help,
+    Listen,       // Ctrl+L with the first phrase on display
+    ListenIdle,   // Ctrl+L before Start
+    RightUnticked // a right answer after the learner unticked "&Speak"
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(SpeechStep)
+
+void TstRewriteWindow::speech_data()
+{
+    QTest::addColumn<SpeechStep>("step");
+    QTest::addColumn<QStringList>("said");
+    QTest::addRow("right answer after the capital-letter warning")
+        << SpeechStep::RightAfterCapitalWarning
+        << QStringList{QStringLiteral("Ma reggel Edit korán akar felkelni."),
+                       QStringLiteral("Pontosan akar az irodába érkezni.")};
+    QTest::addRow("wrong answer") << SpeechStep::WrongAnswer << QStringList{};
+    QTest::addRow("Solution") << SpeechStep::Solution << QStringList{};
+    QTest::addRow("Help") << SpeechStep::Help << QStringList{};
+    QTest::addRow("Ctrl+L on the phrase to rewrite")
+        << SpeechStep::Listen << QStringList{QStringLiteral("korán kel fel")};
+    QTest::addRow("Ctrl+L while no phrase is shown") << SpeechStep::ListenIdle << QStringList{};
+    QTest::addRow("right answer, Speak unticked") << SpeechStep::RightUnticked << QStringList{};
+}
+
+void TstRewriteWindow::speech()
+{
+    QFETCH(SpeechStep, step);
+    Session session;
+    QVERIFY(session.open());
+    auto* speak = session.find<QAction>("mnuSpeak");
+    QVERIFY(speak);
+    QVERIFY(speak->isChecked());
+    TextBox* text1 = session.box("Text1");
+    if (step != SpeechStep::ListenIdle)
+        session.click("Command1");
+
+    switch (step) {
+    case SpeechStep::RightAfterCapitalWarning:
+        session.answerRight();
+        session.answer(QStringLiteral("pontosan akar az irodába érkezni"));
+        QCOMPARE(session.messageTexts(), QStringList{Capital});
+        QCOMPARE(session.state.idx, 2);
+        break;
+    case SpeechStep::WrongAnswer:
+        session.answer(QStringLiteral("korán kel fel"));
+        QCOMPARE(session.messageTexts(), QStringList{Wrong});
+        break;
+    case SpeechStep::Solution:
+        session.click("Command8");
+        break;
+    case SpeechStep::Help:
+        session.click("Command4");
+        break;
+    case SpeechStep::Listen:
+    case SpeechStep::ListenIdle:
+        QTest::keyClick(text1, Qt::Key_L, Qt::ControlModifier);
+        break;
+    case SpeechStep::RightUnticked:
+        speak->trigger();
+        session.answerRight();
+        QCOMPARE(session.state.idx, 1);
+        break;
+    }
+    QTEST(session.rec.speaker.said, "said");
 }
 
 QTEST_MAIN(TstRewriteWindow)

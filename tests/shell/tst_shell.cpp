@@ -7,10 +7,12 @@
 #include "shell/product.h"
 #include "shell/program.h"
 #include "support/recorders.h"
+#include "support/window_fixture.h"
 #include "support/window_ids.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
@@ -24,11 +26,6 @@
 #include <QTimer>
 
 namespace {
-
-template <class T = QWidget> T* child(QWidget* window, const char* name)
-{
-    return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-}
 
 QWidget* open(Program& program, const char* name)
 {
@@ -45,12 +42,6 @@ QStringList visibleWindows()
     }
     names.sort();
     return names;
-}
-
-// Lets the windows that were closed be destroyed.
-void destroyClosed()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool isTopmost(QWidget* window)
@@ -87,6 +78,8 @@ class TstShell : public QObject
     Q_OBJECT
 
 private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
     void startUpShowsSplashThenMainMenu();
     void splashWaitsWhileInformationIsOpen();
     void splashTitleBar();
@@ -98,6 +91,8 @@ private slots:
     void mainMenuKeyboard();
     void pictureButtons();
     void closingMainMenuLeavesBackground();
+    void closeControl_data();
+    void closeControl();
     void closingLastWindowEndsProgram();
     void endClosesEverything();
 
@@ -129,11 +124,11 @@ void TstShell::startUpShowsSplashThenMainMenu()
     QVERIFY(splash);
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("sobre")});
     QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
-    QVERIFY(!child(splash, "Command1")->isVisible());
+    QVERIFY(!findControl(splash, "Command1")->isVisible());
     QVERIFY(isTopmost(splash));
     QVERIFY(isCentred(splash));
 
-    auto* timer1 = child<QTimer>(splash, "Timer1");
+    auto* timer1 = findControl<QTimer>(splash, "Timer1");
     QCOMPARE(timer1->timerType(), Qt::PreciseTimer);
     QCOMPARE(timer1->interval(), 800);
     QVERIFY(timer1->isActive());
@@ -157,13 +152,13 @@ void TstShell::splashWaitsWhileInformationIsOpen()
     Program program(recorders.services);
     program.start();
     QPointer<QWidget> splash = open(program, "sobre");
-    auto* timer1 = child<QTimer>(splash, "Timer1");
+    auto* timer1 = findControl<QTimer>(splash, "Timer1");
 
     bool runningWhileOpen = true;
     recorders.dialogs.onMessage = [&](const RecordedMessage&) {
         runningWhileOpen = timer1->isActive();
     };
-    QTest::mouseClick(child(splash, "Image2"), Qt::LeftButton);
+    QTest::mouseClick(findControl(splash, "Image2"), Qt::LeftButton);
     QCOMPARE(recorders.dialogs.messages.size(), 1);
     QVERIFY(!runningWhileOpen);
     // Afterwards the splash goes on to the main menu as before.
@@ -196,8 +191,9 @@ void TstShell::mainMenuLayout_data()
     QTest::addColumn<bool>("bold");
     const auto row = [](const char* name, const char* text, int l, int t, int w, int h,
                         qreal points, bool bold) {
-        QTest::addRow("%s", name) << QString::fromLatin1(name) << QString::fromLatin1(text)
-                                  << twipsRect(l, t, w, h) << points << bold;
+        QTest::addRow("%s", controlRowName(name, text).constData())
+            << QString::fromLatin1(name) << QString::fromLatin1(text) << twipsRect(l, t, w, h)
+            << points << bold;
     };
     row("Panel3D1", "Choose an exercise and click the icon", 360, 240, 5295, 750, 14.25, true);
     row("AniButton1", "1&a", 240, 1200, 1215, 510, 13.5, true);
@@ -272,7 +268,7 @@ void TstShell::mainMenuLoad()
     // The tab order of the buttons, round and round.
     const QStringList order{"AniButton1",     "AniButton3",     "AniButton4",    "Command1",
                             "AniPushButton1", "AniPushButton2", "AniPushButton3"};
-    QWidget* focus = child(menu, "AniButton1");
+    QWidget* focus = findControl(menu, "AniButton1");
     for (int i = 0; i <= order.size(); ++i) {
         QCOMPARE(focus->objectName(), order.at(i % order.size()));
         focus = focus->nextInFocusChain();
@@ -311,7 +307,7 @@ void TstShell::mainMenuKeyboard()
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     menu->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(menu));
-    QCOMPARE(QApplication::focusWidget(), child(menu, "AniButton1"));
+    QCOMPARE(QApplication::focusWidget(), findControl(menu, "AniButton1"));
     auto* button = menu->findChild<QWidget*>(focused);
     button->setFocus();
 
@@ -356,6 +352,63 @@ void TstShell::closingMainMenuLeavesBackground()
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("hatter")});
 }
 
+namespace {
+
+// The window's close control as the window system reports it: a close
+// event to the window itself, not a close by the program.
+void useCloseControl(QWidget* window)
+{
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
+}
+
+} // namespace
+
+void TstShell::closeControl_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("left");
+    QTest::addRow("main menu: ends the run, as End does") << QString() << "alap" << QStringList();
+    const QStringList menu{QStringLiteral("alap"), QStringLiteral("hatter")};
+    QTest::addRow("drill window: back to the main menu, as Exit") << "AniPushButton1"
+                                                                  << "h09d1" << menu;
+    QTest::addRow("rewrite window: back to the main menu, as Exit") << "AniPushButton2"
+                                                                    << "h09d4" << menu;
+}
+
+// The title bar's close button (or Alt+F4) of a window does what its End or
+// Exit button does, so that the learner is never left with the bare
+// background: the main menu is not on screen while an exercise is.
+void TstShell::closeControl()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QStringList, left);
+    RecordingServices recorders;
+    Program program(recorders.services);
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
+    if (!opener.isEmpty()) {
+        QTest::mouseClick(findControl<QPushButton>(menu, qPrintable(opener)), Qt::LeftButton);
+        destroyClosed();
+        QTest::mouseClick(findControl<QPushButton>(open(program, qPrintable(window)), "Command1"),
+                          Qt::LeftButton);
+    }
+    const int exerciseNo = program.shared().exerciseNo;
+    QWidget* closing = open(program, qPrintable(window));
+    QVERIFY(closing && closing->isVisible());
+
+    QTimer::singleShot(0, closing, [closing] { useCloseControl(closing); });
+    if (left.isEmpty()) {
+        QCOMPARE(runUntilEnd(), 0);
+    } else {
+        QTRY_VERIFY(!open(program, qPrintable(window)));
+        QCOMPARE(program.shared().exerciseNo, exerciseNo);
+    }
+    destroyClosed();
+    QCOMPARE(visibleWindows(), left);
+}
+
 void TstShell::closingLastWindowEndsProgram()
 {
     RecordingServices recorders;
@@ -377,7 +430,7 @@ void TstShell::endClosesEverything()
     program.showAbout();
     QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter"),
                                             QStringLiteral("sobre")}));
-    QTimer::singleShot(0, child<QPushButton>(menu, "Command1"), &QPushButton::click);
+    QTimer::singleShot(0, findControl<QPushButton>(menu, "Command1"), &QPushButton::click);
     QCOMPARE(runUntilEnd(), 0);
     QVERIFY(visibleWindows().isEmpty());
     destroyClosed();
@@ -523,14 +576,14 @@ void TstShell::navigation()
         if (other->objectName() == disabled)
             QVERIFY(!other->isEnabled());
     }
-    QVERIFY(child(opened, qPrintable(disabled)));
-    QCOMPARE(child<QLabel>(opened, "Label2")->text(), instruction);
+    QVERIFY(findControl(opened, qPrintable(disabled)));
+    QCOMPARE(findControl<QLabel>(opened, "Label2")->text(), instruction);
     if (target == QLatin1String("h09d4"))
         return;
-    QCOMPARE(child<QLabel>(opened, "Label7")->text(), label);
-    QLabel* hintLabel = child<QLabel>(opened, "Label3");
+    QCOMPARE(findControl<QLabel>(opened, "Label7")->text(), label);
+    QLabel* hintLabel = findControl<QLabel>(opened, "Label3");
     QCOMPARE(hintLabel->isVisible(), !hint.isEmpty());
-    QCOMPARE(child(opened, "Picture1")->isVisible(), hint.isEmpty());
+    QCOMPARE(findControl(opened, "Picture1")->isVisible(), hint.isEmpty());
     if (!hint.isEmpty())
         QCOMPARE(hintLabel->text(), hint);
 }
@@ -542,10 +595,10 @@ void TstShell::aboutStaysWhileExerciseOpens()
     program.shared().aboutSeen = 1;
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     program.showAbout();
-    child<QAbstractButton>(menu, "AniButton4")->click();
+    findControl<QAbstractButton>(menu, "AniButton4")->click();
     QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("h09d1"), QStringLiteral("hatter"),
                                             QStringLiteral("sobre")}));
-    child<QAbstractButton>(open(program, "h09d1"), "Command3")->click();
+    findControl<QAbstractButton>(open(program, "h09d1"), "Command3")->click();
     QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter"),
                                             QStringLiteral("sobre")}));
 }
@@ -576,7 +629,7 @@ void TstShell::handPointsWithItsFingertip()
     RecordingServices recorders;
     Program program(recorders.services);
     QWidget* menu = program.slot(WindowId::MainMenu).show();
-    const QCursor pointer = child(menu, "AniButton1")->cursor();
+    const QCursor pointer = findControl(menu, "AniButton1")->cursor();
     const QImage hand = pointer.pixmap().toImage();
     const QPoint hotSpot = pointer.hotSpot();
     QCOMPARE(hand.size(), QSize(32, 32));
@@ -636,18 +689,18 @@ void TstShell::aboutForm()
     QVERIFY(about && about->isVisible());
     QVERIFY(menu->isVisible());
     QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
-    auto* ok = child<QPushButton>(about, "Command1");
+    auto* ok = findControl<QPushButton>(about, "Command1");
     QVERIFY(ok->isVisible() && ok->isEnabled());
     QCOMPARE(ok->text(), QStringLiteral("&OK"));
-    QVERIFY(!child<QTimer>(about, "Timer1")->isActive());
-    QVERIFY(child<QTimer>(about, "Timer2")->isActive());
+    QVERIFY(!findControl<QTimer>(about, "Timer1")->isActive());
+    QVERIFY(findControl<QTimer>(about, "Timer2")->isActive());
     QVERIFY(isTopmost(about));
     QVERIFY(isCentred(about));
-    QCOMPARE(child(about, "Image1")->accessibleName(), QStringLiteral("Logo"));
-    QCOMPARE(child(about, "Image2")->accessibleName(), QStringLiteral("More information"));
-    QCOMPARE(child<QLabel>(about, "Label1")->text(), QStringLiteral("On the basis of the book: ") +
-                                                         QString::fromUtf8(product::BookTitle) +
-                                                         QStringLiteral("  "));
+    QCOMPARE(findControl(about, "Image1")->accessibleName(), QStringLiteral("Logo"));
+    QCOMPARE(findControl(about, "Image2")->accessibleName(), QStringLiteral("More information"));
+    QCOMPARE(findControl<QLabel>(about, "Label1")->text(),
+             QStringLiteral("On the basis of the book: ") + QString::fromUtf8(product::BookTitle) +
+                 QStringLiteral("  "));
 
     // However long it stays, it neither closes nor opens anything itself.
     QTest::qWait(1000);
@@ -680,7 +733,7 @@ void TstShell::okClosesAbout()
     program.slot(WindowId::MainMenu).show();
     program.showAbout();
     QWidget* about = open(program, "sobre");
-    QTest::mouseClick(child(about, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(findControl(about, "Command1"), Qt::LeftButton);
     QVERIFY(!about->isVisible());
     destroyClosed();
     QVERIFY(!program.slot(WindowId::About).isOpen());
@@ -695,13 +748,13 @@ void TstShell::logoCycles()
     program.shared().aboutSeen = 1;
     program.showAbout();
     QWidget* about = open(program, "sobre");
-    auto* timer2 = child<QTimer>(about, "Timer2");
+    auto* timer2 = findControl<QTimer>(about, "Timer2");
     QCOMPARE(timer2->interval(), 700);
     QCOMPARE(timer2->timerType(), Qt::PreciseTimer);
 
-    const auto shown = [&] { return child<QLabel>(about, "Image1")->pixmap().cacheKey(); };
+    const auto shown = [&] { return findControl<QLabel>(about, "Image1")->pixmap().cacheKey(); };
     const auto frame = [&](const char* name) {
-        return child<QLabel>(about, name)->pixmap().cacheKey();
+        return findControl<QLabel>(about, name)->pixmap().cacheKey();
     };
     QCOMPARE(shown(), frame("Image3"));
     QSignalSpy ticks(timer2, &QTimer::timeout);
@@ -717,7 +770,7 @@ void TstShell::informationMessage()
     Program program(recorders.services);
     program.shared().aboutSeen = 1;
     program.showAbout();
-    QTest::mouseClick(child(open(program, "sobre"), "Image2"), Qt::LeftButton);
+    QTest::mouseClick(findControl(open(program, "sobre"), "Image2"), Qt::LeftButton);
     QCOMPARE(recorders.dialogs.messages.size(), 1);
     const RecordedMessage& message = recorders.dialogs.messages.first();
     QCOMPARE(message.icon, QMessageBox::Information);
@@ -748,7 +801,7 @@ void TstShell::informationMessageInRealBox()
     program.shared().aboutSeen = 1;
     program.showAbout();
     ModalBoxCloser closer;
-    QTest::mouseClick(child(open(program, "sobre"), "Image2"), Qt::LeftButton);
+    QTest::mouseClick(findControl(open(program, "sobre"), "Image2"), Qt::LeftButton);
     QCOMPARE(closer.texts, QStringList{AboutWindow::informationMessage()});
     QCOMPARE(closer.titles, QStringList{QStringLiteral("About Zimbo!")});
     QCOMPARE(closer.icons, QList<QMessageBox::Icon>{QMessageBox::Information});

@@ -1,6 +1,32 @@
 #include "fake_speech_server.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalSocket>
+
+QString speechSocket(const QString& home)
+{
+    return home + QStringLiteral("/speechd.sock");
+}
+
+bool keepSpeechPrivate(const QString& home)
+{
+    // The client library starts "speech-dispatcher --spawn" where it finds no
+    // server; the user configuration here makes that decline.
+    const QString config = home + QStringLiteral("/config");
+    const QString runtime = home + QStringLiteral("/run");
+    if (!QDir().mkpath(config + QStringLiteral("/speech-dispatcher")) || !QDir().mkpath(runtime))
+        return false;
+    QFile conf(config + QStringLiteral("/speech-dispatcher/speechd.conf"));
+    if (!conf.open(QIODevice::WriteOnly) || conf.write("DisableAutoSpawn\n") < 0)
+        return false;
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    qputenv("SPEECHD_ADDRESS", "unix_socket:" + speechSocket(home).toLocal8Bit());
+    return true;
+}
 
 FakeSpeechServer::FakeSpeechServer(Behaviour behaviour, const QString& socketPath)
     : m_behaviour(behaviour), m_silent(behaviour == Behaviour::NeverAnswers)

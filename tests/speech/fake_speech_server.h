@@ -5,6 +5,12 @@
 
 class QLocalSocket;
 
+// Makes the speech engine of this process look for its server at
+// speechSocket(home) only, and forbids it to start the desktop's own
+// speech-dispatcher where it finds none. For initTestCase, before any engine.
+bool keepSpeechPrivate(const QString& home);
+QString speechSocket(const QString& home);
+
 // A speech server of the test's own on a Unix socket, speaking just enough of
 // speech-dispatcher's protocol (SSIP) for Qt's engine, and able to stop
 // answering, as a real server does without a sound device.

@@ -31,7 +31,7 @@ private slots:
 
 private:
     // Where the engine finds its server; a fresh path for each test.
-    QString socketPath() const { return m_home.filePath(QStringLiteral("speechd.sock")); }
+    QString socketPath() const { return speechSocket(m_home.path()); }
 
     QTemporaryDir m_home;
 };
@@ -39,22 +39,7 @@ private:
 void TstSpeaker::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    // The engine talks to the test's servers only. Where it finds none it
-    // would start the desktop's own speech-dispatcher: the configuration here
-    // forbids that.
-    const QString config = m_home.filePath(QStringLiteral("config"));
-    QVERIFY(QDir().mkpath(config + QStringLiteral("/speech-dispatcher")));
-    QFile conf(config + QStringLiteral("/speech-dispatcher/speechd.conf"));
-    QVERIFY(conf.open(QIODevice::WriteOnly));
-    conf.write("DisableAutoSpawn\n");
-    conf.close();
-    const QString runtime = m_home.filePath(QStringLiteral("run"));
-    QVERIFY(QDir().mkpath(runtime));
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("HOME", m_home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-    qputenv("SPEECHD_ADDRESS", "unix_socket:" + socketPath().toLocal8Bit());
+    QVERIFY(keepSpeechPrivate(m_home.path()));
 }
 
 void TstSpeaker::init()

@@ -14,18 +14,6 @@ void DialogRecorder::message(QWidget*, QMessageBox::Icon icon, const QString& ti
         onMessage(messages.constLast());
 }
 
-double ScriptedRandom::next()
-{
-    if (source)
-        return source();
-    if (script.isEmpty())
-        return 0.0;
-    const double value = script.at(qMin(position, script.size() - 1));
-    if (position < script.size())
-        ++position;
-    return value;
-}
-
 ModalBoxCloser::ModalBoxCloser(QObject* parent) : QObject(parent)
 {
     startTimer(10);

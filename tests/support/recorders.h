@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/random_source.h"
 #include "common/services.h"
 #include "common/speaker.h"
+#include "support/scripted_random.h"
 
 #include <QList>
 #include <QMessageBox>
@@ -38,30 +38,6 @@ class BellRecorder : public Bell
 public:
     void beep() override { ++count; }
     int count = 0;
-};
-
-// Plays back given values; after the script, repeats the last value.
-// Reseeding changes nothing, so tests know every draw in advance.
-class ScriptedRandom : public RandomSource
-{
-public:
-    ScriptedRandom() = default;
-    explicit ScriptedRandom(QList<double> values) : script(std::move(values)) {}
-
-    void reseed() override { ++reseeds; }
-    double next() override;
-
-    // A value that makes singleDraw(low, high) give exactly index.
-    static double forIndex(int index, int low, int high)
-    {
-        return (double(index - low) + 0.5) / double(high - low + 1);
-    }
-
-    QList<double> script;
-    qsizetype position = 0;
-    int reseeds = 0;
-    // When set, asked for each value instead of the script.
-    std::function<double()> source;
 };
 
 // Records what would be said instead of saying it. Its voice is the one the

@@ -1,7 +1,7 @@
 #include "common/answer.h"
 #include "rewrite/rewrite_window.h"
-#include "scan_from_start.h"
 #include "support/recorders.h"
+#include "support/scan_from_start.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -33,7 +33,7 @@ constexpr qsizetype Megabyte = 1 << 20;
 
 } // namespace
 
-class BenchSp : public QObject
+class BenchAnswerTidy : public QObject
 {
     Q_OBJECT
 
@@ -46,7 +46,7 @@ private slots:
     void answerBox();
 };
 
-void BenchSp::onePass_data()
+void BenchAnswerTidy::onePass_data()
 {
     QTest::addColumn<qsizetype>("length");
     QTest::addRow("256 KiB") << Megabyte / 4;
@@ -54,7 +54,7 @@ void BenchSp::onePass_data()
     QTest::addRow("1 MiB") << Megabyte;
 }
 
-void BenchSp::onePass()
+void BenchAnswerTidy::onePass()
 {
     QFETCH(qsizetype, length);
     const QString text = pastedText(length, false);
@@ -67,7 +67,7 @@ void BenchSp::onePass()
     QVERIFY(replaced.text.size() < text.size());
 }
 
-void BenchSp::scanFromStart_data()
+void BenchAnswerTidy::scanFromStart_data()
 {
     QTest::addColumn<qsizetype>("length");
     QTest::addRow("8 KiB") << qsizetype(8 << 10);
@@ -77,7 +77,7 @@ void BenchSp::scanFromStart_data()
 
 // The step-by-step form, for comparison: its cost grows with the square of
 // the length.
-void BenchSp::scanFromStart()
+void BenchAnswerTidy::scanFromStart()
 {
     QFETCH(qsizetype, length);
     const QString text = pastedText(length, false);
@@ -89,7 +89,7 @@ void BenchSp::scanFromStart()
     QCOMPARE(replaced.text, replaceByBlank(text, QStringLiteral("  ")).text);
 }
 
-void BenchSp::answerBox_data()
+void BenchAnswerTidy::answerBox_data()
 {
     QTest::addColumn<bool>("lines");
     QTest::addColumn<bool>("pasteOnly");
@@ -102,7 +102,7 @@ void BenchSp::answerBox_data()
 // A megabyte pasted into the answer box of the window, and Next pressed: the
 // tidy-up in the box, the capital step and the check. The paste itself is
 // measured for comparison.
-void BenchSp::answerBox()
+void BenchAnswerTidy::answerBox()
 {
     QFETCH(bool, lines);
     QFETCH(bool, pasteOnly);
@@ -144,5 +144,5 @@ void BenchSp::answerBox()
     QCOMPARE(recording.dialogs.messages.size(), 2); // the capital warning, then wrong
 }
 
-QTEST_MAIN(BenchSp)
-#include "bench_sp.moc"
+QTEST_MAIN(BenchAnswerTidy)
+#include "bench_answer_tidy.moc"

@@ -1,0 +1,180 @@
+#!/bin/bash
+# Runs the program on a virtual X display under a window manager that frames
+# its windows (openbox), goes through it with the keyboard and the mouse as a
+# learner would, and looks at every window from outside, as the X server and
+# the window manager have it:
+# - each centred window stands, frame and title bar included, in the middle
+#   of the 1280 x 1024 screen within a pixel, and opens there without moving;
+# - a click on the background window leaves the program's windows above it,
+#   with On&Top switched off too;
+# - the close control (Alt+F4) of an exercise window goes back to the main
+#   menu, and that of the main menu ends the program.
+#
+#     window_manager.sh ZIMBO WORK_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=../packaging/common.sh
+. "$here/../packaging/common.sh"
+[ $# -eq 2 ] || fail "usage: $0 ZIMBO WORK_DIR"
+zimbo=$1 work=$2
+need Xvfb openbox xdotool xprop xwininfo
+rm -rf "$work"
+mkdir -p "$work"
+
+pids=""
+stop() {
+    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
+}
+trap stop EXIT
+
+start_xvfb "$work"
+pids=$xvfb_pid
+export DISPLAY=$xvfb_display
+openbox >"$work/openbox.log" 2>&1 &
+pids="$! $pids"
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start"
+
+# The program's voice finds no speech server here, and starts none.
+# shellcheck source-path=SCRIPTDIR source=../support/speechd-session.sh
+. "$here/../support/speechd-session.sh"
+(
+    speech_off "$work/speech"
+    QT_QPA_PLATFORM=xcb exec "$zimbo" >"$work/zimbo.log" 2>&1
+) &
+zimbo_pid=$!
+pids="$zimbo_pid $pids"
+
+# The id of the visible window whose title matches the pattern.
+window() {
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    cat "$work/zimbo.log" >&2
+    fail "no window titled '$1'"
+}
+
+# "LEFT TOP WIDTH HEIGHT" of the window with its frame: the client area as
+# the X server places it, widened by the frame the window manager reports.
+outer() {
+    local info extents
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) || return 1
+    extents=$(sed -n 's/.*= //p' <<<"$extents" | tr -d ' ')
+    [ -n "$extents" ] || extents=0,0,0,0
+    awk -v e="$extents" '
+        /Absolute upper-left X/ { x = $NF }
+        /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF }
+        /^ *Height:/ { h = $NF }
+        END {
+            split(e, f, ",")   # left, right, top, bottom
+            print x - f[1], y - f[3], w + f[1] + f[2], h + f[3] + f[4]
+        }' <<<"$info"
+}
+
+# Watches the window for a quarter of a second from its first appearance, or
+# while it stays (the splash goes by itself): it must not move, and it must
+# stand in the middle of the screen.
+check_centred() {
+    local name=$1 id=$2 first place
+    first=$(outer "$id") || fail "the $name went before it could be measured"
+    for _ in $(seq 5); do
+        sleep 0.05
+        place=$(outer "$id") || break
+        [ "$place" = "$first" ] || fail "the $name moved after it opened: from $first to $place"
+    done
+    read -r left top width height <<<"$first"
+    awk -v l="$left" -v t="$top" -v w="$width" -v h="$height" -v name="$name" 'BEGIN {
+        cl = (1280 - w) / 2; ct = (1024 - h) / 2
+        printf "the %s stands at (%d, %d), %d x %d with its frame; centred is (%.1f, %.1f)\n",
+            name, l, t, w, h, cl, ct
+        if (l - cl > 1 || cl - l > 1 || t - ct > 1 || ct - t > 1) exit 1
+    }' || fail "the $name is not centred"
+}
+
+# Whether the first window lies above the second in the window manager's
+# stacking order of its clients (bottom to top).
+above() {
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d ',')
+    awk -v a="$(printf '0x%x' "$1")" -v b="$(printf '0x%x' "$2")" '{
+        for (i = 1; i <= NF; i++) { if ($i == a) pa = i; if ($i == b) pb = i }
+    } END { exit !(pa && pb && pa > pb) }' <<<"$order"
+}
+
+# A click on the background, far from the program's other windows, as a
+# learner clicks beside a window.
+click_background() {
+    xdotool mousemove --sync 20 1000 click 1
+    sleep 0.3
+}
+
+splash=$(window "About Zimbo!")
+check_centred splash "$splash"
+
+menu=$(window "Z I M B O !  ---")
+check_centred "main menu" "$menu"
+background=$(window "^   Z I M B O  !$")
+
+# Help > About...: the About window stays above the background, and above
+# the main menu it was opened from.
+xdotool windowactivate --sync "$menu" key --clearmodifiers alt+h
+sleep 0.3
+xdotool key a
+about=$(window "About Zimbo!")
+click_background
+above "$about" "$background" || fail "a click on the background buried the About window"
+above "$about" "$menu" || fail "a click on the background put the main menu over the About window"
+above "$menu" "$background" || fail "a click on the background buried the main menu"
+echo "a click on the background leaves the About window and the main menu above it"
+xdotool windowactivate --sync "$about" key --clearmodifiers Return
+sleep 0.3
+
+xdotool windowactivate --sync "$menu" key --clearmodifiers alt+b
+drill=$(window "Zimbo! 9\. lecke: 1b\.")
+check_centred "drill window" "$drill"
+
+# On&Top switched off: the drill window still stays above the background.
+xdotool windowactivate --sync "$drill" key --clearmodifiers alt+o
+sleep 0.3
+xdotool key t
+sleep 0.3
+click_background
+above "$drill" "$background" || fail "with On&Top off, a click on the background buried the drill window"
+echo "with On&Top off, a click on the background leaves the drill window above it"
+
+# The close control of the drill window: back to the main menu.
+xdotool windowactivate --sync "$drill" key --clearmodifiers alt+F4
+menu=$(window "Z I M B O !  ---")
+check_centred "main menu, back from the drill window" "$menu"
+if xdotool search --onlyvisible --name "Zimbo! 9\. lecke" >/dev/null 2>&1; then
+    fail "the drill window is still open after its close control"
+fi
+echo "the drill window's close control goes back to the main menu"
+
+xdotool windowactivate --sync "$menu" key --clearmodifiers alt+4
+rewrite=$(window "Zimbo! 9\. lecke: 4\.")
+check_centred "rewrite window" "$rewrite"
+xdotool windowactivate --sync "$rewrite" key --clearmodifiers alt+F4
+menu=$(window "Z I M B O !  ---")
+echo "the rewrite window's close control goes back to the main menu"
+
+# The close control of the main menu ends the program.
+xdotool windowactivate --sync "$menu" key --clearmodifiers alt+F4
+for _ in $(seq 100); do
+    kill -0 "$zimbo_pid" 2>/dev/null || break
+    sleep 0.05
+done
+if kill -0 "$zimbo_pid" 2>/dev/null; then
+    fail "the program still runs after the main menu's close control"
+fi
+wait "$zimbo_pid" || fail "the program ended with status $?"
+echo "the main menu's close control ends the program"

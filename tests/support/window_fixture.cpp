@@ -1,0 +1,50 @@
+#include "support/window_fixture.h"
+
+#include "common/accent.h"
+#include "common/form.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QWidget>
+
+QString englishKeys(const QString& text)
+{
+    static const QHash<QChar, QChar> keyOf = [] {
+        QHash<QChar, QChar> map;
+        for (char16_t key = 32; key < 127; ++key) {
+            char16_t letter = key;
+            accent(letter);
+            if (letter != key)
+                map.insert(QChar(letter), QChar(key));
+        }
+        return map;
+    }();
+    QString keys;
+    for (const QChar c : text)
+        keys += keyOf.value(c, c);
+    return keys;
+}
+
+QByteArray controlRowName(const char* name, const QString& caption)
+{
+    constexpr qsizetype Shown = 24;
+    QString readable = withoutAccessKey(caption).trimmed();
+    if (readable.isEmpty())
+        return QByteArray(name);
+    if (readable.size() > Shown)
+        readable = readable.left(Shown).trimmed() + QStringLiteral("...");
+    return QByteArray(name) + " (" + readable.toUtf8() + ")";
+}
+
+QStringList leftOpenWindows()
+{
+    destroyClosed();
+    QStringList names;
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget* window : windows) {
+        const QString name = window->objectName();
+        names.append(name.isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                    : name);
+    }
+    return names;
+}
