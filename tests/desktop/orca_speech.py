@@ -28,7 +28,7 @@ ORCA_PID = int(os.environ["ORCA_PID"])
 RECORD = bool(os.environ.get("ORCA_RECORD"))
 
 # Orca falls silent for this long once it has said all a step makes it say.
-QUIET = 1.0
+QUIET = 0.7
 # Longest wait for an utterance, however slow the machine.
 PATIENCE = 30
 
@@ -58,31 +58,55 @@ def fault(message):
 
 
 class Speech:
-    """The utterances in the speech server's protocol log."""
+    """The utterances in the speech server's protocol log, Orca's and those
+    of any other client (the program's own voice)."""
 
-    # Each text a client sends is logged as "DATA:|TEXT" up to a line "| (LENGTH)".
-    DATA = re.compile(r"DATA:\|(.*?)\r?\n\| \(\d+\)", re.S)
+    # Each text a client sends is logged as "FD:DATA:|TEXT" up to a line
+    # "| (LENGTH)"; a client names itself with SET SELF CLIENT_NAME.
+    DATA = re.compile(r"(\d+):DATA:\|(.*?)\r?\n\| \(\d+\)", re.S)
+    NAME = re.compile(r"SET SELF CLIENT_NAME (\S+)", re.I)
 
     def size(self):
         return os.path.getsize(LOG) if os.path.exists(LOG) else 0
 
-    def since(self, start):
+    def said(self, start):
+        """(client, text) of every utterance since the log's size was start."""
         with open(LOG, "rb") as log:
-            log.seek(start)
             logged = log.read().decode("utf-8", "replace")
+        clients = {}
+        speaking = set()  # the clients whose SPEAK text is being logged
         said = []
-        for data in self.DATA.findall(logged):
-            if data.startswith("<speak>"):
-                text = html.unescape(re.sub(r"<[^>]*>", "", data))
-            elif data.startswith(("CHAR ", "KEY ")):
+        for match in self.DATA.finditer(logged):
+            client, data = match.groups()
+            name = self.NAME.match(data)
+            if name:
+                clients[client] = name.group(1)
+            if client in speaking:
+                if data == ".":
+                    speaking.discard(client)
+                    continue
+            elif data.upper().startswith(("CHAR ", "KEY ")):
                 # A single character or key, spoken by its name.
-                text = data.split(" ", 1)[1]
+                data = data.split(" ", 1)[1]
             else:
+                if data.upper() == "SPEAK":
+                    speaking.add(client)
+                continue  # a command
+            if match.start() < start:
                 continue
-            text = " ".join(text.split())
+            # The text of one line; Orca's is marked up (SSML).
+            text = " ".join(html.unescape(re.sub(r"<[^>]*>", "", data)).split())
             if text:
-                said.append(text)
+                said.append((clients.get(client, client), text))
         return said
+
+    def since(self, start):
+        """What Orca said since the log's size was start."""
+        return [text for client, text in self.said(start) if ":Orca:" in client]
+
+    def others(self, start):
+        """What other clients said since then."""
+        return [(client, text) for client, text in self.said(start) if ":Orca:" not in client]
 
 
 speech = Speech()
@@ -139,7 +163,7 @@ class Unknown(dict):
 
 
 def fill(pattern, context):
-    return pattern.format_map(Unknown({k: re.escape(v) for k, v in context.items()}, r"\S*"))
+    return pattern.format_map(Unknown({k: re.escape(v) for k, v in context.items() if isinstance(v, str)}, r"\S*"))
 
 
 def press(keys, context):
@@ -149,13 +173,13 @@ def press(keys, context):
         if key.startswith("type:"):
             text = key[len("type:"):].format_map(Unknown(context, ""))
             typed = "".join(KEY_OF_LETTER.get(c, c) for c in text)
-            subprocess.run(["xdotool", "type", "--delay", "80", typed], check=True)
+            subprocess.run(["xdotool", "type", "--delay", "150", typed], check=True)
         else:
             subprocess.run(["xdotool", "key", key], check=True)
         time.sleep(0.1)
 
 
-def run_step(path, step, context):
+def run_step(path, step, context, quiet=True):
     start = speech.size()
     if step.keys:
         press(step.keys, context)
@@ -166,7 +190,8 @@ def run_step(path, step, context):
                 break
             fail(f"{path}, {step.name}: Orca did not say {step.says}; it said {speech.since(start)}")
         time.sleep(0.1)
-    wait_quiet(start)
+    if quiet:
+        wait_quiet(start)
     said = speech.since(start)
     print(f"  {step.name} ({step.keys or 'no key'}): {' | '.join(said)}")
     groups = matches(said, step.says, context)
@@ -195,7 +220,7 @@ def run_path(name, steps):
         stderr=subprocess.DEVNULL,
     )
     try:
-        context = {}
+        context = {"path start": start}
         # The main menu after the splash, whatever else was said on the way.
         run_step(name, Step("at start", None, MAIN_MENU_AT_START), context)
         for step in steps:
@@ -204,33 +229,49 @@ def run_path(name, steps):
             else:
                 run_step(name, step, context)
     finally:
-        program.terminate()
-        program.wait(10)
-    if program.returncode not in (0, -15):
+        end(program)
+    if program.returncode != 0:
         fail(f"{name}: the program ended with {program.returncode}")
     wait_quiet(start)
+
+
+def end(program):
+    """Ends the program as a learner does, closing its windows (Alt+F4 to
+    the window manager): one killed would leave the speech server with a
+    client that went without a word."""
+    for _ in range(4):
+        if program.poll() is not None:
+            return
+        subprocess.run(["xdotool", "key", "alt+F4"], check=False)
+        try:
+            program.wait(2)
+        except subprocess.TimeoutExpired:
+            pass
+    program.terminate()
+    program.wait(10)
 
 
 def solve_all(path, context):
     """Answers every item right at the first try, asking Solution for each,
     up to the completion message."""
     for _ in range(200):
-        run_step(path, Step("Solution", "alt+l", [SOLUTION]),
-                 context)
-        run_step(path, Step("close the Solution", "Return", ANSWER_BOX), context)
+        # Orca is not waited for here until it falls silent, only until it has
+        # said what the step is for: eighteen items take long enough.
+        run_step(path, Step("Solution", "alt+l", [SOLUTION, button("OK")]), context, quiet=False)
+        run_step(path, Step("close the Solution", "Return", ANSWER_BOX), context, quiet=False)
         start = speech.size()
         press("ctrl+a type:{solution} Return", context)
         deadline = time.monotonic() + PATIENCE
         while True:
             said = speech.since(start)
-            if matches(said, ["return", r"[^\s.]+|alert .*"], context):
+            if matches(said, ["return", r"[^\s.]+|alert .*"], context) is not None:
                 break
             if time.monotonic() > deadline:
                 fail(f"{path}: neither the next word nor the completion after a right answer: {said}")
             time.sleep(0.1)
         wait_quiet(start)
         said = speech.since(start)
-        if matches(said, ["alert .*"], context):
+        if matches(said, ["alert .*"], context) is not None:
             print(f"  the last right answer: {' | '.join(said)}")
             if matches(said, [MESSAGE_TITLE, COMPLETED, "OK push button."], context) is None:
                 fail(f"{path}: the completion message was not read as title, text, button: {said}")
@@ -240,28 +281,116 @@ def solve_all(path, context):
     fail(f"{path}: the exercise did not end")
 
 
-COMPLETED = r"Congratulations.*|.*[Cc]omplete.*"
+COMPLETED = re.escape(
+    'The exercise has been accomplished. If you want to restart it, click the "Restart" button.')
 SOLUTION = r"The correct solution is: (?P<solution>\S+?)\.?"
+HELP = r'Click the "Start" button and put your solution in the gap\..*'
+DESCRIBED_NOUN = r"Write the possessive form of {word}, 1st person singular \(my\)\.?"
+DESCRIBED_VERB = r"Write the infinitive of {word}\.?"
 
-MAIN_MENU_AT_START = [r"Zimbo! 9\. Lecke frame\.", "1a push button."]
+
+def button(caption):
+    return re.escape(caption) + r" push button\."
+
+
+MAIN_MENU_AT_START = [r"Zimbo! 9\. Lecke frame\.", button("1a")]
+OPEN_1A = Step("open exercise 1a", "Return",
+               [DRILL_TITLE.format(exercise="1a") + r" frame\.", r"1a\. " + button("Start")])
+
+
+def silent_program(path, context):
+    """The program's own voice stays off while a screen reader runs."""
+    others = speech.others(context["path start"])
+    if others:
+        fault(f"{path}: the program spoke while Orca ran: {others}")
+
+
+# Start and the stops after it, in the drill window before Start: 1a, the
+# button of the exercise on, is disabled.
+DRILL_TAB_STOPS = [
+    r"1a\. " + button("Start"), button("Help"), button("Exit"), button("Solution"),
+    button("1b"), button("1c"), button("1abc"), button("2"), button("4"),
+    r"Right answers read only text\.", r"Answer text\.", button("Next"), button("Plus"),
+    button("Char"),
+]
+
+# The same in the rewrite window, the window of exercise 4.
+REWRITE_TAB_STOPS = [
+    button("Start"), button("Help"), button("Exit"), button("Solution"), button("1a"),
+    button("1b"), button("1c"), button("1a-c"), button("2"), r"Rewritten text text\.",
+    r"Lead-in text\.", r"Answer text\.", r"Closing read only text\.", button("Next"),
+    button("Plus"), button("Char"),
+]
+
+
+def program_speaks_when_ticked(path, context):
+    """Once the learner ticks Speak, the program speaks with its own voice."""
+    run_step(path, Step("tick Speak", "alt+o s", [r"(Speak )?(check box|checked).*|.*Speak.*"]),
+             context)
+    start = speech.size()
+    press("ctrl+l", context)
+    deadline = time.monotonic() + PATIENCE
+    while not speech.others(start):
+        if time.monotonic() > deadline:
+            fault(f"{path}: with Speak ticked, Ctrl+L did not make the program speak")
+            return
+        time.sleep(0.1)
+    wait_quiet(start)
+    print(f"  the program's voice (ctrl+l): {speech.others(start)}")
+
+
+def tab_stops(forward, backward):
+    """Tab through the stops, then Shift+Tab back, each announced."""
+    steps = [Step(f"Tab to {name}", "Tab", ["tab", name]) for name in forward]
+    steps += [Step(f"Shift+Tab to {name}", "shift+Tab", ["left shift", name]) for name in backward]
+    return steps
+
 
 PATHS = {
-    "the drill window with the keyboard": [
-        Step("open exercise 1a", "Return",
-             [fill(DRILL_TITLE, {"exercise": "1a"}) + " frame.", "Start push button."]),
-        Step("Start", "space", ANSWER_BOX
-             + [r"Write the possessive form of {word}, 1st person singular \(my\)"]),
+    "a walk through the drill window": [
+        OPEN_1A,
+        Step("Start", "space", ANSWER_BOX + [DESCRIBED_NOUN]),
         Step("a wrong answer", "type:x Return",
-             [MESSAGE_TITLE, re.escape(WRONG), "OK push button."], once=[re.escape(WRONG)]),
+             [MESSAGE_TITLE, re.escape(WRONG), button("OK")], once=[re.escape(WRONG)]),
         Step("close the message", "Return", ["Answer text.", r"{word}x\."]),
-        Step("Solution", "alt+l", [SOLUTION],
+        Step("Solution", "alt+l", [MESSAGE_TITLE, SOLUTION, button("OK")],
              once=[r"The correct solution is: .*"]),
         Step("close the Solution", "Return", ["Answer text."]),
-        Step("a right answer", "ctrl+a type:{solution} Return", ANSWER_BOX),
-        Step("switch to exercise 2", "alt+2", [fill(DRILL_TITLE, {"exercise": "2"})]),
-        Step("Start exercise 2", "alt+s", ANSWER_BOX + [r"Write the infinitive of {word}"]),
-        Step("an accented letter", "type:é", ["e acute"], never=["semicolon"]),
+        Step("a right answer", "ctrl+a type:{solution} Return", ["return", r"(?P<word>[^\s.]+)"],
+             never=[re.escape(WRONG)]),
+        Step("Help", "alt+h", [MESSAGE_TITLE, HELP, button("OK")], once=[HELP]),
+        Step("close the Help", "Return", ["Answer text."]),
+        Step("switch to exercise 2", "alt+2", [r"2\. " + button("Start")]),
+        Step("Start exercise 2", "alt+s", ANSWER_BOX + [DESCRIBED_VERB]),
+        Step("an accented letter, echoed by character", "type:é", ["e acute"],
+             never=["semicolon"]),
         Step("an accented capital", "type:Á", ["A ACUTE"], never=["quote", "double quote"]),
+        silent_program,
+        program_speaks_when_ticked,
+    ],
+    "an exercise to its end, and Restart": [
+        OPEN_1A,
+        Step("switch to exercise 2 with its button", "Tab " * 7 + "space",
+             [r"2\. " + button("Start")]),
+        Step("Start", "space", ANSWER_BOX + [DESCRIBED_VERB]),
+        solve_all,
+        # Back on Start, now Restart (whose accessible name may still be that of
+        # the first caption: the name following the caption is checked in
+        # the accessibility test).
+        Step("close the completion message", "Return", [r"2\. (Re)?[Ss]tart push button\."]),
+        Step("Restart", "alt+s", ANSWER_BOX + [DESCRIBED_VERB]),
+    ],
+    "the Tab stops of the drill window": [
+        OPEN_1A,
+        *tab_stops(DRILL_TAB_STOPS[1:] + DRILL_TAB_STOPS[:1],
+                   DRILL_TAB_STOPS[-1:0:-1] + DRILL_TAB_STOPS[:1]),
+    ],
+    "the Tab stops of the rewrite window": [
+        OPEN_1A,
+        Step("open exercise 4", "alt+4",
+             [r"Zimbo! 9\. lecke: 4\. frame\.", REWRITE_TAB_STOPS[0]]),
+        *tab_stops(REWRITE_TAB_STOPS[1:] + REWRITE_TAB_STOPS[:1],
+                   REWRITE_TAB_STOPS[-1:0:-1] + REWRITE_TAB_STOPS[:1]),
     ],
 }
 
@@ -284,8 +413,10 @@ def main():
             fail(f"Orca did not say it is on within 60 s: {speech.since(0)}")
         time.sleep(0.1)
     wait_quiet(0)
-    for name, steps in PATHS.items():
-        run_path(name, steps)
+    # ORCA_PATHS="NAME|NAME": only these paths, in this order (to look at one).
+    chosen = os.environ.get("ORCA_PATHS")
+    for name in chosen.split("|") if chosen else PATHS:
+        run_path(name, PATHS[name])
     print("Orca said what every path must make it say")
 
 
