@@ -37,6 +37,14 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-liberation2 | fonts-liberation, fonts-dejavu-core")
+# The voice: shlibdeps finds Qt's TextToSpeech library; what speaks through
+# it, Qt's speech-dispatcher plugin, the server and its Hungarian voice, is
+# loaded at run time. Without them "Speak" is disabled and nothing else
+# changes.
+if(ZIMBO_HAVE_SPEECH)
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+        "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
+endif()
 # The synopsis is CPACK_PACKAGE_DESCRIPTION_SUMMARY; this is the text under it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A small desktop drill program for learners of Hungarian as a foreign
 language. It drills the singular possessive suffixes of nouns (exercises
@@ -45,6 +53,6 @@ verb akar in a short story (exercise 4), asking one item at a time and
 checking every typed answer letter for letter.
 .
 The interface is English, the content Hungarian. The accented letters can
-be typed on any keyboard.")
+be typed on any keyboard, and a Hungarian voice can say the right answers.")
 
 include(CPack)

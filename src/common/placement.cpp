@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -148,6 +149,7 @@ public:
         m_frame = frameMargins(window);
     }
 
+    bool frameKnown() const { return !m_frame.isNull(); }
     QSize size() const { return m_window->geometry().marginsAdded(m_frame).size(); }
     QPoint topLeft() const
     {
@@ -173,6 +175,53 @@ private:
     QWidget* m_window;
     QMargins m_frame;
 };
+
+void centerOuter(OuterFrame& outer)
+{
+    const QSizeF screen = screenSize();
+    const QSize size = outer.size();
+    const float left = (float(screen.width()) - float(size.width())) / 2.0f;
+    const float top = (float(screen.height()) - float(size.height())) / 2.0f;
+    outer.moveTo(toPixel(left), toPixel(top));
+}
+
+// Centres the window again once it is on the screen, for a window manager
+// that frames windows but cannot tell the frame beforehand: the one move
+// that cannot be avoided there.
+class CenterWhenFramed : public QObject
+{
+public:
+    explicit CenterWhenFramed(QWidget* window) : QObject(window), m_window(window)
+    {
+        window->windowHandle()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && m_window->isVisible()) {
+            // After the expose: the frame is known by then.
+            QTimer::singleShot(0, m_window, [window = m_window] {
+                OuterFrame outer(window);
+                if (outer.frameKnown())
+                    centerOuter(outer);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
+// Where the window manager did not tell the frame before the window is
+// shown, and one may come.
+void centerAgainWhenFramed(QWidget* window, const OuterFrame& outer)
+{
+    if (!outer.frameKnown() && !window->isVisible() && window->windowHandle() &&
+        QGuiApplication::platformName() == QLatin1String("xcb"))
+        new CenterWhenFramed(window);
+}
 
 } // namespace
 
@@ -224,12 +273,10 @@ void keepAboveOwner(QWidget* window, QWidget* owner)
             // The window's own handle: Qt may have made the native window
             // afresh when it showed it.
             const auto native = static_cast<xcb_window_t>(window->windowHandle()->winId());
-            const auto parent =
-                static_cast<xcb_window_t>(guardedOwner->windowHandle()->winId());
+            const auto parent = static_cast<xcb_window_t>(guardedOwner->windowHandle()->winId());
             xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native,
                                 XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &parent);
             xcb_flush(connection);
-
         },
         Qt::QueuedConnection);
 #endif
@@ -237,12 +284,9 @@ void keepAboveOwner(QWidget* window, QWidget* owner)
 
 void center(QWidget* window)
 {
-    const QSizeF screen = screenSize();
     OuterFrame outer(window);
-    const QSize size = outer.size();
-    const float left = (float(screen.width()) - float(size.width())) / 2.0f;
-    const float top = (float(screen.height()) - float(size.height())) / 2.0f;
-    outer.moveTo(toPixel(left), toPixel(top));
+    centerOuter(outer);
+    centerAgainWhenFramed(window, outer);
 }
 
 void centerInline(QWidget* window)
@@ -253,6 +297,7 @@ void centerInline(QWidget* window)
     outer.moveTo(outer.topLeft().x(), toPixel(top));
     const float left = float(screen.width()) / 2.0f - float(outer.size().width()) / 2.0f;
     outer.moveTo(toPixel(left), outer.topLeft().y());
+    centerAgainWhenFramed(window, outer);
 }
 
 QAction* addOnTopMenu(QMainWindow* window)
@@ -273,13 +318,13 @@ QAction* addOnTopMenu(QMainWindow* window)
     return item;
 }
 
-void toggleOnTop(QWidget* window, QAction* mnuOntop)
+void toggleOnTop(QWidget* window, QAction* onTopItem)
 {
-    if (!mnuOntop->isChecked()) {
+    if (!onTopItem->isChecked()) {
         sendStackingRequest(window, InsertAfter::Topmost);
-        mnuOntop->setChecked(true);
+        onTopItem->setChecked(true);
     } else {
         sendStackingRequest(window, InsertAfter::NoTopmost);
-        mnuOntop->setChecked(false);
+        onTopItem->setChecked(false);
     }
 }

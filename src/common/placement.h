@@ -24,7 +24,8 @@ void keepAboveOwner(QWidget* window, QWidget* owner);
 // Centres the window on the primary screen in one move. The size centred is
 // the outer one, frame and title bar included; a window not yet shown asks
 // the window manager beforehand what frame it will get, so that it opens in
-// its place.
+// its place. Where the window manager cannot tell, the window is centred
+// again once it is shown and framed.
 void center(QWidget* window);
 
 // The same placement as two moves, Top before Left, as the main menu and the
@@ -39,4 +40,4 @@ QAction* addOnTopMenu(QMainWindow* window);
 // The On&Top toggle: with the check mark clear, makes the window topmost and
 // sets the mark; otherwise releases it and clears the mark. The request always
 // comes before the mark changes.
-void toggleOnTop(QWidget* window, QAction* mnuOntop);
+void toggleOnTop(QWidget* window, QAction* onTopItem);

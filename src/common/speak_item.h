@@ -29,7 +29,6 @@ public:
     SpeakItem(QMenu* menu, QWidget* window, Speaker& speaker, std::optional<bool>& choice,
               std::function<QString()> onDisplay);
 
-    QAction* action() const { return m_item; }
     // Speaks the text while the item is ticked.
     void speak(const QString& text);
 

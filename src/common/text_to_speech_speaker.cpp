@@ -61,6 +61,8 @@ public:
         setInEngine(true);
         for (const QString& name : QTextToSpeech::availableEngines()) {
             auto* engine = new QTextToSpeech(name, this);
+            // Not its state: the engine reports an error where the locale of
+            // the process has no voice, and speaks Hungarian all the same.
             if (chooseHungarian(*engine)) {
                 m_engine = engine;
                 break;

@@ -1,7 +1,6 @@
 #include "rewrite/rewrite_window.h"
 
 #include "common/accent.h"
-#include "common/answer.h"
 #include "common/fonts.h"
 #include "common/placement.h"
 #include "common/window_id.h"
@@ -53,7 +52,7 @@ constexpr int OwnExercise = 6;
 RewriteWindow::RewriteWindow(SharedState& shared, RewriteState& state, const Services& services,
                              QWidget* parent)
     : ExerciseWindow(WindowId::Rewrite, QStringLiteral("  "), 9225, shared, services, parent),
-      m_state(state)
+      m_state(state), m_run(state)
 {
     createControls();
     load();
@@ -147,16 +146,13 @@ void RewriteWindow::load()
         m_instruction->setText(exercise(6)->instruction);
         m_shared.titleText += exercise(6)->captionSuffix;
         setWindowTitle(m_shared.titleText);
-        fillLeadIns(m_state);
-        fillClosings(m_state);
-        fillAnswers(m_state);
-        fillPhrases(m_state);
+        m_run.fillStory();
     }
 }
 
 void RewriteWindow::unload()
 {
-    m_state.plusMode = 0;
+    m_run.reset();
 }
 
 void RewriteWindow::closeEvent(QCloseEvent* event)
@@ -189,12 +185,7 @@ void RewriteWindow::start()
     m_nextButton->setDefault(true);
 
     m_rewrittenBox->clear();
-    if (m_state.plusMode == 1) {
-        fillFirstPersonPhrases(m_state);
-        fillFirstPersonAnswers(m_state);
-        tellInFirstPerson(m_state);
-    }
-    m_state.idx = 0;
+    m_run.start();
     showSentence();
     if (m_state.plusMode == 0) {
         m_plusHint->show();
@@ -212,76 +203,48 @@ void RewriteWindow::start()
 
 void RewriteWindow::next()
 {
-    m_answer = {m_answerBox->text(), -1, false};
-    replaceByBlankInAnswer(QStringLiteral("  "));
-    if (beginsSentence(m_state.idx))
-        capitaliseAnswer();
-    showAnswer();
-    if (typedAnswer(m_answerBox->text()) == m_state.expectedAnswers()[std::size_t(m_state.idx)])
-        acceptRightAnswer();
+    // The tidied answer goes back into the box in one piece before anything
+    // is shown: every change makes the box lay out all of its text again,
+    // which for a long paste takes far longer than the tidy-up itself.
+    const RewriteRun::Tidied tidied = m_run.tidy(m_answerBox->text());
+    showAnswer(tidied);
+    if (tidied.capitalised) {
+        m_services.bell.beep();
+        message(QMessageBox::Warning, CapitalWarning);
+    }
+    const RewriteRun::Check result = m_run.check(m_answerBox->text());
+    if (result.right)
+        acceptRightAnswer(result);
     else
         showWrongAnswer();
 }
 
-void RewriteWindow::replaceByBlankInAnswer(const QString& search)
+void RewriteWindow::showAnswer(const RewriteRun::Tidied& answer)
 {
-    const Replaced tidied = replaceByBlank(m_answer.text, search);
-    if (tidied.caret < 0)
-        return;
-    m_answer.text = tidied.text;
-    m_answer.caret = tidied.caret;
-    m_answer.changed = true;
-}
-
-void RewriteWindow::capitaliseAnswer()
-{
-    const QString trimmed = trimBlanks(m_answer.text);
-    const QString first = firstCharacter(trimmed);
-    const QString capital = capitalOf(first);
-    if (trimmed != m_answer.text || capital != first) {
-        m_answer.text = capital + trimmed.mid(first.size());
-        m_answer.changed = true;
-    }
-    m_answer.caret = capital.size();
-
-    if (capital != first) {
-        showAnswer();
-        m_services.bell.beep();
-        message(QMessageBox::Warning, CapitalWarning);
-    }
-}
-
-void RewriteWindow::showAnswer()
-{
-    if (m_answer.changed)
-        m_answerBox->setText(m_answer.text);
-    if (m_answer.caret >= 0) {
+    if (answer.changed)
+        m_answerBox->setText(answer.text);
+    if (answer.caret >= 0) {
         QTextCursor cursor = m_answerBox->textCursor();
-        cursor.setPosition(int(m_answer.caret));
+        cursor.setPosition(int(answer.caret));
         m_answerBox->setTextCursor(cursor);
     }
-    m_answer = {};
 }
 
-void RewriteWindow::acceptRightAnswer()
+void RewriteWindow::acceptRightAnswer(const RewriteRun::Check& result)
 {
-    const std::size_t i = std::size_t(m_state.idx);
-    const QString line =
-        rewrittenLine(m_state.leadIns[i], m_state.expectedAnswers()[i], m_state.closings[i]);
     // The sentence as it reads, without the line break and the blank before
     // a sentence that has no lead-in.
-    speak(line.simplified());
+    speak(result.line.simplified());
 
-    if (m_state.idx < RewriteState::SentenceCount - 1) {
-        m_rewrittenBox->appendAtEnd(line);
-        ++m_state.idx;
+    if (!result.completed) {
+        m_rewrittenBox->appendAtEnd(result.line);
         m_answerBox->clear();
         showSentence();
         return;
     }
 
     m_services.bell.beep();
-    m_rewrittenBox->appendAtEnd(line);
+    m_rewrittenBox->appendAtEnd(result.line);
     m_answerBox->clear();
     m_nextButton->setDefault(false);
     m_nextButton->setEnabled(false);
@@ -299,7 +262,7 @@ void RewriteWindow::acceptRightAnswer()
 
 void RewriteWindow::plus()
 {
-    m_state.plusMode = 1;
+    m_run.extend();
     m_firstPersonPicture->show();
     m_plusHint->hide();
     m_plusButton->hide();
@@ -308,7 +271,7 @@ void RewriteWindow::plus()
 QString RewriteWindow::solution() const
 {
     if (runInProgress())
-        return m_state.expectedAnswers()[std::size_t(m_state.idx)];
+        return m_run.expectedAnswer();
     // No sentence on display: the one to come is the story's first, where
     // Start begins, in the person Plus chose. The first-person answers are
     // filled by Start; the window knows them before.

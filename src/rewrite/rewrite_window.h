@@ -2,6 +2,7 @@
 
 #include "common/exercise_window.h"
 #include "common/shared_state.h"
+#include "rewrite/rewrite_run.h"
 #include "rewrite/rewrite_state.h"
 
 class QAction;
@@ -34,9 +35,7 @@ private:
 
     void start();
     void next();
-    void replaceByBlankInAnswer(const QString& search);
-    void capitaliseAnswer();
-    void acceptRightAnswer();
+    void acceptRightAnswer(const RewriteRun::Check& result);
     void plus();
     QString solution() const override;
     QMessageBox::Icon solutionIcon() const override;
@@ -48,10 +47,12 @@ private:
     // The answer box tells a screen reader what to rewrite: the phrase on
     // display, or nothing while none is shown.
     void describeAnswer();
-    // Puts the answer as the tidy-up left it back into the answer box.
-    void showAnswer();
+    // Puts the answer as the tidy-up left it back into the answer box, with
+    // the caret where the tidy-up says.
+    void showAnswer(const RewriteRun::Tidied& answer);
 
     RewriteState& m_state;
+    RewriteRun m_run;
 
     // The controls, with their objectNames.
     QPushButton* m_nextButton = nullptr;    // Command2: Next
@@ -63,17 +64,4 @@ private:
     TextBox* m_leadInBox = nullptr;         // Text2: the lead-in
     TextBox* m_closingBox = nullptr;        // Text3: the closing
     TextBox* m_rewrittenBox = nullptr;      // Text4: the rewritten text
-
-    // The answer while Next tidies it. replaceByBlankInAnswer and
-    // capitaliseAnswer work on this copy, and it
-    // goes back into the box in one piece before anything is shown: every
-    // change makes the box lay out all of its text again, which for a long
-    // paste takes far longer than the tidy-up itself.
-    struct Answer
-    {
-        QString text;
-        qsizetype caret = -1; // where the caret goes; -1 leaves it
-        bool changed = false;
-    };
-    Answer m_answer;
 };

@@ -1,5 +1,4 @@
 #include "common/accent.h"
-#include "common/answer.h"
 #include "common/form.h"
 #include "common/form_style.h"
 #include "common/placement.h"
@@ -36,9 +35,6 @@ private slots:
     void accentMapsEachKey();
     void accentLeavesOtherCodes_data();
     void accentLeavesOtherCodes();
-
-    void typedAnswer_data();
-    void typedAnswer();
 
     void singleDrawFormula_data();
     void singleDrawFormula();
@@ -170,32 +166,6 @@ void TstCommon::accentLeavesOtherCodes()
     char16_t code = typed.unicode();
     accent(code);
     QCOMPARE(QChar(code), typed);
-}
-
-void TstCommon::typedAnswer_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("answer");
-    QTest::addRow("plain") << "ablakom"
-                           << "ablakom";
-    QTest::addRow("blanks around") << "   tanulni  "
-                                   << "tanulni";
-    QTest::addRow("inner blanks kept") << " a  b "
-                                       << "a  b";
-    QTest::addRow("decomposed accents") << QStringLiteral("a\u0301gyam") << "\u00e1gyam";
-    QTest::addRow("decomposed double acute") << QStringLiteral("o\u030bs") << "\u0151s";
-    QTest::addRow("only blanks") << "    "
-                                 << "";
-    QTest::addRow("tab is no blank") << "\tx"
-                                     << "\tx";
-    QTest::addRow("line break is no blank") << "x\r\n"
-                                            << "x\r\n";
-}
-
-void TstCommon::typedAnswer()
-{
-    QFETCH(QString, typed);
-    QTEST(::typedAnswer(typed), "answer");
 }
 
 void TstCommon::singleDrawFormula_data()

@@ -2,6 +2,7 @@
 #include "common/form_style.h"
 #include "shell/picture_button.h"
 #include "shell/picture_caption_button.h"
+#include "support/window_fixture.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -16,6 +17,8 @@ class TstFormStyle : public QObject
     Q_OBJECT
 
 private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
     void initTestCase() { QApplication::setStyle(new FormStyle); }
     void focusedButtonIsMarked_data();
     void focusedButtonIsMarked();

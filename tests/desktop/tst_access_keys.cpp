@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTextEdit>
 
@@ -26,34 +27,51 @@ private slots:
 
 namespace {
 
-// The controls of the window by access key, as "caption" texts; a key with
-// two or more controls is a fault.
-QMap<QString, QStringList> controlsByKey(QWidget* window)
+using ByKey = QMap<QString, QStringList>;
+
+void addCaption(ByKey& byKey, const QString& caption)
 {
-    QMap<QString, QStringList> byKey;
-    const auto add = [&byKey](const QString& caption) {
-        const QKeySequence key = QKeySequence::mnemonic(caption);
-        if (!key.isEmpty())
-            byKey[key.toString(QKeySequence::PortableText)].append(caption);
-    };
-    for (auto* button : window->findChildren<QAbstractButton*>()) {
-        if (button->isVisibleTo(window))
-            add(button->text());
-    }
-    if (auto* main = qobject_cast<QMainWindow*>(window)) {
-        for (QAction* menu : main->menuBar()->actions())
-            add(menu->text());
-    }
-    return byKey;
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    if (!key.isEmpty())
+        byKey[key.toString(QKeySequence::PortableText)].append(caption);
 }
 
+// The captions by access key of each place where the keys must differ: the
+// window (its buttons and the titles of its menus), and each of its menus
+// while it is open (the menu's items).
+QList<ByKey> keyGroups(QWidget* window)
+{
+    QList<ByKey> groups(1);
+    for (auto* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(window))
+            addCaption(groups[0], button->text());
+    }
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        for (QAction* title : main->menuBar()->actions()) {
+            addCaption(groups[0], title->text());
+            if (!title->menu())
+                continue;
+            ByKey items;
+            // Hidden items too: Speak shows once a voice is there.
+            for (QAction* item : title->menu()->actions())
+                addCaption(items, item->text());
+            groups.append(items);
+        }
+    }
+    return groups;
+}
+
+// The keys with two or more controls, with their captions; empty when
+// every key has one control.
 QString clashes(QWidget* window)
 {
     QStringList found;
-    const QMap<QString, QStringList> byKey = controlsByKey(window);
-    for (auto it = byKey.begin(); it != byKey.end(); ++it) {
-        if (it.value().size() > 1)
-            found.append(it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", ")));
+    for (const ByKey& byKey : keyGroups(window)) {
+        for (auto it = byKey.begin(); it != byKey.end(); ++it) {
+            if (it.value().size() > 1)
+                found.append(it.key() + QStringLiteral(": ") +
+                             it.value().join(QStringLiteral(", ")));
+        }
     }
     return found.join(QStringLiteral("; "));
 }

@@ -39,7 +39,9 @@ weston_pid=$!
 pids=$weston_pid
 display=""
 for _ in $(seq 100); do
-    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" 2>/dev/null)
+    # Until weston has written its log there is nothing to read, and under
+    # load that takes a while: a missing log is no failure.
+    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" 2>/dev/null || true)
     [ -n "$display" ] && break
     kill -0 "$weston_pid" 2>/dev/null || break
     sleep 0.1

@@ -8,7 +8,9 @@
 # - a click on the background window leaves the program's windows above it,
 #   with On&Top switched off too;
 # - the close control (Alt+F4) of an exercise window goes back to the main
-#   menu, and that of the main menu ends the program.
+#   menu, and that of the main menu ends the program;
+# - under a window manager that cannot tell the frame beforehand, the
+#   centred windows move once into the middle.
 #
 #     window_manager.sh ZIMBO WORK_DIR
 set -euo pipefail
@@ -39,15 +41,19 @@ for _ in $(seq 100); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start"
 
-# The program's voice finds no speech server here, and starts none.
+# Starts the program on the X display, its output in WORK/NAME.log; sets
+# zimbo_pid. Its voice finds no speech server here, and starts none.
 # shellcheck source-path=SCRIPTDIR source=../support/speechd-session.sh
 . "$here/../support/speechd-session.sh"
-(
-    speech_off "$work/speech"
-    QT_QPA_PLATFORM=xcb exec "$zimbo" >"$work/zimbo.log" 2>&1
-) &
-zimbo_pid=$!
-pids="$zimbo_pid $pids"
+start_program() {
+    (
+        speech_off "$work/speech-$1"
+        QT_QPA_PLATFORM=xcb exec "$zimbo" >"$work/$1.log" 2>&1
+    ) &
+    zimbo_pid=$!
+    pids="$zimbo_pid $pids"
+}
+start_program zimbo
 
 # The id of the visible window whose title matches the pattern.
 window() {
@@ -57,7 +63,7 @@ window() {
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.05
     done
-    cat "$work/zimbo.log" >&2
+    cat "$work"/zimbo*.log >&2
     fail "no window titled '$1'"
 }
 
@@ -178,3 +184,21 @@ if kill -0 "$zimbo_pid" 2>/dev/null; then
 fi
 wait "$zimbo_pid" || fail "the program ended with status $?"
 echo "the main menu's close control ends the program"
+
+# A window manager that frames windows but cannot tell the frame before a
+# window is shown (openbox with _NET_REQUEST_FRAME_EXTENTS taken out of what
+# it says it supports): the windows move once, into the middle of the screen.
+supported=$(xprop -root _NET_SUPPORTED | sed -n 's/.*= //p' | tr -d ' ' | tr ',' '\n' |
+    grep -vx _NET_REQUEST_FRAME_EXTENTS | paste -sd, -)
+xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED "$supported"
+xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS &&
+    fail "_NET_REQUEST_FRAME_EXTENTS could not be taken out of _NET_SUPPORTED"
+start_program zimbo-unframed
+
+# Measured once the window has had time for its move.
+check_centred_later() {
+    sleep 0.3
+    check_centred "$@"
+}
+check_centred_later "splash, framed only when shown" "$(window "About Zimbo!")"
+check_centred_later "main menu, framed only when shown" "$(window "Z I M B O !  ---")"

@@ -2,13 +2,15 @@
 # Builds the Debian package of the build tree with CPack into a scratch folder
 # (as `make package` does into the build tree) and checks its control data:
 # the computed library dependencies, the fonts and the platform plugins, and
-# files owned by root with the usual permissions.
+# files owned by root with the usual permissions. With SPEECH ON (a build
+# with the voice) also Qt's TextToSpeech library and the recommended
+# speech-dispatcher, its Qt plugin and its Hungarian voice.
 #
-#     build_deb.sh BUILD_DIR OUT_DIR
+#     build_deb.sh BUILD_DIR OUT_DIR [SPEECH]
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
-[ $# -eq 2 ] || fail "usage: $0 BUILD_DIR OUT_DIR"
-build=$1 out=$2
+[ $# -eq 2 ] || [ $# -eq 3 ] || fail "usage: $0 BUILD_DIR OUT_DIR [SPEECH]"
+build=$1 out=$2 speech=${3:-OFF}
 need cpack dpkg-deb dpkg-shlibdeps
 
 rm -rf "$out"
@@ -33,6 +35,15 @@ for dep in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6widgets6 (>= ' 'qt6-qpa-plugin
     'fonts-liberation2 | fonts-liberation' 'fonts-dejavu-core'; do
     printf '%s\n' "$depends" | grep -qF -- "$dep" || fail "Depends lacks $dep: $(field Depends)"
 done
+if [ "$speech" = ON ]; then
+    printf '%s\n' "$depends" | grep -qF -- 'libqt6texttospeech6 (>= ' ||
+        fail "Depends lacks libqt6texttospeech6: $(field Depends)"
+    recommends=$(field Recommends | tr ',' '\n' | sed 's/^ *//')
+    for rec in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng; do
+        printf '%s\n' "$recommends" | grep -qx -- "$rec" ||
+            fail "Recommends lacks $rec: $(field Recommends)"
+    done
+fi
 
 listing=$(dpkg-deb --contents "$deb")
 if printf '%s\n' "$listing" | awk '$2 != "root/root"' | grep -q .; then

@@ -10,6 +10,7 @@
 #include "fake_speech_server.h"
 #include "shell/program.h"
 #include "support/recorders.h"
+#include "support/window_fixture.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -87,6 +88,8 @@ class TstSpeakingProgram : public QObject
     Q_OBJECT
 
 private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
     void initTestCase();
     void init();
     void drillGoesOnWhileTheServerIsStuck_data();
