@@ -34,8 +34,10 @@ PATIENCE = 30
 
 # The answer box types the accented letters with these keys (see the README).
 KEY_OF_LETTER = {
-    "á": "'", "é": ";", "í": "`", "ó": "=", "ö": "0", "ő": "[", "ú": "]", "ü": "-", "ű": "\\",
-    "Á": '"', "É": ":", "Í": "~", "Ó": "+", "Ö": ")", "Ő": "{", "Ú": "}", "Ü": "_", "Ű": "|",
+    "á": "'", "é": ";", "í": "`", "ó": "=", "ö": "0",
+    "ő": "[", "ú": "]", "ü": "-", "ű": "\\",
+    "Á": '"', "É": ":", "Í": "~", "Ó": "+", "Ö": ")",
+    "Ő": "{", "Ú": "}", "Ü": "_", "Ű": "|",
 }
 
 DRILL_TITLE = r"Zimbo! 9\. lecke: {exercise}\."
@@ -163,7 +165,8 @@ class Unknown(dict):
 
 
 def fill(pattern, context):
-    return pattern.format_map(Unknown({k: re.escape(v) for k, v in context.items() if isinstance(v, str)}, r"\S*"))
+    known = {k: re.escape(v) for k, v in context.items() if isinstance(v, str)}
+    return pattern.format_map(Unknown(known, r"\S*"))
 
 
 def press(keys, context):
@@ -188,7 +191,8 @@ def run_step(path, step, context, quiet=True):
         if time.monotonic() > deadline:
             if RECORD:
                 break
-            fail(f"{path}, {step.name}: Orca did not say {step.says}; it said {speech.since(start)}")
+            said = speech.since(start)
+            fail(f"{path}, {step.name}: Orca did not say {step.says}; it said {said}")
         time.sleep(0.1)
     if quiet:
         wait_quiet(start)
@@ -267,7 +271,7 @@ def solve_all(path, context):
             if matches(said, ["return", r"[^\s.]+|alert .*"], context) is not None:
                 break
             if time.monotonic() > deadline:
-                fail(f"{path}: neither the next word nor the completion after a right answer: {said}")
+                fail(f"{path}: after a right answer neither the next word nor the end: {said}")
             time.sleep(0.1)
         wait_quiet(start)
         said = speech.since(start)

@@ -30,7 +30,7 @@ skip() {
 if [ -z "${ZIMBO_ORCA_SESSION:-}" ]; then
     need Xvfb openbox xdotool dbus-run-session dbus-send orca speech-dispatcher
     [ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] ||
-        fail "the espeak-ng voice of speech-dispatcher is missing (scripts/install-deps installs it)"
+        fail "speech-dispatcher's espeak-ng voice is missing (scripts/install-deps installs it)"
     rm -rf "$work"
     mkdir -p "$work"
     work=$(cd "$work" && pwd)
@@ -49,7 +49,10 @@ if [ -z "${ZIMBO_ORCA_SESSION:-}" ]; then
     status=0
     ZIMBO_ORCA_SESSION=1 dbus-run-session -- bash "$0" "$zimbo" "$work" 2>"$work/session.log" ||
         status=$?
-    [ -e "$work/session-started" ] || { cat "$work/session.log" >&2; skip "no D-Bus session bus could be started here"; }
+    if [ ! -e "$work/session-started" ]; then
+        cat "$work/session.log" >&2
+        skip "no D-Bus session bus could be started here"
+    fi
     [ "$status" -eq 0 ] || cat "$work/session.log" >&2
     exit "$status"
 fi
@@ -63,6 +66,7 @@ export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 mkdir -p "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME"
 
 orca_pid=""
+# shellcheck disable=SC2317 # run by the trap
 cleanup() {
     if [ -n "$orca_pid" ]; then
         kill "$orca_pid" 2>/dev/null || true
@@ -86,10 +90,14 @@ for _ in $(seq 50); do
     a11y org.a11y.Bus.GetAddress && break
     sleep 0.2
 done
-a11y org.a11y.Bus.GetAddress || { cat "$work/bus.log"; skip "the accessibility bus could not be started here"; }
+if ! a11y org.a11y.Bus.GetAddress; then
+    cat "$work/bus.log"
+    skip "the accessibility bus could not be started here"
+fi
 # What a desktop sets when the learner turns the screen reader on.
 for property in IsEnabled ScreenReaderEnabled; do
-    a11y org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$property" variant:boolean:true
+    a11y org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$property" \
+        variant:boolean:true
 done
 
 start_speechd "$work/speech" null || skip "$speechd_failure"
