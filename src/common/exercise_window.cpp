@@ -106,28 +106,32 @@ QPushButton* ExerciseWindow::exerciseButton(int exerciseNo) const
 
 void ExerciseWindow::help()
 {
-    message(QMessageBox::Information, helpText());
-    m_answerBox->setFocus();
+    if (message(QMessageBox::Information, helpText()))
+        m_answerBox->setFocus();
 }
 
 void ExerciseWindow::showSolution()
 {
     const QString shown = solution();
-    message(solutionIcon(), shown.isEmpty()
-                                ? pressStartFirst(withoutAccessKey(m_startButton->text()))
-                                : SolutionIntro + shown);
-    m_answerBox->setFocus();
+    if (message(solutionIcon(), shown.isEmpty()
+                                    ? pressStartFirst(withoutAccessKey(m_startButton->text()))
+                                    : SolutionIntro + shown))
+        m_answerBox->setFocus();
 }
 
-void ExerciseWindow::showWrongAnswer()
+bool ExerciseWindow::showWrongAnswer()
 {
     m_services.bell.beep();
-    message(QMessageBox::Warning, m_shared.wrongText);
+    return message(QMessageBox::Warning, m_shared.wrongText);
 }
 
-void ExerciseWindow::message(QMessageBox::Icon icon, const QString& text)
+bool ExerciseWindow::message(QMessageBox::Icon icon, const QString& text)
 {
-    m_services.dialogs.message(this, icon, m_shared.titleText, text);
+    // The window may go while the box is open, and the box with it: after
+    // the box only the count of the steps, which outlives the window, is read.
+    const int& steps = runSteps();
+    const int before = steps;
+    return m_services.dialogs.message(this, icon, m_shared.titleText, text) && steps == before;
 }
 
 void ExerciseWindow::speak(const QString& text)

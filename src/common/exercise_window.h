@@ -90,10 +90,13 @@ protected:
     // Solution: the solution of the item on display, then the focus back in
     // the answer box.
     void showSolution();
-    // The beep and the wrong-answer message.
-    void showWrongAnswer();
-    // A modal box with the window's title.
-    void message(QMessageBox::Icon icon, const QString& text);
+    // The beep and the wrong-answer message; false as for message().
+    [[nodiscard]] bool showWrongAnswer();
+    // A modal box with the window's title. False when the step that showed
+    // it must stop there, without touching the window: the window was closed
+    // or destroyed while the box was open (a button that modality does not
+    // block, a tool's close), or the run was given up or moved on.
+    [[nodiscard]] bool message(QMessageBox::Icon icon, const QString& text);
     // Says the Hungarian text while "&Speak" is ticked; never waits for the voice.
     void speak(const QString& text);
 
@@ -110,6 +113,10 @@ protected:
     // What Ctrl+L speaks: the Hungarian on display to be answered; empty
     // while no item is shown.
     virtual QString onDisplay() const = 0;
+    // The count of the steps that a box may not see pass under it (a new run,
+    // a run given up, the story moved on), in the state that outlives the
+    // window.
+    virtual const int& runSteps() const = 0;
 
     SharedState& m_shared;
     Services m_services;

@@ -88,7 +88,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(withoutAccessKey(caption));
+    // No accessible name of its own: Qt names a button by its caption
+    // without the access-key mark, and so follows a caption that changes.
     button->setGeometry(place);
     button->setFont(font);
     return button;

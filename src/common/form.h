@@ -70,7 +70,8 @@ void setColours(QWidget* widget, const QColor& text, const QColor& background = 
 // A single-line border around a label.
 void setSingleBorder(QLabel* label);
 
-// The caption without its access-key marks, as a screen reader should say it.
+// The caption without its access-key marks, as the learner sees it and a
+// screen reader says it.
 QString withoutAccessKey(const QString& caption);
 
 // A picture at its place, shown at its size or stretched to the box.

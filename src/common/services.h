@@ -12,8 +12,19 @@ class Dialogs
 {
 public:
     virtual ~Dialogs() = default;
-    // Shows a modal box with a single OK button; returns when it is closed.
-    virtual void message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+
+    // Shows a modal box with a single OK button over the window and returns
+    // when it is closed. While it is open the window may be closed or
+    // destroyed (an assistive tool presses a button that modality does not
+    // block, the run ends); then the result is false, and the step that asked
+    // for the box must stop without touching its window again. A window
+    // that is closed already gets no box, and false.
+    bool message(QWidget* window, QMessageBox::Icon icon, const QString& title,
+                 const QString& text);
+
+protected:
+    // The box itself, from opening to closing.
+    virtual void showBox(QWidget* window, QMessageBox::Icon icon, const QString& title,
                          const QString& text);
 };
 

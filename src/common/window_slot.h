@@ -21,6 +21,11 @@ public:
     // Creates the window if it is not open, then shows it; returns it.
     QWidget* show()
     {
+        // A window that has been closed is only waiting for the event loop
+        // to delete it; showing it again would bring back a window without
+        // its load, which vanishes a moment later. It is built afresh.
+        if (m_window && m_window->isHidden())
+            m_window = nullptr;
         if (!m_window && m_factory)
             m_window = m_factory();
         if (m_window)

@@ -17,6 +17,7 @@ void DrillRun::reset()
     m_state.plusMode = 0;
     // A miss in an abandoned run does not carry into the next one.
     m_state.missed = 0;
+    ++m_state.run;
 }
 
 void DrillRun::extend()
@@ -48,6 +49,7 @@ bool DrillRun::start(int exerciseNo)
         fillVerbList(m_state);
     }
     m_state.total = pool.total();
+    ++m_state.run;
     return true;
 }
 

@@ -234,11 +234,13 @@ void DrillWindow::next()
     case DrillRun::Check::NotChecked:
         break;
     case DrillRun::Check::Wrong:
-        showWrongAnswer();
+        if (!showWrongAnswer())
+            return;
         break;
     case DrillRun::Check::RightFirstTry:
     case DrillRun::Check::RightAfterMiss:
-        acceptRightAnswer(result);
+        if (!acceptRightAnswer(result))
+            return;
         break;
     }
     // After the last item the focus stays on Restart.
@@ -246,7 +248,7 @@ void DrillWindow::next()
         m_answerBox->setFocus();
 }
 
-void DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
+bool DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
 {
     speak(result.accepted);
     m_recordBox->appendAtEnd(result.recordText);
@@ -255,18 +257,20 @@ void DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
     describeItem();
     m_answerBox->setFocus();
     if (result.completed)
-        showCompletion();
-    else
-        showNextItem();
+        return showCompletion();
+    showNextItem();
+    return true;
 }
 
-void DrillWindow::showCompletion()
+bool DrillWindow::showCompletion()
 {
-    message(QMessageBox::Critical, Completed);
+    if (!message(QMessageBox::Critical, Completed))
+        return false;
     m_nextButton->setEnabled(false);
     m_startButton->setEnabled(true);
     m_startButton->setText(QStringLiteral("Re&start"));
     m_startButton->setFocus();
+    return true;
 }
 
 void DrillWindow::plus()
@@ -288,6 +292,11 @@ QString DrillWindow::solution() const
 bool DrillWindow::runInProgress() const
 {
     return m_run.isActive();
+}
+
+const int& DrillWindow::runSteps() const
+{
+    return m_state.run;
 }
 
 QMessageBox::Icon DrillWindow::solutionIcon() const

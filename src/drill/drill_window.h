@@ -38,13 +38,15 @@ private:
     void next();
     void plus();
     void showNextItem();
-    void acceptRightAnswer(const DrillRun::Check& result);
-    void showCompletion();
+    // False when the step must stop: see message().
+    [[nodiscard]] bool acceptRightAnswer(const DrillRun::Check& result);
+    [[nodiscard]] bool showCompletion();
 
     QString solution() const override;
     QMessageBox::Icon solutionIcon() const override;
     bool runInProgress() const override;
     QString onDisplay() const override;
+    const int& runSteps() const override;
 
     void showItem(const QString& word);
     void showPersonPicture();

@@ -210,13 +210,14 @@ void RewriteWindow::next()
     showAnswer(tidied);
     if (tidied.capitalised) {
         m_services.bell.beep();
-        message(QMessageBox::Warning, CapitalWarning);
+        if (!message(QMessageBox::Warning, CapitalWarning))
+            return;
     }
     const RewriteRun::Check result = m_run.check(m_answerBox->text());
     if (result.right)
         acceptRightAnswer(result);
     else
-        showWrongAnswer();
+        static_cast<void>(showWrongAnswer()); // nothing follows the box
 }
 
 void RewriteWindow::showAnswer(const RewriteRun::Tidied& answer)
@@ -248,7 +249,8 @@ void RewriteWindow::acceptRightAnswer(const RewriteRun::Check& result)
     m_answerBox->clear();
     m_nextButton->setDefault(false);
     m_nextButton->setEnabled(false);
-    message(QMessageBox::Critical, Accomplished);
+    if (!message(QMessageBox::Critical, Accomplished))
+        return;
     m_startButton->setEnabled(true);
     m_plusButton->show();
     m_startButton->setText(QStringLiteral("Re&start"));
@@ -287,6 +289,11 @@ bool RewriteWindow::runInProgress() const
 {
     // Start is disabled from Start to the end of the run.
     return !m_startButton->isEnabled();
+}
+
+const int& RewriteWindow::runSteps() const
+{
+    return m_state.run;
 }
 
 QMessageBox::Icon RewriteWindow::solutionIcon() const

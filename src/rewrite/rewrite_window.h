@@ -41,6 +41,7 @@ private:
     QMessageBox::Icon solutionIcon() const override;
     bool runInProgress() const override;
     QString onDisplay() const override;
+    const int& runSteps() const override;
 
     // Shows sentence idx of the current variant: lead-in, closing and phrase.
     void showSentence();

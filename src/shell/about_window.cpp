@@ -179,8 +179,11 @@ void AboutWindow::moreInformation()
     const bool starting = m_startUpTimer->isActive();
     const int remaining = starting ? qMax(0, m_startUpTimer->remainingTime()) : 0;
     m_startUpTimer->stop();
-    m_services.dialogs.message(this, QMessageBox::Information, QStringLiteral("About Zimbo!"),
-                               informationMessage());
+    // A window closed under its box (by a tool, or with the program) stays
+    // closed, and its timer with it.
+    if (!m_services.dialogs.message(this, QMessageBox::Information, QStringLiteral("About Zimbo!"),
+                                    informationMessage()))
+        return;
     if (starting)
         m_startUpTimer->start(remaining);
 }

@@ -1,7 +1,5 @@
 #include "shell/picture_caption_button.h"
 
-#include "common/form.h"
-
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -19,7 +17,6 @@ PictureCaptionButton::PictureCaptionButton(QWidget* parent, const char* name,
     : QPushButton(caption, parent)
 {
     setObjectName(QString::fromLatin1(name));
-    setAccessibleName(withoutAccessKey(caption));
     setGeometry(place);
     setFont(font);
     setFocusPolicy(Qt::StrongFocus);

@@ -93,6 +93,13 @@ void Program::navigate(WindowId window, const QString& control)
     const Jump* jump = findJump(window, control);
     if (!jump)
         return;
+    // A button of a window that has closed leads nowhere. Its window lingers
+    // until the event loop deletes it, and a click can still reach it there:
+    // an accessible press clicks a moment after it was asked for, and two that
+    // are due at once both click, the second in a window the first has closed.
+    QWidget* source = slot(window).window();
+    if (!source || source->isHidden())
+        return;
     if (jump->exerciseNo != 0)
         m_shared.exerciseNo = jump->exerciseNo;
     QWidget* target = slot(jump->target).show();

@@ -42,6 +42,9 @@ public:
 
     SharedState& shared() { return m_shared; }
     WindowSlot& slot(WindowId window) { return m_slots[std::size_t(window)]; }
+    // The exercise windows' own state; nullptr until the window first opens.
+    const DrillState* drillState() const { return m_drill.get(); }
+    const RewriteState* rewriteState() const { return m_rewrite.get(); }
 
 private:
     QWidget* makeAboutWindow();

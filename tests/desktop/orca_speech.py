@@ -378,10 +378,7 @@ PATHS = {
              [r"2\. " + button("Start")]),
         Step("Start", "space", ANSWER_BOX + [DESCRIBED_VERB]),
         solve_all,
-        # Back on Start, now Restart (whose accessible name may still be that of
-        # the first caption: the name following the caption is checked in
-        # the accessibility test).
-        Step("close the completion message", "Return", [r"2\. (Re)?[Ss]tart push button\."]),
+        Step("close the completion message", "Return", [r"2\. " + button("Restart")]),
         Step("Restart", "alt+s", ANSWER_BOX + [DESCRIBED_VERB]),
     ],
     "the Tab stops of the drill window": [

@@ -96,6 +96,9 @@ private slots:
     void drillDescriptionFollowsTheRun();
     void rewriteDescriptionFollowsTheStory();
 
+    void namesFollowTheCaptions_data();
+    void namesFollowTheCaptions();
+
     void messageBoxIsReadWithItsText();
 
     void altAndAKeyTypesNothing();
@@ -323,6 +326,108 @@ void TstAccessibility::rewriteDescriptionFollowsTheStory()
     }
     QCOMPARE(run.control<QPushButton>("h09d4", "Command1")->text(), QStringLiteral("Re&start"));
     QCOMPARE(box->accessibleDescription(), QString());
+}
+
+void TstAccessibility::namesFollowTheCaptions_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("start"); // what the Start button is read as
+    for (const char* window : {"drill window", "rewrite window"}) {
+        QTest::addRow("%s, loaded", window) << window << "loaded"
+                                            << "Start";
+        QTest::addRow("%s, started", window) << window << "started"
+                                             << "Start";
+        QTest::addRow("%s, one item on", window) << window << "one item on"
+                                                 << "Start";
+        QTest::addRow("%s, run complete", window) << window << "run complete"
+                                                  << "Restart";
+        QTest::addRow("%s, Plus", window) << window << "Plus"
+                                          << "Start";
+        QTest::addRow("%s, restarted", window) << window << "restarted"
+                                               << "Restart";
+    }
+    QTest::addRow("drill window, exercise changed") << "drill window"
+                                                    << "exercise changed"
+                                                    << "Start";
+    QTest::addRow("drill window, exercise changed after a run") << "drill window"
+                                                                << "exercise changed after a run"
+                                                                << "Start";
+}
+
+// Captions and texts change as the run goes: Start becomes Restart, the
+// prompt, the instruction, the labels and the hint change. A screen reader
+// reads each control by what it shows at that moment: no control carries a
+// name of its own that would go stale, and the tree gives the caption.
+void TstAccessibility::namesFollowTheCaptions()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, state);
+    QFETCH(QString, start);
+    ProgramRun run;
+    const bool drill = window == QLatin1String("drill window");
+    const char* name = drill ? "h09d1" : "h09d4";
+    run.showMainMenu();
+    run.click("alap", drill ? "AniPushButton3" : "AniPushButton2");
+    const auto answerRight = [&] {
+        auto* box = run.control<QTextEdit>(name, "Text1");
+        box->setPlainText(QLatin1Char(' ') + run.solution(name));
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    const auto complete = [&] {
+        run.click(name, "Command1");
+        while (run.control<QPushButton>(name, "Command2")->isEnabled())
+            answerRight();
+    };
+    if (state == QLatin1String("started")) {
+        run.click(name, "Command1");
+    } else if (state == QLatin1String("one item on")) {
+        run.click(name, "Command1");
+        answerRight();
+    } else if (state == QLatin1String("run complete")) {
+        complete();
+    } else if (state == QLatin1String("Plus")) {
+        run.click(name, drill ? "Command9" : "Plus");
+    } else if (state == QLatin1String("restarted")) {
+        complete();
+        run.click(name, "Command1");
+    } else if (state == QLatin1String("exercise changed")) {
+        run.click(name, "Command16"); // 1abc, with the person picture
+    } else if (state == QLatin1String("exercise changed after a run")) {
+        complete();
+        run.click(name, "Command10"); // 1a
+    }
+    QWidget* shown = run.window(name);
+    QVERIFY(shown);
+
+    QList<QAccessibleInterface*> nodes;
+    walk(QAccessible::queryAccessibleInterface(shown), nodes);
+    int checked = 0;
+    for (QAccessibleInterface* node : std::as_const(nodes)) {
+        QObject* object = node->object();
+        const QString read = node->text(QAccessible::Name);
+        if (auto* action = qobject_cast<QAction*>(object)) {
+            QCOMPARE(read, shownCaption(action->text()));
+            ++checked;
+            continue;
+        }
+        auto* button = qobject_cast<QAbstractButton*>(object);
+        auto* label = qobject_cast<QLabel*>(object);
+        if (button && !qobject_cast<PictureButton*>(button)) {
+            QVERIFY2(button->accessibleName().isEmpty(), qPrintable(button->objectName()));
+            QVERIFY2(read == shownCaption(button->text()),
+                     qPrintable(button->objectName() + u' ' + read));
+            ++checked;
+        } else if (label && label->pixmap().isNull() && !label->findChild<QLabel*>()) {
+            // A label, not a picture or the frame of one (those have names).
+            QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
+            QVERIFY2(read == label->text(), qPrintable(label->objectName() + u' ' + read));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 10);
+    auto* startButton = run.control<QPushButton>(name, "Command1");
+    QCOMPARE(QAccessible::queryAccessibleInterface(startButton)->text(QAccessible::Name), start);
 }
 
 // The program's message box, the real one: a screen reader reads its title

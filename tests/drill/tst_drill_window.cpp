@@ -12,6 +12,7 @@
 #include "support/recorders.h"
 #include "support/window_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -310,9 +311,11 @@ void TstDrillWindow::layout()
     }
     // Buttons are read by their captions, boxes and the picture by their
     // names; labels are read by their text.
-    if (auto* button = qobject_cast<QPushButton*>(control))
-        QCOMPARE(button->accessibleName(), withoutAccessKey(button->text()));
-    else if (name == QLatin1String("Text1"))
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QVERIFY(button->accessibleName().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                 withoutAccessKey(button->text()));
+    } else if (name == QLatin1String("Text1"))
         QCOMPARE(control->accessibleName(), QStringLiteral("Answer"));
     else if (name == QLatin1String("Text3"))
         QCOMPARE(control->accessibleName(), QStringLiteral("Right answers"));

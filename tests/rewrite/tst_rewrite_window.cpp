@@ -5,6 +5,7 @@
 #include "support/recorders.h"
 #include "support/window_fixture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -353,7 +354,13 @@ void TstRewriteWindow::accessibleNames()
     QVERIFY(session.open());
     auto* control = session.window->client()->findChild<QWidget*>(name);
     QVERIFY(control);
-    QTEST(control->accessibleName(), "accessible");
+    if (qobject_cast<QAbstractButton*>(control)) {
+        // Named by its caption, which no fixed name may hide once it changes.
+        QVERIFY(control->accessibleName().isEmpty());
+        QTEST(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), "accessible");
+    } else {
+        QTEST(control->accessibleName(), "accessible");
+    }
 
     // The menu items are read as their captions without the access key.
     auto* options = session.window->menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions"));

@@ -10,6 +10,7 @@
 #include "support/window_fixture.h"
 #include "support/window_ids.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -235,7 +236,9 @@ void TstShell::mainMenuLayout()
         QCOMPARE(label->text(), text);
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         QCOMPARE(button->text(), text);
-        QCOMPARE(button->accessibleName(), withoutAccessKey(text));
+        QVERIFY(button->accessibleName().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                 withoutAccessKey(text));
     } else {
         QVERIFY(control->accessibleName().isEmpty());
     }

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QTimerEvent>
 
-void DialogRecorder::message(QWidget*, QMessageBox::Icon icon, const QString& title,
+void DialogRecorder::showBox(QWidget*, QMessageBox::Icon icon, const QString& title,
                              const QString& text)
 {
     messages.append({icon, title, text});

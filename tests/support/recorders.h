@@ -23,14 +23,15 @@ struct RecordedMessage
 class DialogRecorder : public Dialogs
 {
 public:
-    void message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                 const QString& text) override;
-
     QList<RecordedMessage> messages;
     std::function<void(const RecordedMessage&)> onMessage;
     // Counts of the bell at the moment of each message, filled when a bell is given.
     class BellRecorder* bell = nullptr;
     QList<int> beepsAtMessage;
+
+protected:
+    void showBox(QWidget* window, QMessageBox::Icon icon, const QString& title,
+                 const QString& text) override;
 };
 
 class BellRecorder : public Bell

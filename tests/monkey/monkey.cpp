@@ -1,0 +1,1033 @@
+#include "monkey.h"
+
+#include "common/shared_state.h"
+#include "drill/drill_engine.h"
+#include "drill/drill_state.h"
+#include "drill/noun_forms.h"
+#include "drill/word_tables.h"
+#include "rewrite/rewrite_state.h"
+#include "rewrite/story_tables.h"
+#include "shell/program.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
+#include <sanitizer/common_interface_defs.h>
+#define MONKEY_SANITIZER_CALLBACK 1
+#endif
+
+namespace {
+
+// An action that takes longer than this is taken for a hang.
+constexpr std::chrono::seconds HangLimit(10);
+// How many actions the trail of a failure shows.
+constexpr int TrailLength = 20;
+// A paste of this many characters now and then.
+constexpr int PasteLength = 100000;
+
+Monkey* running = nullptr;
+
+std::int64_t nowTicks()
+{
+    return std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+// Letters and keys that a learner, or a tool, may type.
+const QStringList RemappedKeys = {QStringLiteral("'"), QStringLiteral(";"), QStringLiteral("`"),
+                                  QStringLiteral("="), QStringLiteral("0"), QStringLiteral("["),
+                                  QStringLiteral("]"), QStringLiteral("-"), QStringLiteral("\\")};
+const QStringList ShiftedKeys = {QStringLiteral("\""), QStringLiteral(":"), QStringLiteral("~"),
+                                 QStringLiteral("+"),  QStringLiteral(")"), QStringLiteral("{"),
+                                 QStringLiteral("}"),  QStringLiteral("_"), QStringLiteral("|")};
+const QString HungarianLetters =
+    QStringLiteral("a\u00e1e\u00e9i\u00edo\u00f3\u00f6\u0151u\u00fa\u00fc\u0171"
+                   "A\u00c1E\u00c9I\u00cdO\u00d3\u00d6\u0150U\u00da\u00dc\u0170"
+                   "bcdfghjklmnprstvzy csz gy ly ny sz ty zs");
+const QStringList Decomposed = {QStringLiteral("o\u030b"), QStringLiteral("u\u0308"),
+                                QStringLiteral("a\u0301"), QStringLiteral("O\u030b"),
+                                QStringLiteral("e\u0301\u0301")};
+const QStringList Foreign = {QStringLiteral("\u00df"), QStringLiteral("\u00e7"),
+                             QStringLiteral("\u00f1"), QStringLiteral("\u0436"),
+                             QStringLiteral("\u0142"), QStringLiteral("\u00f8"),
+                             QStringLiteral("\u6f22"), QStringLiteral("\u05d0")};
+const QStringList Emoji = {QStringLiteral("\U0001F600"), QStringLiteral("\U0001F44D\U0001F3FD"),
+                           QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
+                           QStringLiteral("\u2764\uFE0F")};
+
+QStringList toList(const QString* begin, std::size_t size)
+{
+    QStringList list;
+    for (std::size_t i = 0; i < size; ++i)
+        list.append(QString(begin[i].constData(), begin[i].size())); // a copy of its own
+    return list;
+}
+
+template <std::size_t N> QStringList toList(const std::array<QString, N>& table)
+{
+    return toList(table.data(), N);
+}
+
+template <std::size_t N> bool same(const std::array<QString, N>& table, const QStringList& snapshot)
+{
+    return std::equal(table.cbegin(), table.cend(), snapshot.cbegin(), snapshot.cend());
+}
+
+template <std::size_t N> bool empty(const std::array<QString, N>& table)
+{
+    return std::all_of(table.cbegin(), table.cend(), [](const QString& s) { return s.isEmpty(); });
+}
+
+QString describe(const QObject* object)
+{
+    if (!object)
+        return QStringLiteral("(none)");
+    QString text;
+    if (auto* button = qobject_cast<const QAbstractButton*>(object))
+        text = button->text();
+    else if (auto* action = qobject_cast<const QAction*>(object))
+        text = action->text();
+    const QObject* window = object;
+    if (object->isWidgetType())
+        window = static_cast<const QWidget*>(object)->window();
+    QString where = window->objectName();
+    if (where.isEmpty())
+        where = QString::fromLatin1(window->metaObject()->className());
+    return where + u'/' + object->objectName() + (text.isEmpty() ? QString() : u' ' + text);
+}
+
+QString printable(const QString& text)
+{
+    QString shown;
+    for (const QChar c : text.left(40)) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    if (text.size() > 40)
+        shown += QStringLiteral("... (%1 characters)").arg(text.size());
+    return shown;
+}
+
+#ifdef MONKEY_SANITIZER_CALLBACK
+void onSanitizerReport()
+{
+    if (running)
+        QMetaObject::invokeMethod(running, "printCrashTrail", Qt::DirectConnection);
+}
+#endif
+
+extern "C" void onFatalSignal(int signal)
+{
+    if (running)
+        QMetaObject::invokeMethod(running, "printCrashTrail", Qt::DirectConnection);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+} // namespace
+
+void MonkeyDialogs::showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                            const QString& text)
+{
+    if (onMessage)
+        onMessage(icon);
+    if (m_real)
+        Dialogs::showBox(parent, icon, title, text);
+}
+
+Monkey::Monkey(const MonkeyOptions& options)
+    : m_options(options), m_random(options.seed), m_programRandom(options.seed ^ 0x5deece66dULL),
+      m_dialogs(options.realBoxes), m_trace(qEnvironmentVariableIsSet("ZIMBO_MONKEY_TRACE"))
+{
+    m_dialogs.onMessage = [this](QMessageBox::Icon icon) {
+        if (icon == QMessageBox::Critical)
+            noteCompletion();
+    };
+
+    DrillState tables;
+    fillNounList(tables);
+    fillVerbList(tables);
+    fillInfinitiveList(tables);
+    m_nounSnapshot = toList(tables.nouns);
+    m_verbSnapshot = toList(tables.verbs);
+    m_infinitiveSnapshot = toList(tables.infinitives);
+
+    RewriteState story;
+    fillLeadIns(story);
+    fillClosings(story);
+    fillPhrases(story);
+    fillAnswers(story);
+    fillFirstPersonPhrases(story);
+    fillFirstPersonAnswers(story);
+    m_storySnapshot = {toList(story.leadIns), toList(story.closings), toList(story.phrases),
+                       toList(story.answers), toList(story.phrases2), toList(story.answers2)};
+    tellInFirstPerson(story);
+    m_firstPersonSnapshot = {toList(story.leadIns), toList(story.closings)};
+}
+
+Monkey::~Monkey()
+{
+    m_watching = false;
+    if (m_watchdog.joinable())
+        m_watchdog.join();
+    if (running == this)
+        running = nullptr;
+}
+
+MonkeyReport Monkey::run()
+{
+    running = this;
+#ifdef MONKEY_SANITIZER_CALLBACK
+    __sanitizer_set_death_callback(onSanitizerReport);
+#endif
+    std::signal(SIGSEGV, onFatalSignal);
+    std::signal(SIGABRT, onFatalSignal);
+    std::signal(SIGBUS, onFatalSignal);
+    std::fprintf(stderr, "monkey: seed %llu, %d actions, %s\n",
+                 static_cast<unsigned long long>(m_options.seed), m_options.actions,
+                 m_options.realBoxes ? "real message boxes" : "message boxes answering at once");
+
+    m_lastProgress = nowTicks();
+    m_watchdog = std::thread([this] { watch(); });
+    qApp->installEventFilter(this);
+
+    while (m_report.actions < m_options.actions && m_report.failure.isEmpty()) {
+        m_program =
+            std::make_unique<Program>(Services{m_dialogs, m_bell, m_programRandom, m_speaker});
+        m_program->start();
+        m_stopping = false;
+        m_presses.clear();
+        m_actionsWithoutWindow = 0;
+        schedule();
+        QApplication::exec();
+        // The program has ended (End, its last window closed) or the run is
+        // over; it goes as it goes in main, and starts again.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ++m_report.programRuns;
+    }
+
+    qApp->removeEventFilter(this);
+    m_watching = false;
+    m_watchdog.join();
+    std::signal(SIGSEGV, SIG_DFL);
+    std::signal(SIGABRT, SIG_DFL);
+    std::signal(SIGBUS, SIG_DFL);
+    running = nullptr;
+    return m_report;
+}
+
+void Monkey::schedule()
+{
+    if (m_pendingTicks > 0)
+        return;
+    ++m_pendingTicks;
+    QMetaObject::invokeMethod(this, &Monkey::tick, Qt::QueuedConnection);
+}
+
+void Monkey::tick()
+{
+    --m_pendingTicks;
+    if (m_stopping || !m_program)
+        return;
+    if (m_report.actions >= m_options.actions || !m_report.failure.isEmpty()) {
+        m_stopping = true;
+        QCoreApplication::exit(0);
+        return;
+    }
+    // The next tick is due before this action runs: an action that opens a
+    // message box returns only when the box closes, and meanwhile the next
+    // actions come from the box's own event loop.
+    schedule();
+    // A program whose last window has closed ends; one that goes on without
+    // a window can never be ended by the learner. Only the monkey's own
+    // deleteLater, which no learner can do, takes a last window without a
+    // close; then the monkey ends the program itself.
+    if (openWindows().isEmpty()) {
+        if (++m_actionsWithoutWindow >= 3) {
+            if (m_report.actions - m_lastDeletion > 3)
+                return fail(QStringLiteral("no window is open, and the program goes on"));
+            m_stopping = true;
+            QCoreApplication::exit(0);
+            return;
+        }
+    } else {
+        m_actionsWithoutWindow = 0;
+    }
+    ++m_report.actions;
+    if (openBox())
+        ++m_report.actionsUnderBox;
+    if (!clickPressed())
+        act();
+    if (m_program)
+        notePresses();
+    m_lastProgress = nowTicks();
+    if (!m_stopping)
+        check();
+    m_report.deepestBoxes = qMax(m_report.deepestBoxes, openBoxCount());
+}
+
+void Monkey::notePresses()
+{
+    const auto all = buttons();
+    for (QAbstractButton* button : all) {
+        if (!button->isDown())
+            continue;
+        const bool known =
+            std::any_of(m_presses.cbegin(), m_presses.cend(),
+                        [button](const Press& press) { return press.button == button; });
+        if (!known)
+            m_presses.append({button, 1 + int(below(4))});
+    }
+}
+
+bool Monkey::eventFilter(QObject* watched, QEvent* event)
+{
+    // The monkey keeps the time, in actions, so that a run repeats exactly
+    // whatever the speed of the machine. The delayed click of an accessible
+    // press or an access key comes from the button's own timer after 100 ms
+    // of the clock: the monkey clicks such a button itself, a few actions
+    // later. The windows' own timers (the splash's delay, the logo) fire when
+    // the monkey says so.
+    if (event->type() == QEvent::Show && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow() && !watched->property("monkeySeen").isValid())
+        watched->setProperty("monkeySeen", ++m_windowsSeen);
+    if (event->type() != QEvent::Timer)
+        return false;
+    if (qobject_cast<QAbstractButton*>(watched))
+        return true;
+    auto* timer = qobject_cast<QTimer*>(watched);
+    return timer && !timer->objectName().isEmpty();
+}
+
+bool Monkey::clickPressed()
+{
+    for (qsizetype i = 0; i < m_presses.size(); ++i) {
+        if (--m_presses[i].actionsLeft > 0)
+            continue;
+        const QPointer<QAbstractButton> button = m_presses.takeAt(i).button;
+        if (!button)
+            return false;
+        note(QStringLiteral("the press clicks: ") + describe(button));
+        button->setDown(false);
+        button->click();
+        return true;
+    }
+    return false;
+}
+
+void Monkey::act()
+{
+    QWidget* box = openBox();
+    if (box && m_options.realBoxes) {
+        // Boxes pile up when one is opened under another; close them more
+        // eagerly the more there are.
+        if (chance(openBoxCount() >= 3 ? 0.6 : 0.2)) {
+            actOnBox();
+            return;
+        }
+    }
+    if (m_streak > 0) {
+        --m_streak;
+        if (chance(0.95)) {
+            answerRight();
+            return;
+        }
+    } else if (chance(1.0 / 150)) {
+        m_streak = 400;
+    }
+
+    const std::uint64_t roll = below(1000);
+    if (roll < 300)
+        clickButton();
+    else if (roll < 330)
+        triggerMenuItem();
+    else if (roll < 560)
+        typeSomething();
+    else if (roll < 710)
+        pressKey();
+    else if (roll < 711)
+        paste();
+    else if (roll < 725)
+        closeWindow();
+    else if (roll < 728)
+        deleteWindow();
+    else if (roll < 800)
+        fireTimer();
+    else
+        answerRight();
+}
+
+QList<QWidget*> Monkey::openWindows()
+{
+    QList<QWidget*> windows;
+    const auto topLevels = QApplication::topLevelWidgets();
+    for (QWidget* widget : topLevels) {
+        if (widget->isVisible() && !qobject_cast<QMenu*>(widget))
+            windows.append(widget);
+    }
+    // The application keeps its windows in a set, in an order that changes
+    // from one process to the next; a run repeats only in an order of its
+    // own: by name, then in the order they were first shown.
+    std::sort(windows.begin(), windows.end(), [](const QWidget* a, const QWidget* b) {
+        return a->objectName() != b->objectName() ? a->objectName() < b->objectName()
+                                                  : a->property("monkeySeen").toULongLong() <
+                                                        b->property("monkeySeen").toULongLong();
+    });
+    return windows;
+}
+
+QWidget* Monkey::openBox() const
+{
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
+
+int Monkey::openBoxCount()
+{
+    int count = 0;
+    const auto windows = openWindows();
+    for (QWidget* window : windows) {
+        if (qobject_cast<QMessageBox*>(window))
+            ++count;
+    }
+    return count;
+}
+
+bool Monkey::blocked(const QWidget* widget) const
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && widget->window() != modal;
+}
+
+QList<QAbstractButton*> Monkey::buttons()
+{
+    QList<QAbstractButton*> found;
+    const auto windows = openWindows();
+    for (QWidget* window : windows) {
+        const auto all = window->findChildren<QAbstractButton*>();
+        for (QAbstractButton* button : all) {
+            if (button->isVisible() && button->isEnabled())
+                found.append(button);
+        }
+    }
+    return found;
+}
+
+QWidget* Monkey::typingTarget()
+{
+    if (QWidget* focused = QApplication::focusWidget(); focused && focused->isVisible())
+        return focused;
+    if (QWidget* box = openBox())
+        return box;
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+        return active;
+    const auto windows = openWindows();
+    return windows.isEmpty() ? nullptr : pick(windows);
+}
+
+void Monkey::press(QAbstractButton* button, bool mayUseMouse)
+{
+    if (blocked(button)) {
+        note(QStringLiteral("accessible press under the box: ") + describe(button));
+        pressAccessibly(button);
+        return;
+    }
+    switch (below(mayUseMouse ? 3 : 2)) {
+    case 0:
+        note(QStringLiteral("click: ") + describe(button));
+        button->click();
+        break;
+    case 1:
+        note(QStringLiteral("accessible press: ") + describe(button));
+        pressAccessibly(button);
+        break;
+    default:
+        note(QStringLiteral("mouse click: ") + describe(button));
+        QTest::mouseClick(button, Qt::LeftButton);
+        break;
+    }
+}
+
+void Monkey::pressAccessibly(QObject* object)
+{
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(object);
+    QAccessibleActionInterface* actions = node ? node->actionInterface() : nullptr;
+    if (!actions)
+        return;
+    const QStringList names = actions->actionNames();
+    if (names.contains(QAccessibleActionInterface::pressAction()))
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    else if (names.contains(QAccessibleActionInterface::toggleAction()))
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+}
+
+void Monkey::clickButton()
+{
+    const auto all = buttons();
+    if (all.isEmpty()) {
+        note(QStringLiteral("no button to click"));
+        return;
+    }
+    press(pick(all), true);
+}
+
+void Monkey::triggerMenuItem()
+{
+    QList<QAction*> items;
+    const auto windows = openWindows();
+    for (QWidget* window : windows) {
+        const auto actions = window->findChildren<QAction*>();
+        for (QAction* action : actions) {
+            // The items themselves, not the actions that open a menu.
+            if (action->isEnabled() && action->isVisible() && !action->menu() &&
+                !action->text().isEmpty())
+                items.append(action);
+        }
+    }
+    if (items.isEmpty()) {
+        note(QStringLiteral("no menu item"));
+        return;
+    }
+    QAction* item = pick(items);
+    note(QStringLiteral("menu item: ") + describe(item));
+    item->trigger();
+}
+
+void Monkey::typeSomething()
+{
+    QWidget* target = typingTarget();
+    if (!target) {
+        note(QStringLiteral("nothing to type into"));
+        return;
+    }
+    QString text;
+    switch (below(8)) {
+    case 0:
+        text = pick(RemappedKeys);
+        break;
+    case 1:
+        text = pick(ShiftedKeys);
+        break;
+    case 2:
+        for (int i = 0, n = 1 + int(below(6)); i < n; ++i)
+            text += HungarianLetters.at(qsizetype(below(std::uint64_t(HungarianLetters.size()))));
+        break;
+    case 3:
+        text = pick(Decomposed);
+        break;
+    case 4:
+        text = QChar(char16_t(below(32)));
+        if (chance(0.2))
+            text = QStringLiteral("\x7f");
+        break;
+    case 5:
+        text = QStringLiteral("\t");
+        break;
+    case 6:
+        text = pick(Foreign);
+        break;
+    default:
+        text = pick(Emoji);
+        break;
+    }
+    note(QStringLiteral("type \"") + printable(text) + QStringLiteral("\" into ") +
+         describe(target));
+    sendText(target, text);
+}
+
+void Monkey::sendText(QWidget* target, const QString& text)
+{
+    const QPointer<QWidget> guard(target);
+    // A key for each code point; a decomposed letter sometimes in one event,
+    // as an input method commits it.
+    if (chance(0.3) || text.size() == 1) {
+        sendKey(target, 0, Qt::NoModifier, text);
+        return;
+    }
+    for (qsizetype i = 0; i < text.size() && guard; ++i) {
+        qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        sendKey(target, 0, Qt::NoModifier, text.mid(i, length));
+        i += length - 1;
+    }
+}
+
+void Monkey::sendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    Qt::Key code = Qt::Key(key);
+    QString typed = text;
+    if (key == 0 && text.size() == 1) {
+        const QChar c = text.at(0);
+        if (c.unicode() < 0x80 && c.isLetterOrNumber())
+            code = Qt::Key(c.toUpper().unicode());
+        else if (c == u'\t')
+            code = Qt::Key_Tab;
+        else if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+            code = Qt::Key(c.unicode());
+        else
+            code = Qt::Key_unknown;
+        if (c.isUpper() || ShiftedKeys.contains(text))
+            modifiers |= Qt::ShiftModifier;
+    } else if (key == 0) {
+        code = Qt::Key_unknown;
+    }
+    QTest::sendKeyEvent(QTest::Click, target, code, typed, modifiers);
+}
+
+void Monkey::pressKey()
+{
+    QWidget* target = typingTarget();
+    if (!target) {
+        note(QStringLiteral("no key target"));
+        return;
+    }
+    struct Key
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    static const Key keys[] = {
+        {Qt::Key_Return, Qt::NoModifier, "Enter"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
+        {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+        {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+        {Qt::Key_Space, Qt::NoModifier, "Space"},
+        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+        {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+        {Qt::Key_Home, Qt::NoModifier, "Home"},
+        {Qt::Key_Left, Qt::NoModifier, "Left"},
+        {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+        {Qt::Key_Return, Qt::ControlModifier, "Ctrl+Enter"},
+    };
+    if (chance(0.3)) {
+        // An access key of a caption in the window, or a letter that is none.
+        QString letter = QString(QChar(u'a' + char16_t(below(26))));
+        const auto all = target->window()->findChildren<QAbstractButton*>();
+        if (!all.isEmpty() && chance(0.8)) {
+            const QString caption = pick(all)->text();
+            const qsizetype amp = caption.indexOf(u'&');
+            if (amp >= 0 && amp + 1 < caption.size())
+                letter = caption.at(amp + 1).toLower();
+        }
+        note(QStringLiteral("access key Alt+") + letter + QStringLiteral(" in ") +
+             describe(target));
+        const QChar c = letter.at(0);
+        const Qt::Key code = c.unicode() < 0x80 && c.isLetterOrNumber()
+                                 ? Qt::Key(c.toUpper().unicode())
+                                 : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, target, code, letter, Qt::AltModifier);
+        return;
+    }
+    const Key& key = keys[below(std::size(keys))];
+    note(QString::fromLatin1(key.name) + QStringLiteral(" in ") + describe(target));
+    QTest::keyClick(target, key.key, key.modifiers);
+}
+
+void Monkey::paste()
+{
+    QList<QTextEdit*> boxes;
+    const auto windows = openWindows();
+    for (QWidget* window : windows) {
+        if (blocked(window))
+            continue;
+        const auto all = window->findChildren<QTextEdit*>();
+        for (QTextEdit* box : all) {
+            if (box->isVisible() && box->isEnabled() && !box->isReadOnly())
+                boxes.append(box);
+        }
+    }
+    if (boxes.isEmpty()) {
+        note(QStringLiteral("nothing to paste into"));
+        return;
+    }
+    QTextEdit* box = pick(boxes);
+    QString text;
+    text.reserve(PasteLength);
+    const QString pieces = HungarianLetters + QStringLiteral("  '=;\t");
+    while (text.size() < PasteLength)
+        text += pieces.at(qsizetype(below(std::uint64_t(pieces.size()))));
+    note(QStringLiteral("paste %1 characters into ").arg(text.size()) + describe(box));
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+void Monkey::closeWindow()
+{
+    const auto windows = openWindows();
+    if (windows.isEmpty()) {
+        note(QStringLiteral("no window to close"));
+        return;
+    }
+    QWidget* window = pick(windows);
+    note(QStringLiteral("close event: ") + describe(window));
+    window->close();
+}
+
+void Monkey::deleteWindow()
+{
+    QList<QWidget*> windows;
+    const auto all = openWindows();
+    for (QWidget* window : all) {
+        if (!qobject_cast<QMessageBox*>(window))
+            windows.append(window);
+    }
+    if (windows.isEmpty()) {
+        note(QStringLiteral("no window to delete"));
+        return;
+    }
+    QWidget* window = pick(windows);
+    note(QStringLiteral("deleteLater: ") + describe(window));
+    window->deleteLater();
+    m_lastDeletion = m_report.actions;
+}
+
+void Monkey::fireTimer()
+{
+    QList<QTimer*> timers;
+    const auto windows = openWindows();
+    for (QWidget* window : windows) {
+        const auto all = window->findChildren<QTimer*>();
+        for (QTimer* timer : all) {
+            if (timer->isActive() && !timer->objectName().isEmpty())
+                timers.append(timer);
+        }
+    }
+    if (timers.isEmpty()) {
+        note(QStringLiteral("no timer running"));
+        return;
+    }
+    QTimer* timer = pick(timers);
+    note(QStringLiteral("timer fires: ") + describe(timer->parent()) + u'/' + timer->objectName());
+    // As if its interval had passed.
+    QMetaObject::invokeMethod(timer, "timeout");
+}
+
+QString Monkey::rightAnswer(QWidget* window) const
+{
+    const QString name = window->objectName();
+    if (name == QLatin1String("h09d1")) {
+        const DrillState* state = m_program->drillState();
+        const int exerciseNo = m_program->shared().exerciseNo;
+        if (!state || state->total == 0)
+            return QString();
+        DrillState scratch;
+        if (isNounExercise(exerciseNo)) {
+            if (state->idx < 0 || state->idx >= DrillState::NounCount)
+                return QString();
+            fillNounList(scratch);
+            scratch.idx = state->idx;
+            scratch.person = state->person;
+            findStem(scratch);
+            chooseSuffix(scratch);
+            return scratch.solution;
+        }
+        if (isVerbExercise(exerciseNo) && state->idx >= 0 && state->idx < DrillState::VerbCount) {
+            fillInfinitiveList(scratch);
+            return scratch.infinitives[std::size_t(state->idx)];
+        }
+        return QString();
+    }
+    if (name == QLatin1String("h09d4")) {
+        const RewriteState* state = m_program->rewriteState();
+        if (!state || state->idx < 0 || state->idx >= RewriteState::SentenceCount)
+            return QString();
+        RewriteState scratch;
+        fillAnswers(scratch);
+        fillFirstPersonAnswers(scratch);
+        const RewriteState::Table& answers =
+            state->plusMode == 1 ? scratch.answers2 : scratch.answers;
+        return answers[std::size_t(state->idx)];
+    }
+    return QString();
+}
+
+void Monkey::answerRight()
+{
+    QList<QWidget*> exerciseWindows;
+    const auto windows = openWindows();
+    for (QWidget* window : windows) {
+        if (window->findChild<QTextEdit*>(QStringLiteral("Text1")) &&
+            window->findChild<QAbstractButton*>(QStringLiteral("Command2")))
+            exerciseWindows.append(window);
+    }
+    if (exerciseWindows.isEmpty()) {
+        clickButton();
+        return;
+    }
+    QWidget* window = pick(exerciseWindows);
+    auto* box = window->findChild<QTextEdit*>(QStringLiteral("Text1"));
+    auto* next = window->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+    const QString answer = rightAnswer(window);
+    if (answer.isEmpty() || !next->isEnabled()) {
+        // No run: start one, half of the times in the extended variant.
+        const auto all = window->findChildren<QAbstractButton*>();
+        for (QAbstractButton* plus : all) {
+            if (plus->text() == QLatin1String("&Plus") && plus->isVisible() && plus->isEnabled() &&
+                chance(0.5)) {
+                press(plus, !blocked(plus));
+                return;
+            }
+        }
+        auto* start = window->findChild<QAbstractButton*>(QStringLiteral("Command1"));
+        if (start && start->isEnabled() && start->isVisible())
+            press(start, !blocked(start));
+        else
+            clickButton();
+        return;
+    }
+    note(QStringLiteral("right answer \"") + answer + QStringLiteral("\" in ") + describe(window));
+    const QPointer<QWidget> guard(window);
+    if (blocked(box) || chance(0.3)) {
+        // What a screen reader's editable text does.
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(box);
+        if (QAccessibleEditableTextInterface* text = node ? node->editableTextInterface() : nullptr)
+            text->replaceText(0, node->textInterface()->characterCount(), answer);
+        else
+            box->setPlainText(answer);
+    } else {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        bool remapped = false;
+        for (const QString& key : RemappedKeys + ShiftedKeys)
+            remapped = remapped || answer.contains(key);
+        if (remapped)
+            box->setPlainText(answer);
+        else
+            sendText(box, answer);
+    }
+    if (!guard)
+        return;
+    if (blocked(next) || chance(0.5))
+        press(next, !blocked(next));
+    else
+        QTest::keyClick(box, Qt::Key_Return);
+}
+
+void Monkey::actOnBox()
+{
+    auto* box = qobject_cast<QMessageBox*>(openBox());
+    if (!box)
+        return;
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    switch (below(7)) {
+    case 0:
+        note(QStringLiteral("box: click OK"));
+        if (ok)
+            ok->click();
+        break;
+    case 1:
+        note(QStringLiteral("box: mouse click OK"));
+        if (ok)
+            QTest::mouseClick(ok, Qt::LeftButton);
+        break;
+    case 2:
+        note(QStringLiteral("box: Escape"));
+        QTest::keyClick(box, Qt::Key_Escape);
+        break;
+    case 3:
+        note(QStringLiteral("box: Enter"));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box,
+                        Qt::Key_Return);
+        break;
+    case 4:
+        note(QStringLiteral("box: Space"));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box,
+                        Qt::Key_Space);
+        break;
+    case 5:
+        note(QStringLiteral("box: accessible press of OK"));
+        if (ok)
+            pressAccessibly(ok);
+        break;
+    default:
+        note(QStringLiteral("box: close event"));
+        box->close();
+        break;
+    }
+}
+
+void Monkey::noteCompletion()
+{
+    const SharedState& shared = m_program->shared();
+    QString key;
+    if (shared.exerciseNo == 6) {
+        const RewriteState* state = m_program->rewriteState();
+        key =
+            QStringLiteral("4") + (state && state->plusMode ? QStringLiteral(" Plus") : QString());
+    } else if (const ExerciseInfo* info = exercise(shared.exerciseNo)) {
+        const DrillState* state = m_program->drillState();
+        key = QString::fromLatin1(info->name) +
+              (state && state->plusMode ? QStringLiteral(" Plus") : QString());
+    }
+    if (!key.isEmpty())
+        ++m_report.completedRuns[key];
+}
+
+void Monkey::check()
+{
+    if (!m_program)
+        return;
+    // Each window at most once on screen, and of the main menu and the
+    // exercise windows at most one.
+    QMap<QString, int> shown;
+    const auto windows = openWindows();
+    for (QWidget* window : windows) {
+        if (!qobject_cast<QMessageBox*>(window))
+            ++shown[window->objectName()];
+    }
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        if (it.value() > 1)
+            return fail(QStringLiteral("%1 windows %2 on screen").arg(it.value()).arg(it.key()));
+    }
+    const int navigable = shown.value(QStringLiteral("alap")) +
+                          shown.value(QStringLiteral("h09d1")) +
+                          shown.value(QStringLiteral("h09d4"));
+    if (navigable > 1)
+        return fail(QStringLiteral("the main menu and the exercise windows: %1 open at once")
+                        .arg(navigable));
+
+    // The tables the program draws from stay as they were.
+    DrillState fresh;
+    fillNounList(fresh);
+    fillVerbList(fresh);
+    fillInfinitiveList(fresh);
+    if (!same(fresh.nouns, m_nounSnapshot) || !same(fresh.verbs, m_verbSnapshot) ||
+        !same(fresh.infinitives, m_infinitiveSnapshot))
+        return fail(QStringLiteral("the word tables changed"));
+
+    if (const DrillState* drill = m_program->drillState()) {
+        for (int i = 0; i < DrillState::NounCount; ++i) {
+            const QString& entry = drill->nouns[std::size_t(i)];
+            if (!entry.isEmpty() && entry != m_nounSnapshot.at(i))
+                return fail(QStringLiteral("noun %1 is \"%2\"").arg(i).arg(entry));
+        }
+        for (int i = 0; i < DrillState::VerbCount; ++i) {
+            const QString& entry = drill->verbs[std::size_t(i)];
+            if (!entry.isEmpty() && entry != m_verbSnapshot.at(i))
+                return fail(QStringLiteral("verb %1 is \"%2\"").arg(i).arg(entry));
+        }
+        if (drill->done < 0 || drill->done > drill->total)
+            return fail(QStringLiteral("drill: done %1 of %2").arg(drill->done).arg(drill->total));
+        // While the drill window is open its run is that of the current
+        // exercise; its pool holds what is left of the run.
+        const int exerciseNo = m_program->shared().exerciseNo;
+        if (shown.value(QStringLiteral("h09d1")) == 1 && drill->total > 0) {
+            const Pool pool = drillPool(exerciseNo, drill->plusMode);
+            if (pool.total() != drill->total)
+                return fail(QStringLiteral("drill: a run of %1 in a pool of %2")
+                                .arg(drill->total)
+                                .arg(pool.total()));
+            int left = 0;
+            for (int i = pool.low; i <= pool.high; ++i) {
+                const QString& entry = isVerbExercise(exerciseNo) ? drill->verbs[std::size_t(i)]
+                                                                  : drill->nouns[std::size_t(i)];
+                left += entry.isEmpty() ? 0 : 1;
+            }
+            if (left != drill->total - drill->done)
+                return fail(QStringLiteral("drill: %1 entries left, done %2 of %3")
+                                .arg(left)
+                                .arg(drill->done)
+                                .arg(drill->total));
+        }
+    }
+
+    if (const RewriteState* story = m_program->rewriteState()) {
+        if (story->idx < 0 || story->idx >= RewriteState::SentenceCount)
+            return fail(QStringLiteral("rewrite: sentence %1").arg(story->idx));
+        const RewriteState::Table* tables[] = {&story->leadIns, &story->closings, &story->phrases,
+                                               &story->answers, &story->phrases2, &story->answers2};
+        for (int t = 0; t < int(std::size(tables)); ++t) {
+            const RewriteState::Table& table = *tables[t];
+            const bool asAtStart = same(table, m_storySnapshot.at(t));
+            const bool firstPerson = t < 2 && same(table, m_firstPersonSnapshot.at(t));
+            if (!asAtStart && !firstPerson && !empty(table))
+                return fail(QStringLiteral("rewrite: story table %1 changed").arg(t));
+        }
+    }
+}
+
+void Monkey::fail(const QString& what)
+{
+    if (!m_report.failure.isEmpty())
+        return;
+    m_report.failure = what;
+    std::fprintf(stderr, "monkey: FAILED after action %d: %s\n", m_report.actions,
+                 qPrintable(what));
+    printTrail("failure");
+    m_stopping = true;
+    QCoreApplication::exit(1);
+}
+
+void Monkey::note(const QString& action)
+{
+    const QString line = QString::number(m_report.actions) + (openBox() ? u'*' : u' ') +
+                         QStringLiteral(" ") + action;
+    if (m_trace)
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    std::lock_guard<std::mutex> lock(m_trailMutex);
+    m_trail.append(line);
+    if (m_trail.size() > TrailLength)
+        m_trail.removeFirst();
+    m_current = line.toStdString();
+    m_lastProgress = nowTicks();
+}
+
+void Monkey::printTrail(const char* why)
+{
+    std::unique_lock<std::mutex> lock(m_trailMutex, std::try_to_lock);
+    std::fprintf(stderr,
+                 "monkey: %s; seed %llu, action %d of %d (%s); to repeat: "
+                 "ZIMBO_MONKEY_SEED=%llu\nmonkey: the last %d actions (* a box was open):\n",
+                 why, static_cast<unsigned long long>(m_options.seed), m_report.actions,
+                 m_options.actions, m_options.realBoxes ? "real boxes" : "fast",
+                 static_cast<unsigned long long>(m_options.seed), TrailLength);
+    for (const QString& line : std::as_const(m_trail))
+        std::fprintf(stderr, "  %s\n", qPrintable(line));
+    std::fflush(stderr);
+}
+
+void Monkey::printCrashTrail()
+{
+    printTrail("crashed");
+}
+
+void Monkey::watch()
+{
+    while (m_watching) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const auto idle = std::chrono::steady_clock::duration(nowTicks() - m_lastProgress);
+        if (idle > HangLimit) {
+            std::string current;
+            {
+                std::lock_guard<std::mutex> lock(m_trailMutex);
+                current = m_current;
+            }
+            std::fprintf(stderr, "monkey: HANG, no progress for %lld s in action: %s\n",
+                         static_cast<long long>(
+                             std::chrono::duration_cast<std::chrono::seconds>(idle).count()),
+                         current.c_str());
+            printTrail("hang");
+            std::signal(SIGABRT, SIG_DFL);
+            std::abort();
+        }
+    }
+}

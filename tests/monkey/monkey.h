@@ -1,0 +1,192 @@
+#pragma once
+
+#include "common/random_source.h"
+#include "common/services.h"
+#include "support/recorders.h"
+
+#include <QAbstractButton>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+
+class Program;
+class QAction;
+class QWidget;
+
+// How a random-use run goes: its seed, how many actions, and whether the
+// message boxes are the real modal ones or answer at once.
+struct MonkeyOptions
+{
+    std::uint64_t seed = 1;
+    int actions = 1000;
+    bool realBoxes = false;
+};
+
+// What a run did, for the test to check and print.
+struct MonkeyReport
+{
+    int actions = 0;
+    int actionsUnderBox = 0; // while a real message box was open
+    int deepestBoxes = 0;    // the most boxes open at once
+    int programRuns = 0;     // the program ended (End, last window closed) and started again
+    QMap<QString, int> completedRuns; // by exercise and variant
+    QString failure;                  // empty when every invariant held
+};
+
+// The program's random source, seeded: the same seed gives the same draws.
+class SeededRandom : public RandomSource
+{
+public:
+    explicit SeededRandom(std::uint64_t seed) : m_generator(seed) {}
+    void reseed() override {}
+    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_generator); }
+
+private:
+    std::mt19937_64 m_generator;
+};
+
+// The message boxes of a monkey run: the real ones, or none (each returns at
+// once, as if OK had been pressed). Either way a completion is counted.
+class MonkeyDialogs : public Dialogs
+{
+public:
+    explicit MonkeyDialogs(bool real) : m_real(real) {}
+    std::function<void(QMessageBox::Icon)> onMessage;
+
+protected:
+    void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                 const QString& text) override;
+
+private:
+    bool m_real;
+};
+
+class CountingBell : public Bell
+{
+public:
+    void beep() override { ++count; }
+    int count = 0;
+};
+
+// A random user of the whole program: it starts the program as main does and
+// performs random actions on whatever is on screen, from the event loop and so
+// also from inside the event loop of an open message box, and checks after
+// each action that nothing is broken. It knows the windows only as widgets:
+// buttons, menu items, text boxes and top-level windows; the right answers
+// come from the program's own tables.
+class Monkey : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Monkey(const MonkeyOptions& options);
+    ~Monkey() override;
+
+    MonkeyReport run();
+
+    // Prints the seed and the last actions; called when the run crashes.
+    Q_INVOKABLE void printCrashTrail();
+
+private:
+    void schedule();
+    void tick();
+    void act();
+    // Clicks a button whose delayed click is due; false if none is.
+    bool clickPressed();
+    // Takes note of the buttons that an action pressed for a delayed click.
+    void notePresses();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void check();
+    void fail(const QString& what);
+
+    // The actions.
+    void clickButton();
+    void triggerMenuItem();
+    void typeSomething();
+    void pressKey();
+    void paste();
+    void closeWindow();
+    void deleteWindow();
+    void fireTimer();
+    void answerRight();
+    void actOnBox();
+
+    // What is on screen.
+    QList<QWidget*> openWindows();
+    QWidget* openBox() const;
+    int openBoxCount();
+    bool blocked(const QWidget* widget) const;
+    QList<QAbstractButton*> buttons();
+    QWidget* typingTarget();
+
+    // Ways of pressing a button: its click, a mouse click, its accessible
+    // action (which a modal box does not block).
+    void press(QAbstractButton* button, bool mayUseMouse);
+    void pressAccessibly(QObject* object);
+    void sendText(QWidget* target, const QString& text);
+    void sendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers,
+                 const QString& text = QString());
+
+    template <class T> const T& pick(const QList<T>& list)
+    {
+        return list.at(qsizetype(below(std::uint64_t(list.size()))));
+    }
+    std::uint64_t below(std::uint64_t n) { return n ? m_random() % n : 0; }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
+
+    QString rightAnswer(QWidget* window) const;
+    void noteCompletion();
+    void note(const QString& action);
+    void watch();
+    void printTrail(const char* why);
+
+    MonkeyOptions m_options;
+    std::mt19937_64 m_random;
+    MonkeyReport m_report;
+
+    SeededRandom m_programRandom;
+    MonkeyDialogs m_dialogs;
+    CountingBell m_bell;
+    SpeakerRecorder m_speaker;
+    std::unique_ptr<Program> m_program;
+
+    struct Press
+    {
+        QPointer<QAbstractButton> button;
+        int actionsLeft;
+    };
+    QList<Press> m_presses;
+    int m_pendingTicks = 0;
+    quint64 m_windowsSeen = 0;
+    int m_actionsWithoutWindow = 0;
+    int m_lastDeletion = -100;
+    int m_streak = 0; // actions left of a streak of right answers
+    bool m_stopping = false;
+    const bool m_trace; // every action printed as it begins
+
+    // The tables as they were when the run began.
+    QStringList m_nounSnapshot, m_verbSnapshot, m_infinitiveSnapshot;
+    QList<QStringList> m_storySnapshot;       // third person, by table
+    QList<QStringList> m_firstPersonSnapshot; // lead-ins and closings of the first person
+
+    // The trail of the last actions, and the watchdog that aborts on a hang.
+    std::mutex m_trailMutex;
+    QStringList m_trail;
+    std::string m_current;
+    std::atomic<std::int64_t> m_lastProgress{0};
+    std::atomic<bool> m_watching{true};
+    std::thread m_watchdog;
+};

@@ -1,0 +1,96 @@
+// The whole program under random use: buttons, menu items, typing, pastes,
+// closed and deleted windows, timers, and the right answers now and then,
+// with the message boxes answering at once and with the real modal boxes,
+// under which the actions go on. ZIMBO_MONKEY_SEED and ZIMBO_MONKEY_ACTIONS
+// repeat a run or make it longer (scripts/monkey); ZIMBO_MONKEY_TRACE prints
+// every action as it begins.
+
+#include "common/form_style.h"
+#include "monkey.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+std::uint64_t seedFromEnvironment()
+{
+    bool ok = false;
+    const std::uint64_t seed = qEnvironmentVariable("ZIMBO_MONKEY_SEED").toULongLong(&ok);
+    return ok ? seed : 20261222;
+}
+
+int actionsFromEnvironment(int standard)
+{
+    bool ok = false;
+    const int actions = qEnvironmentVariableIntValue("ZIMBO_MONKEY_ACTIONS", &ok);
+    return ok && actions > 0 ? actions : standard;
+}
+
+QString summary(const MonkeyReport& report, qint64 milliseconds)
+{
+    QStringList runs;
+    for (auto it = report.completedRuns.cbegin(); it != report.completedRuns.cend(); ++it)
+        runs.append(QStringLiteral("%1: %2").arg(it.key()).arg(it.value()));
+    return QStringLiteral("%1 actions in %2 s, %3 with a box open (at most %4 boxes at once), "
+                          "program started %5 times; completed runs: %6")
+        .arg(report.actions)
+        .arg(double(milliseconds) / 1000.0, 0, 'f', 1)
+        .arg(report.actionsUnderBox)
+        .arg(report.deepestBoxes)
+        .arg(report.programRuns)
+        .arg(runs.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+class TstMonkey : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void boxesAnswerAtOnce();
+    void realBoxes();
+
+private:
+    MonkeyReport runMonkey(bool realBoxes, int actions);
+};
+
+void TstMonkey::initTestCase()
+{
+    QApplication::setStyle(new FormStyle);
+}
+
+MonkeyReport TstMonkey::runMonkey(bool realBoxes, int actions)
+{
+    MonkeyOptions options;
+    options.seed = seedFromEnvironment();
+    options.actions = actionsFromEnvironment(actions);
+    options.realBoxes = realBoxes;
+    QElapsedTimer clock;
+    clock.start();
+    Monkey monkey(options);
+    const MonkeyReport report = monkey.run();
+    std::fprintf(stderr, "monkey: %s\n", qPrintable(summary(report, clock.elapsed())));
+    return report;
+}
+
+void TstMonkey::boxesAnswerAtOnce()
+{
+    const MonkeyReport report = runMonkey(false, FAST_ACTIONS);
+    QVERIFY2(report.failure.isEmpty(), qPrintable(report.failure));
+}
+
+void TstMonkey::realBoxes()
+{
+    const MonkeyReport report = runMonkey(true, REAL_BOX_ACTIONS);
+    QVERIFY2(report.failure.isEmpty(), qPrintable(report.failure));
+    QVERIFY2(report.actionsUnderBox >= qMin(2000, report.actions / 5),
+             qPrintable(QString::number(report.actionsUnderBox)));
+}
+
+QTEST_MAIN(TstMonkey)
+#include "tst_monkey.moc"
