@@ -1,8 +1,21 @@
 #include "common/form_style.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QPainter>
 #include <QStyleOptionButton>
+
+int FormStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* returnData) const
+{
+    // With a screen reader on, Qt hands each key press to it and takes it back
+    // late, so that the Alt of an access key (Alt+S) looks like Alt pressed
+    // alone, which would move the focus to the menu bar after every access
+    // key. Alt+O still opens the Options menu.
+    if (hint == SH_MenuBar_AltKeyNavigation && QAccessible::isActive())
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
 
 void FormStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                             const QWidget* widget) const

@@ -48,8 +48,9 @@ void Dialogs::showBox(QWidget* window, QMessageBox::Icon icon, const QString& ti
     auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("messageBox"));
+    // The title names the box; its text is read from its label, so it is not
+    // repeated as a description (a screen reader would read it twice).
     box->setAccessibleName(title);
-    box->setAccessibleDescription(text);
     box->exec();
 }
 

@@ -3,6 +3,7 @@
 #include "common/accent.h"
 #include "common/form.h"
 
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -101,6 +102,12 @@ void TextBox::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    if (event->modifiers() & Qt::AltModifier) {
+        // Alt and a key is an access key, never text, even when no enabled
+        // control has that key (AltGr, which types text, is no Alt).
+        event->ignore();
+        return;
+    }
     if (m_remapKeys && event->text().size() == 1) {
         char16_t code = event->text().at(0).unicode();
         accent(code);
@@ -137,6 +144,19 @@ void TextBox::focusInEvent(QFocusEvent* event)
     if (m_caretToEndOnFocus && !m_keepCaretOnFocus)
         moveCaretToEnd();
     m_keepCaretOnFocus = false;
+    // A screen reader takes a move of the caret in the focused box for the
+    // focus itself, and then does not announce the box; the moves above, and
+    // those of a text the program has just put in, reach it before the focus
+    // does, which is told only after this handler. It goes by the newest
+    // move of the caret in a box, so the caret is told once more, after the
+    // focus: the box is announced with its text.
+    QMetaObject::invokeMethod(this, &TextBox::tellCaret, Qt::QueuedConnection);
+}
+
+void TextBox::tellCaret()
+{
+    QAccessibleTextCursorEvent caret(this, textCursor().position());
+    QAccessible::updateAccessibility(&caret);
 }
 
 void TextBox::returnFocus()

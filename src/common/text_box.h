@@ -40,6 +40,7 @@ protected:
 private:
     void placeCaretAtEnd();
     void followEnd();
+    void tellCaret();
 
     bool m_remapKeys = false;
     bool m_caretToEndOnFocus = false;

@@ -76,8 +76,12 @@ void DrillWindow::createControls()
 
     addTopButtons(Buttons);
     for (int exerciseNo = 1; exerciseNo <= OwnExercises; ++exerciseNo) {
-        connect(exerciseButton(exerciseNo), &QPushButton::clicked, this,
-                [this, exerciseNo] { showExercise(exerciseNo); });
+        connect(exerciseButton(exerciseNo), &QPushButton::clicked, this, [this, exerciseNo] {
+            showExercise(exerciseNo);
+            // Start is what the learner presses next; a screen reader
+            // announces it with its labels, the new exercise.
+            m_startButton->setFocus();
+        });
     }
     QPushButton* rewriteButton = exerciseButton(6);
     connect(rewriteButton, &QPushButton::clicked, this,
@@ -89,6 +93,9 @@ void DrillWindow::createControls()
     m_instruction = makeLabel(area, "Label2", QString(), twipsRect(840, 600, 5295, 375), label12,
                               Qt::AlignLeft);
     setColours(m_instruction, Qt::white);
+    // The exercise label labels the Start button for a screen reader, which
+    // says it when Start gets the focus ("1b. Start push button").
+    m_exerciseLabel->setBuddy(m_startButton);
 
     m_recordBox =
         new TextBox(area, "Text3", twipsRect(240, 1080, 8655, 2535), formFont(Face::MsSerif, 12));

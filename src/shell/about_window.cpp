@@ -72,6 +72,8 @@ AboutWindow::AboutWindow(SharedState& shared, const Services& services, QWidget*
     auto* titlePanel = new BevelPanel(outerPanel, "SSPanel2", QStringLiteral("Z I M B O !"),
                                       twipsRect(1200, 480, 2655, 495));
     titlePanel->setFont(formFont(Face::TimesNewRoman, 18));
+    // The letter-spaced title, as a word: a screen reader would spell it out.
+    titlePanel->setAccessibleName(QStringLiteral("Zimbo!"));
     titlePanel->setColours(Qt::black, LightGrey);
 
     m_logo = makePicture(outerPanel, "Image1", twipsRect(4560, 120, 495, 495), true);

@@ -47,6 +47,8 @@ BackgroundWindow::BackgroundWindow(QWidget* parent) : Form(parent)
 {
     setObjectName(windowObjectName(WindowId::Background));
     setWindowTitle(QStringLiteral("   Z I M B O  !"));
+    // The letter-spaced caption, as a word: a screen reader would spell it out.
+    setAccessibleName(QStringLiteral("Zimbo!"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
     setWindowState(Qt::WindowMaximized);
     m_paintedByWindowSystem = letWindowSystemPaint(this);

@@ -66,6 +66,8 @@ MainMenu::MainMenu(WindowSlot& background, QWidget* parent) : Form(parent)
 {
     setObjectName(windowObjectName(WindowId::MainMenu));
     setWindowTitle(QStringLiteral("Z I M B O !  ---   9. Lecke"));
+    // The letter-spaced caption, as words: a screen reader would spell it out.
+    setAccessibleName(QStringLiteral("Zimbo! 9. Lecke"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
     setFont(formFont(Face::MsSansSerif, 8.25));
     setClientSize(5985, 6915);

@@ -14,7 +14,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-MAIN_MENU = "Z I M B O !  ---   9. Lecke"
+# The caption is letter-spaced ("Z I M B O !  ---   9. Lecke"); the name is
+# what a screen reader reads.
+MAIN_MENU = "Zimbo! 9. Lecke"
 DRILL_1A = "  Zimbo! 9. lecke: 1a."
 HELP_START = 'Click the "Start" button and put your solution in the gap.'
 
@@ -162,9 +164,9 @@ def main():
     texts = [n.get_name() for n in with_role(box, Atspi.Role.LABEL)]
     if not any(t.startswith(HELP_START) for t in texts):
         fail(f"the Help message's text is not read: {texts}")
-    if not box.get_description().startswith(HELP_START):
-        fail(f"the Help message's description is {box.get_description()!r}")
-    print(f"Help message: {box.get_description().splitlines()[0]!r}")
+    # Read once, from its label: a description repeating it is read again.
+    expect("the Help message's description", box.get_description(), "")
+    print(f"Help message: {next(t for t in texts if t.startswith(HELP_START)).splitlines()[0]!r}")
     press(named(box, "OK", [Atspi.Role.PUSH_BUTTON]))
     wait_for(
         "the closing of the Help message",

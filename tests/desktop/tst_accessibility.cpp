@@ -100,30 +100,40 @@ private slots:
     void namesFollowTheCaptions();
 
     void messageBoxIsReadWithItsText();
+
+    void altAndAKeyTypesNothing();
+    void switchLeavesTheFocusOnStart();
 };
 
 void TstAccessibility::everyControlHasItsName_data()
 {
     QTest::addColumn<QString>("window");
+    // The window's name: its caption, or the letter-spaced caption in words.
+    QTest::addColumn<QString>("windowName");
     // The names of the boxes and pictures; buttons are named by their
     // captions, labels and panels by their texts, and pictures that only
     // hold a frame for another have no name.
     QTest::addColumn<Names>("named");
-    const Names aboutWindow{{"Image1", "Logo"},
-                            {"Image2", "More information"},
-                            {"Image3", ""},
-                            {"Image4", ""},
+    const Names aboutWindow{{"SSPanel2", "Zimbo!"}, // shown as "Z I M B O !"
+                            {"Image1", "Logo"},     {"Image2", "More information"},
+                            {"Image3", ""},         {"Image4", ""},
                             {"Image5", ""}};
-    QTest::addRow("splash") << "splash" << aboutWindow;
-    QTest::addRow("About") << "About" << aboutWindow;
-    QTest::addRow("main menu") << "main menu" << Names{};
-    QTest::addRow("background") << "background" << Names{};
+    QTest::addRow("splash") << "splash"
+                            << "  About Zimbo!" << aboutWindow;
+    QTest::addRow("About") << "About"
+                           << "  About Zimbo!" << aboutWindow;
+    QTest::addRow("main menu") << "main menu"
+                               << "Zimbo! 9. Lecke" << Names{};
+    QTest::addRow("background") << "background"
+                                << "Zimbo!" << Names{};
     QTest::addRow("drill window") << "drill window"
+                                  << "  Zimbo! 9. lecke: 1a-c."
                                   << Names{{"Text1", "Answer"},    {"Text3", "Right answers"},
                                            {"Picture1", "Person"}, {"Image1", ""},
                                            {"Image2", ""},         {"Image3", ""},
                                            {"Image4", ""}};
     QTest::addRow("rewrite window") << "rewrite window"
+                                    << "  Zimbo! 9. lecke: 4."
                                     << Names{{"Text1", "Answer"},
                                              {"Text2", "Lead-in"},
                                              {"Text3", "Closing"},
@@ -136,6 +146,7 @@ void TstAccessibility::everyControlHasItsName_data()
 void TstAccessibility::everyControlHasItsName()
 {
     QFETCH(QString, window);
+    QFETCH(QString, windowName);
     QFETCH(Names, named);
     ProgramRun run;
     QWidget* shown = openWindow(run, window);
@@ -143,7 +154,7 @@ void TstAccessibility::everyControlHasItsName()
 
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(shown);
     QVERIFY(root);
-    QCOMPARE(root->text(QAccessible::Name), shown->windowTitle());
+    QCOMPARE(root->text(QAccessible::Name), windowName);
     QList<QAccessibleInterface*> nodes;
     walk(root, nodes);
 
@@ -420,7 +431,7 @@ void TstAccessibility::namesFollowTheCaptions()
 }
 
 // The program's message box, the real one: a screen reader reads its title
-// as its name, its text as its description and as its text label.
+// as its name and its text from its label, once: no description repeats it.
 void TstAccessibility::messageBoxIsReadWithItsText()
 {
     QWidget parent;
@@ -446,9 +457,49 @@ void TstAccessibility::messageBoxIsReadWithItsText()
     poll.start(10);
     Dialogs().message(&parent, QMessageBox::Warning, Title, text);
     QCOMPARE(name, Title);
-    QCOMPARE(description, text);
+    QCOMPARE(description, QString());
     QVERIFY2(children.contains(text), qPrintable(children.join(QStringLiteral(" | "))));
     QVERIFY(children.contains(QStringLiteral("OK")));
+}
+
+// Alt and a key is an access key; when no enabled control has it (Start,
+// disabled while a run goes on), the answer box does not type the letter.
+void TstAccessibility::altAndAKeyTypesNothing()
+{
+    ProgramRun run;
+    run.showMainMenu();
+    run.click("alap", "AniPushButton3");
+    QVERIFY(QTest::qWaitForWindowActive(run.window("h09d1")));
+    run.click("h09d1", "Command1");
+    auto* box = run.control<QTextEdit>("h09d1", "Text1");
+    QVERIFY(!run.control<QPushButton>("h09d1", "Command1")->isEnabled());
+    const QString shown = box->toPlainText();
+    QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(box, Qt::Key_Semicolon, Qt::AltModifier);
+    QCOMPARE(box->toPlainText(), shown);
+    QTest::keyClick(box, Qt::Key_Semicolon);
+    QCOMPARE(box->toPlainText(), shown + QStringLiteral("\u00e9"));
+}
+
+// After a switch of exercise the focus is on Start, which the exercise label
+// labels: a screen reader says "1b. Start push button".
+void TstAccessibility::switchLeavesTheFocusOnStart()
+{
+    ProgramRun run;
+    run.showMainMenu();
+    run.click("alap", "AniPushButton3");
+    QWidget* drill = run.window("h09d1");
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    run.control<QTextEdit>("h09d1", "Text1")->setFocus();
+    run.click("h09d1", "Command5"); // 1b
+    auto* start = run.control<QPushButton>("h09d1", "Command1");
+    QCOMPARE(QApplication::focusWidget(), start);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(start);
+    // Qt lists the labels of a widget under the relation Label.
+    const auto labels = node->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), run.control<QLabel>("h09d1", "Label7"));
+    QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("1b."));
 }
 
 QTEST_MAIN(TstAccessibility)

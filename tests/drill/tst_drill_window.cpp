@@ -696,6 +696,7 @@ void TstDrillWindow::nextWaitsForStart()
     QVERIFY(d.button("Command2")->isEnabled());
     d.click("Command13"); // another exercise: idle again
     QVERIFY(d.button("Command2")->isEnabled());
+    d.answerBox()->setFocus(); // the switch left the focus on Start
     d.enter();
     QVERIFY(d.rec.dialogs.messages.isEmpty());
     QCOMPARE(d.state.total, 0);
