@@ -144,12 +144,11 @@ void TextBox::focusInEvent(QFocusEvent* event)
     if (m_caretToEndOnFocus && !m_keepCaretOnFocus)
         moveCaretToEnd();
     m_keepCaretOnFocus = false;
-    // A screen reader takes a move of the caret in the focused box for the
-    // focus itself, and then does not announce the box; the moves above, and
-    // those of a text the program has just put in, reach it before the focus
-    // does, which is told only after this handler. It goes by the newest
-    // move of the caret in a box, so the caret is told once more, after the
-    // focus: the box is announced with its text.
+    // A screen reader that finds the caret moved in the focused box takes that
+    // for the focus and does not announce the box. The moves above, and those
+    // of a text the program has just put in, reach it before the focus, which
+    // Qt tells after this handler; as it goes by the newest move of a box's
+    // caret, the caret is told again once the focus is out.
     QMetaObject::invokeMethod(this, &TextBox::tellCaret, Qt::QueuedConnection);
 }
 

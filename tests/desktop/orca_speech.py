@@ -290,6 +290,8 @@ COMPLETED = re.escape(
 SOLUTION = r"The correct solution is: (?P<solution>\S+?)\.?"
 HELP = r'Click the "Start" button and put your solution in the gap\..*'
 DESCRIBED_NOUN = r"Write the possessive form of {word}, 1st person singular \(my\)\.?"
+# The menu bar, which an access key must not leave the focus on.
+MENU_BAR = [r"Options\b.*", r"OnTop\b.*"]
 DESCRIBED_VERB = r"Write the infinitive of {word}\.?"
 
 
@@ -358,14 +360,14 @@ PATHS = {
              [MESSAGE_TITLE, re.escape(WRONG), button("OK")], once=[re.escape(WRONG)]),
         Step("close the message", "Return", ["Answer text.", r"{word}x\."]),
         Step("Solution", "alt+l", [MESSAGE_TITLE, SOLUTION, button("OK")],
-             once=[r"The correct solution is: .*"]),
+             once=[r"The correct solution is: .*"], never=MENU_BAR),
         Step("close the Solution", "Return", ["Answer text."]),
         Step("a right answer", "ctrl+a type:{solution} Return", ["return", r"(?P<word>[^\s.]+)"],
              never=[re.escape(WRONG)]),
-        Step("Help", "alt+h", [MESSAGE_TITLE, HELP, button("OK")], once=[HELP]),
+        Step("Help", "alt+h", [MESSAGE_TITLE, HELP, button("OK")], once=[HELP], never=MENU_BAR),
         Step("close the Help", "Return", ["Answer text."]),
-        Step("switch to exercise 2", "alt+2", [r"2\. " + button("Start")]),
-        Step("Start exercise 2", "alt+s", ANSWER_BOX + [DESCRIBED_VERB]),
+        Step("switch to exercise 2", "alt+2", [r"2\. " + button("Start")], never=MENU_BAR),
+        Step("Start exercise 2", "alt+s", ANSWER_BOX + [DESCRIBED_VERB], never=MENU_BAR),
         Step("an accented letter, echoed by character", "type:é", ["e acute"],
              never=["semicolon"]),
         Step("an accented capital", "type:Á", ["A ACUTE"], never=["quote", "double quote"]),
@@ -392,6 +394,7 @@ PATHS = {
              [r"Zimbo! 9\. lecke: 4\. frame\.", REWRITE_TAB_STOPS[0]]),
         *tab_stops(REWRITE_TAB_STOPS[1:] + REWRITE_TAB_STOPS[:1],
                    REWRITE_TAB_STOPS[-1:0:-1] + REWRITE_TAB_STOPS[:1]),
+        Step("Start", "space", ["Answer text.", r"Rewrite with akar: .+"]),
     ],
 }
 
