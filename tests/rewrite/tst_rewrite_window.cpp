@@ -357,7 +357,8 @@ void TstRewriteWindow::accessibleNames()
     if (qobject_cast<QAbstractButton*>(control)) {
         // Named by its caption, which no fixed name may hide once it changes.
         QVERIFY(control->accessibleName().isEmpty());
-        QTEST(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), "accessible");
+        QTEST(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name),
+              "accessible");
     } else {
         QTEST(control->accessibleName(), "accessible");
     }

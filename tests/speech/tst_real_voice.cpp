@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextToSpeech>
-
 #include <csignal>
 #include <memory>
 
@@ -83,8 +82,8 @@ void TstRealVoice::initTestCase()
     if (fromEnvironment("ZIMBO_SPEECHD_PID").isEmpty())
         QSKIP("run by real_voice.sh, which starts the speech server");
     m_speaker = std::make_unique<TextToSpeechSpeaker>();
-    m_services = std::make_unique<Services>(
-        Services{m_rec.dialogs, m_rec.bell, m_rec.random, *m_speaker});
+    m_services =
+        std::make_unique<Services>(Services{m_rec.dialogs, m_rec.bell, m_rec.random, *m_speaker});
     // Exercise 1a, the nouns in the order of the table: "ablak" first.
     auto step = std::make_shared<int>(0);
     m_rec.random.source = [step] { return ScriptedRandom::forIndex((*step)++ % 59, 0, 58); };
