@@ -21,15 +21,20 @@ private slots:
 
 namespace {
 
-RewriteState filled()
+void fillAllTables(RewriteState& state)
 {
-    RewriteState state;
     fillLeadIns(state);
     fillClosings(state);
     fillPhrases(state);
     fillAnswers(state);
     fillFirstPersonPhrases(state);
     fillFirstPersonAnswers(state);
+}
+
+RewriteState filled()
+{
+    RewriteState state;
+    fillAllTables(state);
     return state;
 }
 
@@ -157,12 +162,7 @@ void TstRewriteState::tablesAreEmptyUntilFilled()
     // Filling twice gives the same contents.
     const RewriteState once = filled();
     state = filled();
-    fillLeadIns(state);
-    fillClosings(state);
-    fillPhrases(state);
-    fillAnswers(state);
-    fillFirstPersonPhrases(state);
-    fillFirstPersonAnswers(state);
+    fillAllTables(state);
     for (auto table : AllTables)
         QCOMPARE(state.*table, once.*table);
 }
