@@ -1,5 +1,5 @@
-#include "common/answer.h"
-#include "rewrite/rewrite_window.h"
+#include "core/common/answer.h"
+#include "ui/rewrite/rewrite_window.h"
 #include "support/recorders.h"
 #include "support/scan_from_start.h"
 

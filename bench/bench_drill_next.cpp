@@ -1,5 +1,5 @@
-#include "drill/drill_state.h"
-#include "drill/drill_window.h"
+#include "core/drill/drill_state.h"
+#include "ui/drill/drill_window.h"
 #include "support/window_fixture.h"
 
 #include <QTest>

@@ -33,7 +33,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from dpkg-shlibdeps. What it cannot see: the platform
 # plugins that Qt loads at run time, and the fonts of the windows (the
-# substitutes in src/common/fonts.cpp).
+# substitutes in src/ui/common/fonts.cpp).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-liberation2 | fonts-liberation, fonts-dejavu-core")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/program.h"
+#include "ui/shell/program.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
 #include "support/window_ids.h"

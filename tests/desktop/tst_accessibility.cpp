@@ -3,9 +3,9 @@
 // on display, the person picture saying which person it shows, and message
 // boxes exposing their text.
 
-#include "common/services.h"
+#include "ui/common/services.h"
 #include "program_run.h"
-#include "shell/picture_button.h"
+#include "ui/shell/picture_button.h"
 #include "support/window_fixture.h"
 
 #include <QAbstractButton>

@@ -4,12 +4,12 @@
 // exercise, both stories, the completed runs), and run once per screen scale
 // factor (QT_SCALE_FACTOR, set by the test's environment).
 
-#include "common/fonts.h"
-#include "common/form.h"
-#include "common/form_style.h"
-#include "common/text_box.h"
+#include "ui/common/fonts.h"
+#include "ui/common/form.h"
+#include "ui/common/form_style.h"
+#include "ui/common/text_box.h"
 #include "program_run.h"
-#include "shell/picture_caption_button.h"
+#include "ui/shell/picture_caption_button.h"
 #include "support/window_fixture.h"
 
 #include <QAbstractTextDocumentLayout>

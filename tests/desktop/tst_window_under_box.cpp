@@ -6,10 +6,10 @@
 // window, the step that opened it stops there, and the window opens again as
 // it always does.
 
-#include "drill/drill_state.h"
-#include "rewrite/rewrite_state.h"
-#include "rewrite/story_tables.h"
-#include "shell/program.h"
+#include "core/drill/drill_state.h"
+#include "core/rewrite/rewrite_state.h"
+#include "core/rewrite/story_tables.h"
+#include "ui/shell/program.h"
 #include "support/recorders.h"
 #include "support/window_ids.h"
 

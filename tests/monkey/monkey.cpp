@@ -1,13 +1,13 @@
 #include "monkey.h"
 
-#include "common/shared_state.h"
-#include "drill/drill_engine.h"
-#include "drill/drill_state.h"
-#include "drill/noun_forms.h"
-#include "drill/word_tables.h"
-#include "rewrite/rewrite_state.h"
-#include "rewrite/story_tables.h"
-#include "shell/program.h"
+#include "core/common/shared_state.h"
+#include "core/drill/drill_engine.h"
+#include "core/drill/drill_state.h"
+#include "core/drill/noun_forms.h"
+#include "core/drill/word_tables.h"
+#include "core/rewrite/rewrite_state.h"
+#include "core/rewrite/story_tables.h"
+#include "ui/shell/program.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

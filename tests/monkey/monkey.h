@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/random_source.h"
-#include "common/services.h"
+#include "core/common/random_source.h"
+#include "ui/common/services.h"
 #include "support/recorders.h"
 
 #include <QAbstractButton>

@@ -5,7 +5,7 @@
 // repeat a run or make it longer (scripts/monkey); ZIMBO_MONKEY_TRACE prints
 // every action as it begins.
 
-#include "common/form_style.h"
+#include "ui/common/form_style.h"
 #include "monkey.h"
 
 #include <QApplication>

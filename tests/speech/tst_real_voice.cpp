@@ -3,11 +3,11 @@
 // it and hands in its process id and logs). The plain Hungarian voice must be
 // there, a right answer must reach the server with its text and language, and
 // once the server has stopped the drill must go on without the voice.
-#include "common/shared_state.h"
-#include "common/text_box.h"
-#include "common/text_to_speech_speaker.h"
-#include "drill/drill_state.h"
-#include "drill/drill_window.h"
+#include "core/common/shared_state.h"
+#include "ui/common/text_box.h"
+#include "core/common/text_to_speech_speaker.h"
+#include "core/drill/drill_state.h"
+#include "ui/drill/drill_window.h"
 #include "support/recorders.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The program's voice on Qt's TextToSpeech engine, against speech servers of
 // the test's own: which voice it picks, and that the program never waits on
 // a server that stops answering.
-#include "common/text_to_speech_speaker.h"
+#include "core/common/text_to_speech_speaker.h"
 #include "fake_speech_server.h"
 
 #include <QElapsedTimer>

@@ -2,13 +2,13 @@
 // stop answering: the drill goes on at once, the windows answer, End quits
 // as quickly as without speech, and a right answer costs the drill no more
 // with the voice than without.
-#include "common/shared_state.h"
-#include "common/text_box.h"
-#include "common/text_to_speech_speaker.h"
-#include "drill/drill_state.h"
-#include "drill/drill_window.h"
+#include "core/common/shared_state.h"
+#include "ui/common/text_box.h"
+#include "core/common/text_to_speech_speaker.h"
+#include "core/drill/drill_state.h"
+#include "ui/drill/drill_window.h"
 #include "fake_speech_server.h"
-#include "shell/program.h"
+#include "ui/shell/program.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/services.h"
-#include "common/speaker.h"
+#include "ui/common/services.h"
+#include "core/common/speaker.h"
 #include "support/scripted_random.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/answer.h"
+#include "core/common/answer.h"
 
 #include <QString>
 

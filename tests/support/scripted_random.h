@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/random_source.h"
+#include "core/common/random_source.h"
 
 #include <QList>
 #include <functional>

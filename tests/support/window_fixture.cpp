@@ -1,7 +1,7 @@
 #include "support/window_fixture.h"
 
-#include "common/accent.h"
-#include "common/form.h"
+#include "core/common/accent.h"
+#include "ui/common/form.h"
 
 #include <QApplication>
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/shared_state.h"
-#include "common/text_box.h"
+#include "core/common/shared_state.h"
+#include "ui/common/text_box.h"
 #include "support/recorders.h"
 
 #include <QCoreApplication>

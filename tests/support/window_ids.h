@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/window_id.h"
+#include "core/common/window_id.h"
 
 #include <QtGlobal>
 

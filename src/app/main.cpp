@@ -1,0 +1,15 @@
+#include "ui/common/form_style.h"
+#include "ui/shell/platform_choice.h"
+#include "ui/shell/program.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    preferX11Platform();
+    QApplication app(argc, argv);
+    QApplication::setStyle(new FormStyle);
+    Program program;
+    program.start();
+    return app.exec();
+}

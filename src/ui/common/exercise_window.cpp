@@ -1,0 +1,152 @@
+#include "ui/common/exercise_window.h"
+
+#include "core/common/accent.h"
+#include "ui/common/fonts.h"
+#include "ui/common/placement.h"
+#include "core/common/shared_state.h"
+#include "ui/common/speak_item.h"
+#include "ui/common/text_box.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+const QColor Teal(0, 128, 128);
+
+} // namespace
+
+ExerciseWindow::ExerciseWindow(WindowId window, const QString& placeholderTitle,
+                               int clientWidthTwips, SharedState& shared, const Services& services,
+                               QWidget* parent)
+    : Form(parent), m_shared(shared), m_services(services)
+{
+    setObjectName(windowObjectName(window));
+    setWindowTitle(placeholderTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
+    setClientSize(clientWidthTwips, 5880);
+    setBackground(Teal);
+    m_onTopAction = addOnTopMenu(this);
+    m_speakItem =
+        new SpeakItem(menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions")), this,
+                      services.speaker, shared.speakChoice, [this] { return onDisplay(); });
+}
+
+QPushButton* ExerciseWindow::addButton(const ButtonPlace& place, qreal points)
+{
+    QPushButton* button = makeButton(client(), place.name, QString::fromUtf8(place.caption),
+                                     twipsRect(place.left, place.top, place.width, 495),
+                                     formFont(Face::MsSansSerif, points));
+    button->setAutoDefault(false);
+    return button;
+}
+
+void ExerciseWindow::addTopButtons(const TopButtons& buttons)
+{
+    m_startButton = addButton(buttons.start, 9.75);
+    m_helpButton = addButton(buttons.help, 9.75);
+    m_exitButton = addButton(buttons.exit, 9.75);
+    m_solutionButton = addButton(buttons.solution, 9.75);
+
+    QLabel* goTo = makeLabel(client(), "Label4", QStringLiteral("Go to exercise:"),
+                             twipsRect(4680, 120, buttons.goToWidth, 375),
+                             formFont(Face::Arial, 12), Qt::AlignHCenter);
+    setColours(goTo, Qt::white);
+
+    for (std::size_t i = 0; i < buttons.exercises.size(); ++i)
+        m_exerciseButtons[i] = addButton(buttons.exercises[i], 13.5);
+
+    connect(m_helpButton, &QPushButton::clicked, this, &ExerciseWindow::help);
+    connect(m_solutionButton, &QPushButton::clicked, this, &ExerciseWindow::showSolution);
+    connect(m_exitButton, &QPushButton::clicked, this,
+            [this] { emit jump(m_exitButton->objectName()); });
+    // The main menu is not on screen while an exercise is: closing the
+    // window goes back to it, as Exit does.
+    setCloseControlButton(m_exitButton);
+}
+
+TextBox* ExerciseWindow::addAnswerBox(const QRect& place, const QFont& font)
+{
+    m_answerBox = new TextBox(client(), "Text1", place, font);
+    m_answerBox->setAccessibleName(QStringLiteral("Answer"));
+    m_answerBox->setTextAlignment(Qt::AlignHCenter);
+    m_answerBox->setRemapKeys(true);
+    m_answerBox->setCaretToEndOnFocus(true);
+    return m_answerBox;
+}
+
+void ExerciseWindow::addCharHint(const CharHintPlace& hint)
+{
+    QPushButton* button = addButton(hint.button, 9.75);
+    m_charHint = makeLabel(client(), hint.name, CharHint, hint.place, hint.font, Qt::AlignHCenter);
+    setColours(m_charHint, hint.colour, Qt::white);
+    setSingleBorder(m_charHint);
+    m_charHint->setWordWrap(hint.wordWrap);
+    m_charHint->hide();
+    const bool focusesAnswer = hint.focusesAnswer;
+    connect(button, &QPushButton::clicked, this,
+            [this, focusesAnswer] { toggleCharHint(focusesAnswer); });
+}
+
+void ExerciseWindow::beginLoad()
+{
+    centerInline(this);
+    toggleOnTop(this, m_onTopAction);
+    resetSharedTexts(m_shared);
+    m_shared.titleText += QStringLiteral(" 9. lecke");
+}
+
+QPushButton* ExerciseWindow::exerciseButton(int exerciseNo) const
+{
+    return m_exerciseButtons.at(std::size_t(exerciseNo - 1));
+}
+
+void ExerciseWindow::help()
+{
+    if (message(QMessageBox::Information, helpText()))
+        m_answerBox->setFocus();
+}
+
+void ExerciseWindow::showSolution()
+{
+    const QString shown = solution();
+    if (message(solutionIcon(), shown.isEmpty()
+                                    ? pressStartFirst(withoutAccessKey(m_startButton->text()))
+                                    : SolutionIntro + shown))
+        m_answerBox->setFocus();
+}
+
+bool ExerciseWindow::showWrongAnswer()
+{
+    m_services.bell.beep();
+    return message(QMessageBox::Warning, m_shared.wrongText);
+}
+
+bool ExerciseWindow::message(QMessageBox::Icon icon, const QString& text)
+{
+    // The window may go while the box is open, and the box with it: after
+    // the box only the count of the steps, which outlives the window, is read.
+    const int& steps = runSteps();
+    const int before = steps;
+    return m_services.dialogs.message(this, icon, m_shared.titleText, text) && steps == before;
+}
+
+void ExerciseWindow::speak(const QString& text)
+{
+    m_speakItem->speak(text);
+}
+
+void ExerciseWindow::toggleCharHint(bool focusesAnswer)
+{
+    const bool show = m_charHint->isHidden();
+    m_charHint->setVisible(show);
+    // During a run the learner goes on typing the answer, and Enter checks
+    // it: the focus goes back where it was, caret and all.
+    if (runInProgress())
+        m_answerBox->returnFocus();
+    else if (show && focusesAnswer && !m_answerBox->isHidden())
+        m_answerBox->setFocus();
+}

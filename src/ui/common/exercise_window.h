@@ -1,0 +1,136 @@
+#pragma once
+
+#include "ui/common/form.h"
+#include "ui/common/services.h"
+#include "ui/common/text_box.h"
+#include "core/common/window_id.h"
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class SpeakItem;
+struct SharedState;
+
+// A button of an exercise window's tables: its objectName, its caption and
+// its place in twips; every such button is 495 twips high.
+struct ButtonPlace
+{
+    const char* name;
+    const char* caption;
+    int left;
+    int top;
+    int width;
+};
+
+// The buttons along the top of an exercise window, as each window lays them
+// out: Start, Help, Exit and Solution, the "Go to exercise:" label, and one
+// button for each exercise (1a, 1b, 1c, 1a-c, 2 and 4, ExerciseNo 1 to 6).
+struct TopButtons
+{
+    ButtonPlace start;
+    ButtonPlace help;
+    ButtonPlace exit;
+    ButtonPlace solution;
+    int goToWidth; // of the "Go to exercise:" label
+    std::array<ButtonPlace, 6> exercises;
+};
+
+// The Char button and the hint of the accented-letter keys it shows.
+struct CharHintPlace
+{
+    ButtonPlace button;
+    const char* name; // the hint's objectName
+    QRect place;      // the hint's place in pixels
+    QFont font;
+    QColor colour;
+    bool wordWrap;
+    // Whether showing the hint gives the answer box the focus.
+    bool focusesAnswer;
+};
+
+// What the drill and rewrite windows share: the frame with its Options menu
+// (On&Top, and "&Speak" with Ctrl+L),
+// the title prologue of the load, the buttons along the top, the answer box,
+// Help, Solution, the wrong-answer message and the Char hint. Exit, and every
+// button of an exercise the window does not hold itself, ask for a jump; the
+// navigation table does it.
+class ExerciseWindow : public Form
+{
+    Q_OBJECT
+
+signals:
+    // A button that leads to another window was pressed; the control's
+    // objectName tells which.
+    void jump(const QString& control);
+
+protected:
+    // The frame: objectName, placeholder title, icon, client area and its
+    // background, and the "&Options" menu with On&Top and "&Speak".
+    ExerciseWindow(WindowId window, const QString& placeholderTitle, int clientWidthTwips,
+                   SharedState& shared, const Services& services, QWidget* parent);
+
+    // A command button in the client area, in the font of the given size.
+    QPushButton* addButton(const ButtonPlace& place, qreal points);
+    // The buttons along the top and the "Go to exercise:" label. Help,
+    // Solution and Exit are connected here.
+    void addTopButtons(const TopButtons& buttons);
+    // The answer box ("Text1"): centred, with the Hungarian key remapping.
+    TextBox* addAnswerBox(const QRect& place, const QFont& font);
+    // The Char button and its hint, hidden until Char is pressed.
+    void addCharHint(const CharHintPlace& hint);
+
+    // The start of each load: the window centred, On&Top toggled, and the
+    // shared texts afresh with the title of the lesson.
+    void beginLoad();
+
+    // Help: the Help message, then the focus back in the answer box.
+    void help();
+    // Solution: the solution of the item on display, then the focus back in
+    // the answer box.
+    void showSolution();
+    // The beep and the wrong-answer message; false as for message().
+    [[nodiscard]] bool showWrongAnswer();
+    // A modal box with the window's title. False when the step that showed
+    // it must stop there, without touching the window: the window was closed
+    // or destroyed while the box was open (a button that modality does not
+    // block, a tool's close), or the run was given up or moved on.
+    [[nodiscard]] bool message(QMessageBox::Icon icon, const QString& text);
+    // Says the Hungarian text while "&Speak" is ticked; never waits for the voice.
+    void speak(const QString& text);
+
+    // The button of the exercise (ExerciseNo 1 to 6).
+    QPushButton* exerciseButton(int exerciseNo) const;
+
+    // What Solution shows after its introduction, and with which icon. Empty
+    // while there is no item on display and none known to come: Solution then
+    // says to press Start (or Restart) first.
+    virtual QString solution() const = 0;
+    virtual QMessageBox::Icon solutionIcon() const = 0;
+    // Whether a run is under way, an item on display for the answer box.
+    virtual bool runInProgress() const = 0;
+    // What Ctrl+L speaks: the Hungarian on display to be answered; empty
+    // while no item is shown.
+    virtual QString onDisplay() const = 0;
+    // The count of the steps that a box may not see pass under it (a new run,
+    // a run given up, the story moved on), in the state that outlives the
+    // window.
+    virtual const int& runSteps() const = 0;
+
+    SharedState& m_shared;
+    Services m_services;
+
+    QPushButton* m_startButton = nullptr;    // Start, later Restart
+    QPushButton* m_helpButton = nullptr;     // Help
+    QPushButton* m_exitButton = nullptr;     // Exit
+    QPushButton* m_solutionButton = nullptr; // Solution
+    std::array<QPushButton*, 6> m_exerciseButtons{};
+    TextBox* m_answerBox = nullptr; // "Text1"
+    QLabel* m_charHint = nullptr;   // the accented-letter keys
+    QAction* m_onTopAction = nullptr;
+    SpeakItem* m_speakItem = nullptr;
+
+private:
+    void toggleCharHint(bool focusesAnswer);
+};

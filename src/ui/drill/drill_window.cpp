@@ -1,0 +1,360 @@
+#include "ui/drill/drill_window.h"
+
+#include "core/common/accent.h"
+#include "core/common/answer.h"
+#include "ui/common/fonts.h"
+#include "ui/common/placement.h"
+#include "core/common/shared_state.h"
+#include "core/common/window_id.h"
+#include "core/drill/drill_engine.h"
+#include "core/drill/drill_state.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+const QColor DarkGrey(64, 64, 64);
+const QColor Brown(128, 64, 0);
+
+const QString PlusOffer =
+    QStringLiteral(" If you want to practise with an extended variant of this exercise, click "
+                   "the \"Plus\" button:");
+const QString Completed =
+    QStringLiteral("The exercise has been accomplished. If you want to restart it, click the "
+                   "\"Restart\" button.");
+
+// The instruction line before the exercise is started.
+QString instruction(int exerciseNo)
+{
+    const ExerciseInfo* info = exercise(isVerbExercise(exerciseNo) ? 5 : 1);
+    return info ? info->instruction : QString();
+}
+
+// The person a noun item asks for, as a screen reader says it: the person
+// picture's description, and part of the answer box's.
+const char* const PersonMeaning[] = {"1st person singular (my)", "2nd person singular (your)",
+                                     "3rd person singular (his, her)"};
+
+// The buttons along the top: 1a, 1b, 1c, 1a-c and 2 switch the window between
+// its own exercises, "&4" asks for the rewrite window.
+const TopButtons Buttons = {
+    {"Command1", "&Start", 0, 0, 1215},
+    {"Command12", "&Help", 1200, 0, 1095},
+    {"Command3", "&Exit", 2280, 0, 1095},
+    {"Command4", "So&lution", 3360, 0, 1215},
+    2055,
+    {{{"Command10", "1&a", 7440, 0, 615},
+      {"Command5", "1&b", 8040, 0, 615},
+      {"Command13", "1&c", 8640, 0, 615},
+      {"Command16", "1abc", 7200, 480, 855},
+      {"Command6", "&2", 8040, 480, 615},
+      {"Command15", "&4", 8640, 480, 615}}},
+};
+
+// The exercises of this window: 1a, 1b, 1c, 1a-c and 2.
+constexpr int OwnExercises = 5;
+
+} // namespace
+
+DrillWindow::DrillWindow(SharedState& shared, DrillState& state, const Services& services,
+                         QWidget* parent)
+    : ExerciseWindow(WindowId::Drill, QStringLiteral(" "), 9210, shared, services, parent),
+      m_state(state), m_run(state, services.random)
+{
+    createControls();
+    load();
+}
+
+void DrillWindow::createControls()
+{
+    QWidget* area = client();
+    const QFont label12 = formFont(Face::Arial, 12);
+
+    addTopButtons(Buttons);
+    for (int exerciseNo = 1; exerciseNo <= OwnExercises; ++exerciseNo) {
+        connect(exerciseButton(exerciseNo), &QPushButton::clicked, this, [this, exerciseNo] {
+            showExercise(exerciseNo);
+            // Start is what the learner presses next; a screen reader
+            // announces it with its labels, the new exercise.
+            m_startButton->setFocus();
+        });
+    }
+    QPushButton* rewriteButton = exerciseButton(6);
+    connect(rewriteButton, &QPushButton::clicked, this,
+            [this, rewriteButton] { emit jump(rewriteButton->objectName()); });
+
+    m_exerciseLabel = makeLabel(area, "Label7", QString(), twipsRect(120, 600, 615, 375), label12,
+                                Qt::AlignRight);
+    setColours(m_exerciseLabel, Qt::white);
+    m_instruction = makeLabel(area, "Label2", QString(), twipsRect(840, 600, 5295, 375), label12,
+                              Qt::AlignLeft);
+    setColours(m_instruction, Qt::white);
+    // The exercise label labels the Start button for a screen reader, which
+    // says it when Start gets the focus ("1b. Start push button").
+    m_exerciseLabel->setBuddy(m_startButton);
+
+    m_recordBox =
+        new TextBox(area, "Text3", twipsRect(240, 1080, 8655, 2535), formFont(Face::MsSerif, 12));
+    m_recordBox->setAccessibleName(QStringLiteral("Right answers"));
+    m_recordBox->setReadOnly(true);
+    m_recordBox->setVerticalScrollBar(true);
+    m_recordBox->setFollowEnd(true);
+
+    m_prompt = makeLabel(area, "Label8", QString(), twipsRect(3000, 3720, 2655, 375),
+                         formFont(Face::MsSansSerif, 12), Qt::AlignHCenter);
+    setColours(m_prompt, Qt::white, DarkGrey);
+    setSingleBorder(m_prompt);
+
+    m_plusOffer = makeLabel(area, "Label5", PlusOffer, twipsRect(6120, 3720, 3015, 1095),
+                            formFont(Face::MsSansSerif, 9.75), Qt::AlignHCenter);
+    setColours(m_plusOffer, Qt::white, DarkGrey);
+    setSingleBorder(m_plusOffer);
+    m_plusOffer->setWordWrap(true);
+
+    m_personFrame = makePicture(area, "Picture1", twipsRect(2160, 3960, 735, 735), false);
+    m_personFrame->setAccessibleName(QStringLiteral("Person"));
+    setColours(m_personFrame, Qt::black, Qt::white);
+    m_personFrame->hide();
+    m_personPicture = makePicture(m_personFrame, "Image4", twipsRect(0, 0, 735, 735), true);
+
+    m_endingsHint = makeLabel(area, "Label3", QString(), twipsRect(120, 4200, 2775, 495),
+                              formFont(Face::MsSansSerif, 12), Qt::AlignHCenter);
+    setColours(m_endingsHint, Qt::black, Qt::white);
+    setSingleBorder(m_endingsHint);
+    m_endingsHint->hide();
+
+    addAnswerBox(twipsRect(3000, 4200, 3015, 495), formFont(Face::MsSerif, 13.5));
+
+    for (int person = 1; person <= 3; ++person) {
+        const QByteArray name = "Image" + QByteArray::number(person);
+        QLabel* image = makePicture(area, name.constData(),
+                                    twipsRect(960 + (person - 1) * 600, 4800, 480, 480), false);
+        image->setPixmap(QPixmap(QStringLiteral(":/pictures/person%1.xpm").arg(person)));
+        image->hide();
+        m_personImages.append(image);
+    }
+
+    m_nextButton = addButton({"Command2", "&Next", 3840, 4800, 1215}, 9.75);
+    m_nextButton->setDefault(true);
+    m_plusButton = addButton({"Command9", "&Plus", 7320, 4800, 735}, 9.75);
+    addCharHint({{"Command11", "Cha&r", 120, 5280, 735},
+                 "Label6",
+                 twipsRect(960, 5400, 8175, 375),
+                 formFont(Face::MsSansSerif, 12),
+                 Brown,
+                 true,
+                 true});
+
+    connect(m_startButton, &QPushButton::clicked, this, &DrillWindow::start);
+    connect(m_nextButton, &QPushButton::clicked, this, &DrillWindow::next);
+    connect(m_plusButton, &QPushButton::clicked, this, &DrillWindow::plus);
+}
+
+void DrillWindow::load()
+{
+    beginLoad();
+    m_instruction->setText(instruction(m_shared.exerciseNo));
+    resetExercise();
+}
+
+void DrillWindow::resetExercise()
+{
+    m_startButton->setEnabled(true);
+    m_startButton->setText(QStringLiteral("&Start"));
+    m_endingsHint->clear();
+    const ExerciseInfo* info = exercise(m_shared.exerciseNo);
+    setWindowTitle(m_shared.titleText + (info ? info->captionSuffix : QString()));
+    m_instruction->setText(instruction(m_shared.exerciseNo));
+    m_plusOffer->show();
+    m_plusButton->show();
+    m_answerBox->clear();
+    m_prompt->clear();
+    describeItem();
+    m_recordBox->clear();
+    m_personFrame->hide();
+    m_run.reset();
+}
+
+void DrillWindow::start()
+{
+    const int exerciseNo = m_shared.exerciseNo;
+    const ExerciseInfo* info = exercise(exerciseNo);
+    if (!info || !m_run.start(exerciseNo))
+        return; // not a drill of this window
+
+    m_nextButton->setEnabled(true);
+    m_recordBox->clear();
+    m_endingsHint->show();
+    m_personFrame->hide();
+    m_exerciseLabel->setText(info->label);
+    if (isNounExercise(exerciseNo)) {
+        if (info->showsPersonPicture) {
+            m_endingsHint->hide();
+            m_personFrame->show();
+        } else {
+            m_endingsHint->setText(info->hint);
+        }
+    } else {
+        m_endingsHint->setText(info->hint);
+        m_instruction->setText(VerbInstructionStarted);
+    }
+    showNextItem();
+
+    m_answerBox->setFocus();
+    m_startButton->setEnabled(false);
+}
+
+void DrillWindow::showNextItem()
+{
+    const std::optional<QString> word = m_run.next();
+    if (!word)
+        return;
+    showItem(*word);
+    if (isNounExercise(m_shared.exerciseNo))
+        showPersonPicture();
+    describeItem();
+    // Gaining the focus puts the caret after the word, nothing selected.
+    m_helpButton->setFocus();
+    m_answerBox->setFocus();
+}
+
+void DrillWindow::next()
+{
+    // Next stays enabled while no item is on display, as laid out, but has
+    // nothing to check then: without this it would check a stale solution
+    // and announce a run complete that never started.
+    if (!m_run.isActive())
+        return;
+    const DrillRun::Check result = m_run.check(m_answerBox->text());
+    switch (result.outcome) {
+    case DrillRun::Check::NotChecked:
+        break;
+    case DrillRun::Check::Wrong:
+        if (!showWrongAnswer())
+            return;
+        break;
+    case DrillRun::Check::RightFirstTry:
+    case DrillRun::Check::RightAfterMiss:
+        if (!acceptRightAnswer(result))
+            return;
+        break;
+    }
+    // After the last item the focus stays on Restart.
+    if (m_run.isActive())
+        m_answerBox->setFocus();
+}
+
+bool DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
+{
+    speak(result.accepted);
+    m_recordBox->appendAtEnd(result.recordText);
+    m_answerBox->clear();
+    m_prompt->clear();
+    describeItem();
+    m_answerBox->setFocus();
+    if (result.completed)
+        return showCompletion();
+    showNextItem();
+    return true;
+}
+
+bool DrillWindow::showCompletion()
+{
+    if (!message(QMessageBox::Critical, Completed))
+        return false;
+    m_nextButton->setEnabled(false);
+    m_startButton->setEnabled(true);
+    m_startButton->setText(QStringLiteral("Re&start"));
+    m_startButton->setFocus();
+    return true;
+}
+
+void DrillWindow::plus()
+{
+    resetExercise();
+    m_run.extend();
+    m_plusOffer->hide();
+    m_plusButton->hide();
+    m_startButton->setFocus();
+}
+
+QString DrillWindow::solution() const
+{
+    // Only the item on display has a solution; the one to come is drawn at
+    // random, and what a finished run left behind is no longer shown.
+    return m_run.isActive() ? m_state.solution : QString();
+}
+
+bool DrillWindow::runInProgress() const
+{
+    return m_run.isActive();
+}
+
+const int& DrillWindow::runSteps() const
+{
+    return m_state.run;
+}
+
+QMessageBox::Icon DrillWindow::solutionIcon() const
+{
+    return QMessageBox::Warning;
+}
+
+void DrillWindow::showExercise(int exerciseNo)
+{
+    const ExerciseInfo* info = exercise(exerciseNo);
+    if (!info)
+        return;
+    for (int own = 1; own <= OwnExercises; ++own)
+        exerciseButton(own)->setEnabled(true);
+    if (!info->showsPersonPicture)
+        m_endingsHint->show();
+    m_shared.exerciseNo = exerciseNo;
+    resetExercise();
+    m_exerciseLabel->setText(info->label);
+    if (info->showsPersonPicture) {
+        m_endingsHint->hide();
+        m_personFrame->show();
+        m_personPicture->show();
+    } else {
+        m_endingsHint->setText(info->hint);
+    }
+    exerciseButton(exerciseNo)->setEnabled(false);
+}
+
+QString DrillWindow::onDisplay() const
+{
+    return m_prompt->text().trimmed();
+}
+
+void DrillWindow::showItem(const QString& word)
+{
+    m_answerBox->setText(QStringLiteral(" ") + word);
+    m_prompt->setText(QStringLiteral("  ") + word);
+}
+
+void DrillWindow::showPersonPicture()
+{
+    const int person = m_state.picturePerson;
+    if (person < 1 || person > m_personImages.size())
+        return;
+    m_personPicture->setPixmap(m_personImages.at(person - 1)->pixmap());
+    m_personFrame->setAccessibleDescription(QString::fromLatin1(PersonMeaning[person - 1]));
+}
+
+void DrillWindow::describeItem()
+{
+    const QString word = m_prompt->text().trimmed();
+    const int person = m_state.person;
+    QString description;
+    if (!word.isEmpty() && isVerbExercise(m_shared.exerciseNo))
+        description = QStringLiteral("Write the infinitive of ") + word;
+    else if (!word.isEmpty() && person >= 1 && person <= 3)
+        description = QStringLiteral("Write the possessive form of ") + word +
+                      QStringLiteral(", ") + QString::fromLatin1(PersonMeaning[person - 1]);
+    m_answerBox->setAccessibleDescription(description);
+}

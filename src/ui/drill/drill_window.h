@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ui/common/exercise_window.h"
+#include "core/drill/drill_run.h"
+
+class QLabel;
+class QPushButton;
+struct DrillState;
+struct SharedState;
+
+// The drill window of exercises 1a, 1b, 1c, 1a-c and 2: one item at a time,
+// the answer box, the record of right answers, the person picture of 1a-c,
+// and the buttons that drive the drill.
+//
+// The controls are built afresh at each opening; the drill state is handed in
+// and lives for the whole run, so it carries over between openings.
+class DrillWindow : public ExerciseWindow
+{
+    Q_OBJECT
+
+public:
+    DrillWindow(SharedState& shared, DrillState& state, const Services& services,
+                QWidget* parent = nullptr);
+
+    // What the window shows for the exercise (ExerciseNo 1 to 5), as its
+    // own exercise buttons and the navigation table's jumps into it ask: the
+    // exercise afresh, its label, its hint of the endings or the person
+    // picture, and its own exercise button disabled.
+    void showExercise(int exerciseNo);
+
+private:
+    void createControls();
+
+    // The load and the drill.
+    void load();
+    void resetExercise();
+    void start();
+    void next();
+    void plus();
+    void showNextItem();
+    // False when the step must stop: see message().
+    [[nodiscard]] bool acceptRightAnswer(const DrillRun::Check& result);
+    [[nodiscard]] bool showCompletion();
+
+    QString solution() const override;
+    QMessageBox::Icon solutionIcon() const override;
+    bool runInProgress() const override;
+    QString onDisplay() const override;
+    const int& runSteps() const override;
+
+    void showItem(const QString& word);
+    void showPersonPicture();
+    // The answer box tells a screen reader what to answer: the word on
+    // display, with the person for a noun; nothing while no item is shown.
+    void describeItem();
+
+    DrillState& m_state;
+    DrillRun m_run;
+
+    // The controls, with their objectNames.
+    QPushButton* m_nextButton = nullptr; // Command2: Next, the default button
+    QPushButton* m_plusButton = nullptr; // Command9: Plus
+    QLabel* m_instruction = nullptr;     // Label2: the instruction line
+    QLabel* m_endingsHint = nullptr;     // Label3: the hint of the endings
+    QLabel* m_plusOffer = nullptr;       // Label5: the Plus offer
+    QLabel* m_exerciseLabel = nullptr;   // Label7: the exercise label
+    QLabel* m_prompt = nullptr;          // Label8: the word asked for
+    QLabel* m_personFrame = nullptr;     // Picture1: frame of the person picture
+    QLabel* m_personPicture = nullptr;   // Image4: the person picture, stretched
+    QList<QLabel*> m_personImages;       // Image1 to Image3
+    TextBox* m_recordBox = nullptr;      // Text3: the record of right answers
+};

@@ -1,0 +1,313 @@
+#include "ui/rewrite/rewrite_window.h"
+
+#include "core/common/accent.h"
+#include "ui/common/fonts.h"
+#include "ui/common/placement.h"
+#include "core/common/window_id.h"
+#include "core/rewrite/story_tables.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTextCursor>
+
+namespace {
+
+const QColor LightGreen(192, 255, 192);
+const QColor DarkRed(192, 0, 0);
+const QColor LightYellow(255, 255, 192);
+const QColor DarkBlue(0, 0, 64);
+
+const QString LaidOutInstruction = QStringLiteral("4.  Rewrite the text. Use the modal \"akar\".");
+const QString PlusHint = QStringLiteral("If you want to practise with an extended variant of the "
+                                        "selected exercise, click the \"Plus\" button.");
+const QString CapitalWarning = QStringLiteral("Attention to capital letters!");
+const QString Accomplished =
+    QStringLiteral("The exercise has been accomplished. If you want to restart it, click "
+                   "the \"Restart\" button.");
+
+// The buttons along the top: 1a, 1b, 1c, 1a-c and 2 ask for the drill window;
+// "&4" is the button of this exercise, which the opener disables.
+const TopButtons Buttons = {
+    {"Command1", "&Start", 0, 0, 1215},
+    {"Command4", "&Help", 1200, 0, 1095},
+    {"Command3", "&Exit", 2280, 0, 1095},
+    {"Command8", "So&lution", 3360, 0, 1215},
+    1935,
+    {{{"Command5", "1&a", 7440, 0, 615},
+      {"Command6", "1&b", 8040, 0, 615},
+      {"Command7", "1&c", 8640, 0, 615},
+      {"Command10", "&1a-c", 7200, 480, 855},
+      {"Command11", "&2", 8040, 480, 615},
+      {"Command12", "&4", 8640, 480, 615}}},
+};
+
+// The exercise of this window.
+constexpr int OwnExercise = 6;
+
+} // namespace
+
+RewriteWindow::RewriteWindow(SharedState& shared, RewriteState& state, const Services& services,
+                             QWidget* parent)
+    : ExerciseWindow(WindowId::Rewrite, QStringLiteral("  "), 9225, shared, services, parent),
+      m_state(state), m_run(state)
+{
+    createControls();
+    load();
+}
+
+void RewriteWindow::createControls()
+{
+    QWidget* area = client();
+    const QFont lineFont = formFont(Face::Arial, 12);
+    const QFont textFont = formFont(Face::MsSerif, 12);
+
+    addTopButtons(Buttons);
+    for (int exerciseNo = 1; exerciseNo < OwnExercise; ++exerciseNo) {
+        QPushButton* button = exerciseButton(exerciseNo);
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { emit jump(button->objectName()); });
+    }
+
+    m_instruction = makeLabel(area, "Label2", LaidOutInstruction, twipsRect(240, 600, 6615, 375),
+                              lineFont, Qt::AlignLeft);
+    setColours(m_instruction, Qt::white);
+
+    m_rewrittenBox = new TextBox(area, "Text4", twipsRect(240, 960, 8775, 2295), textFont);
+    m_rewrittenBox->setAccessibleName(QStringLiteral("Rewritten text"));
+    setColours(m_rewrittenBox, Qt::black, LightGreen);
+    m_rewrittenBox->setTextAlignment(Qt::AlignHCenter);
+    m_rewrittenBox->setVerticalScrollBar(true);
+    m_rewrittenBox->setFollowEnd(true);
+
+    auto* akarLabel =
+        makeLabel(area, "Label6", QStringLiteral(" +  akar"), twipsRect(840, 3480, 1215, 375),
+                  formFont(Face::MsSerif, 13.5), Qt::AlignHCenter);
+    setColours(akarLabel, DarkRed, Qt::white);
+    setSingleBorder(akarLabel);
+    // Just inside its border, as the classic label stands: the default indent
+    // of a framed label, half an "x", would push the line of this large face
+    // one pixel through the bottom border.
+    akarLabel->setIndent(1);
+    m_phrase = makeLabel(area, "Label3", QString(), twipsRect(2400, 3480, 3975, 375), textFont,
+                         Qt::AlignLeft);
+    setColours(m_phrase, Qt::white);
+
+    m_leadInBox = new TextBox(area, "Text2", twipsRect(0, 3960, 2175, 405), textFont);
+    m_leadInBox->setAccessibleName(QStringLiteral("Lead-in"));
+    m_leadInBox->setTextAlignment(Qt::AlignRight);
+    m_leadInBox->setCaretToEndOnFocus(true);
+    addAnswerBox(twipsRect(2160, 3960, 4215, 405), textFont);
+    m_closingBox = new TextBox(area, "Text3", twipsRect(6360, 3960, 2775, 405), textFont);
+    m_closingBox->setAccessibleName(QStringLiteral("Closing"));
+    m_closingBox->setTextAlignment(Qt::AlignLeft);
+    m_closingBox->setReadOnly(true);
+
+    m_firstPersonPicture = makePicture(area, "Image1", twipsRect(2160, 4440, 870, 885), true);
+    m_firstPersonPicture->setAccessibleName(QStringLiteral("First person"));
+    m_firstPersonPicture->setPixmap(QPixmap(QStringLiteral(":/pictures/person1.xpm")));
+    setSingleBorder(m_firstPersonPicture);
+    m_firstPersonPicture->hide();
+
+    m_nextButton = addButton({"Command2", "&Next", 4080, 4440, 1215}, 9.75);
+    m_nextButton->setDefault(true);
+
+    m_plusHint = makeLabel(area, "Label1", PlusHint, twipsRect(3120, 4920, 5055, 615),
+                           formFont(Face::MsSansSerif, 9.75), Qt::AlignHCenter);
+    m_plusHint->setWordWrap(true);
+    setColours(m_plusHint, LightYellow, DarkBlue);
+    setSingleBorder(m_plusHint);
+    m_plusButton = addButton({"Plus", "&Plus", 8160, 4920, 975}, 9.75);
+
+    addCharHint({{"Command9", "Cha&r", 120, 5400, 855},
+                 "Label5",
+                 twipsRect(960, 5505, 8175, 375),
+                 textFont,
+                 Qt::black,
+                 false,
+                 false});
+
+    connect(m_startButton, &QPushButton::clicked, this, &RewriteWindow::start);
+    connect(m_nextButton, &QPushButton::clicked, this, &RewriteWindow::next);
+    connect(m_plusButton, &QPushButton::clicked, this, &RewriteWindow::plus);
+}
+
+void RewriteWindow::load()
+{
+    // Sized, and given its frame where the platform knows it before the
+    // window is shown, so that the centring sees the whole window.
+    adjustSize();
+    winId();
+    beginLoad();
+
+    if (m_shared.exerciseNo == 6) {
+        m_instruction->setText(exercise(6)->instruction);
+        m_shared.titleText += exercise(6)->captionSuffix;
+        setWindowTitle(m_shared.titleText);
+        m_run.fillStory();
+    }
+}
+
+void RewriteWindow::unload()
+{
+    m_run.reset();
+}
+
+void RewriteWindow::closeEvent(QCloseEvent* event)
+{
+    // The close control does not close the window itself: it presses Exit.
+    Form::closeEvent(event);
+    if (event->isAccepted())
+        unload();
+}
+
+void RewriteWindow::showSentence()
+{
+    const int i = m_state.idx;
+    m_phrase->setText(m_state.shownPhrases()[std::size_t(i)]);
+    m_leadInBox->setText(m_state.leadIns[std::size_t(i)]);
+    m_closingBox->setText(QLatin1Char(' ') + m_state.closings[std::size_t(i)]);
+    describeAnswer();
+}
+
+void RewriteWindow::describeAnswer()
+{
+    const QString phrase = m_phrase->text();
+    m_answerBox->setAccessibleDescription(
+        phrase.isEmpty() ? QString() : QStringLiteral("Rewrite with akar: ") + phrase);
+}
+
+void RewriteWindow::start()
+{
+    m_nextButton->setEnabled(true);
+    m_nextButton->setDefault(true);
+
+    m_rewrittenBox->clear();
+    m_run.start();
+    showSentence();
+    if (m_state.plusMode == 0) {
+        m_plusHint->show();
+        m_firstPersonPicture->hide();
+    } else {
+        // The hint about Plus has been hidden since Plus was pressed.
+        m_firstPersonPicture->show();
+    }
+
+    m_answerBox->clear();
+    m_answerBox->setFocus();
+    m_startButton->setEnabled(false);
+    m_plusButton->hide();
+}
+
+void RewriteWindow::next()
+{
+    // The tidied answer goes back into the box in one piece before anything
+    // is shown: every change makes the box lay out all of its text again,
+    // which for a long paste takes far longer than the tidy-up itself.
+    const RewriteRun::Tidied tidied = m_run.tidy(m_answerBox->text());
+    showAnswer(tidied);
+    if (tidied.capitalised) {
+        m_services.bell.beep();
+        if (!message(QMessageBox::Warning, CapitalWarning))
+            return;
+    }
+    const RewriteRun::Check result = m_run.check(m_answerBox->text());
+    if (result.right)
+        acceptRightAnswer(result);
+    else
+        static_cast<void>(showWrongAnswer()); // nothing follows the box
+}
+
+void RewriteWindow::showAnswer(const RewriteRun::Tidied& answer)
+{
+    if (answer.changed)
+        m_answerBox->setText(answer.text);
+    if (answer.caret >= 0) {
+        QTextCursor cursor = m_answerBox->textCursor();
+        cursor.setPosition(int(answer.caret));
+        m_answerBox->setTextCursor(cursor);
+    }
+}
+
+void RewriteWindow::acceptRightAnswer(const RewriteRun::Check& result)
+{
+    // The sentence as it reads, without the line break and the blank before
+    // a sentence that has no lead-in.
+    speak(result.line.simplified());
+
+    if (!result.completed) {
+        m_rewrittenBox->appendAtEnd(result.line);
+        m_answerBox->clear();
+        showSentence();
+        return;
+    }
+
+    m_services.bell.beep();
+    m_rewrittenBox->appendAtEnd(result.line);
+    m_answerBox->clear();
+    m_nextButton->setDefault(false);
+    m_nextButton->setEnabled(false);
+    if (!message(QMessageBox::Critical, Accomplished))
+        return;
+    m_startButton->setEnabled(true);
+    m_plusButton->show();
+    m_startButton->setText(QStringLiteral("Re&start"));
+    m_leadInBox->clear();
+    m_answerBox->clear();
+    m_closingBox->clear();
+    m_phrase->clear();
+    describeAnswer();
+    m_startButton->setFocus();
+}
+
+void RewriteWindow::plus()
+{
+    m_run.extend();
+    m_firstPersonPicture->show();
+    m_plusHint->hide();
+    m_plusButton->hide();
+}
+
+QString RewriteWindow::solution() const
+{
+    if (runInProgress())
+        return m_run.expectedAnswer();
+    // No sentence on display: the one to come is the story's first, where
+    // Start begins, in the person Plus chose. The first-person answers are
+    // filled by Start; the window knows them before.
+    if (m_state.plusMode == 1) {
+        RewriteState firstPerson;
+        fillFirstPersonAnswers(firstPerson);
+        return firstPerson.answers2[0];
+    }
+    return m_state.answers[0];
+}
+
+bool RewriteWindow::runInProgress() const
+{
+    // Start is disabled from Start to the end of the run.
+    return !m_startButton->isEnabled();
+}
+
+const int& RewriteWindow::runSteps() const
+{
+    return m_state.run;
+}
+
+QMessageBox::Icon RewriteWindow::solutionIcon() const
+{
+    return QMessageBox::Information;
+}
+
+QString RewriteWindow::onDisplay() const
+{
+    return m_phrase->text().trimmed();
+}
+
+void RewriteWindow::showOpening(const QString& instruction)
+{
+    exerciseButton(OwnExercise)->setEnabled(false);
+    m_instruction->setText(instruction);
+}

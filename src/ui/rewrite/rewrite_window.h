@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/common/exercise_window.h"
+#include "core/common/shared_state.h"
+#include "core/rewrite/rewrite_run.h"
+#include "core/rewrite/rewrite_state.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+// The rewrite window of exercise 4: the learner rewrites the story one
+// sentence at a time with the modal "akar" and sees the rewritten story grow
+// line by line. The drill state is handed in and outlives the window.
+class RewriteWindow : public ExerciseWindow
+{
+    Q_OBJECT
+
+public:
+    RewriteWindow(SharedState& shared, RewriteState& state, const Services& services,
+                  QWidget* parent = nullptr);
+
+    // What a jump into the window sets after its load: its own "&4"
+    // disabled and the instruction line, which the opener words.
+    void showOpening(const QString& instruction);
+
+protected:
+    // Closing the window unloads it.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void load();
+    void unload();
+
+    void start();
+    void next();
+    void acceptRightAnswer(const RewriteRun::Check& result);
+    void plus();
+    QString solution() const override;
+    QMessageBox::Icon solutionIcon() const override;
+    bool runInProgress() const override;
+    QString onDisplay() const override;
+    const int& runSteps() const override;
+
+    // Shows sentence idx of the current variant: lead-in, closing and phrase.
+    void showSentence();
+    // The answer box tells a screen reader what to rewrite: the phrase on
+    // display, or nothing while none is shown.
+    void describeAnswer();
+    // Puts the answer as the tidy-up left it back into the answer box, with
+    // the caret where the tidy-up says.
+    void showAnswer(const RewriteRun::Tidied& answer);
+
+    RewriteState& m_state;
+    RewriteRun m_run;
+
+    // The controls, with their objectNames.
+    QPushButton* m_nextButton = nullptr;    // Command2: Next
+    QPushButton* m_plusButton = nullptr;    // Plus
+    QLabel* m_plusHint = nullptr;           // Label1: the hint about Plus
+    QLabel* m_instruction = nullptr;        // Label2: the instruction line
+    QLabel* m_phrase = nullptr;             // Label3: the phrase to rewrite
+    QLabel* m_firstPersonPicture = nullptr; // Image1: the first-person figure
+    TextBox* m_leadInBox = nullptr;         // Text2: the lead-in
+    TextBox* m_closingBox = nullptr;        // Text3: the closing
+    TextBox* m_rewrittenBox = nullptr;      // Text4: the rewritten text
+};

@@ -1,0 +1,215 @@
+#include "ui/shell/about_window.h"
+
+#include "ui/common/fonts.h"
+#include "ui/common/placement.h"
+#include "ui/common/services.h"
+#include "core/common/shared_state.h"
+#include "core/common/window_id.h"
+#include "ui/shell/bevel_panel.h"
+#include "ui/shell/picture_button.h"
+#include "ui/shell/product.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QColor LightGrey(192, 192, 192);
+
+QTimer* makeTimer(QObject* parent, const char* name, int interval)
+{
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(QString::fromLatin1(name));
+    // A coarse timer may fire up to a twentieth of its interval early.
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(interval);
+    return timer;
+}
+
+QLabel* makeText(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                 const QFont& font, Qt::Alignment alignment)
+{
+    QLabel* label = makeLabel(parent, name, text, place, font, alignment);
+    label->setWordWrap(true);
+    setColours(label, Qt::black);
+    return label;
+}
+
+QLabel* makeLogoFrame(QWidget* parent, const char* name, const QRect& place, int frame)
+{
+    QLabel* picture = makePicture(parent, name, place, false);
+    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/logo%1.xpm").arg(frame)));
+    picture->hide();
+    return picture;
+}
+
+QString fromSetting(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+AboutWindow::AboutWindow(SharedState& shared, const Services& services, QWidget* parent)
+    : Form(parent), m_shared(shared), m_services(services)
+{
+    setObjectName(windowObjectName(WindowId::About));
+    // A title bar without system menu, minimise, maximise or close controls.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("  About Zimbo!"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
+    setClientSize(5445, 3405);
+    setBackground(LightGrey);
+    setCursor(Qt::WaitCursor);
+
+    auto* outerPanel =
+        new BevelPanel(client(), "SSPanel1", QString(), twipsRect(120, 120, 5175, 3135));
+    outerPanel->setColours(Qt::black, LightGrey);
+
+    auto* titlePanel = new BevelPanel(outerPanel, "SSPanel2", QStringLiteral("Z I M B O !"),
+                                      twipsRect(1200, 480, 2655, 495));
+    titlePanel->setFont(formFont(Face::TimesNewRoman, 18));
+    // The letter-spaced title, as a word: a screen reader would spell it out.
+    titlePanel->setAccessibleName(QStringLiteral("Zimbo!"));
+    titlePanel->setColours(Qt::black, LightGrey);
+
+    m_logo = makePicture(outerPanel, "Image1", twipsRect(4560, 120, 495, 495), true);
+    m_logo->setAccessibleName(QStringLiteral("Logo"));
+
+    makeText(outerPanel, "Label5",
+             QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
+             // A little wider than laid out (3135), about its centre: the
+             // substitute face sets the second line 4 pixels wider.
+             twipsRect(1020, 960, 3255, 615), formFont(Face::TimesNewRoman, 12, false),
+             Qt::AlignHCenter);
+    makeText(outerPanel, "Label1",
+             QStringLiteral("On the basis of the book: ") + fromSetting(product::BookTitle) +
+                 QStringLiteral("  "),
+             twipsRect(360, 1680, 3975, 255), formFont(Face::TimesNewRoman, 9, false, true),
+             Qt::AlignLeft);
+    makeText(outerPanel, "Label4", fromSetting(product::CreditLine),
+             twipsRect(360, 2040, 1455, 615), formFont(Face::TimesNewRoman, 9, false),
+             Qt::AlignLeft);
+
+    m_moreInformation = new PictureButton(outerPanel, "Image2", twipsRect(4680, 2640, 360, 360),
+                                          QStringLiteral("More information"));
+    m_moreInformation->setPicture(QPixmap(QStringLiteral(":/pictures/notepad.xpm")));
+    connect(m_moreInformation, &PictureButton::clicked, this, &AboutWindow::moreInformation);
+
+    makeText(outerPanel, "Label6", QStringLiteral("For more information click here:"),
+             twipsRect(1920, 2760, 2775, 255), formFont(Face::TimesNewRoman, 9.75, false, true),
+             Qt::AlignLeft);
+
+    m_okButton = makeButton(client(), "Command1", QStringLiteral("&OK"),
+                            twipsRect(360, 2760, 855, 375), formFont(Face::MsSansSerif, 9.75));
+    QPalette okPalette = m_okButton->palette();
+    okPalette.setColor(QPalette::Button, LightGrey);
+    m_okButton->setPalette(okPalette);
+    m_okButton->raise();
+    m_okButton->hide();
+    connect(m_okButton, &QPushButton::clicked, this, &QWidget::close);
+    setTabOrder(m_okButton, m_moreInformation);
+
+    m_logoFrame1 = makeLogoFrame(client(), "Image3", twipsRect(240, 3000, 615, 495), 1);
+    m_logoFrame2 = makeLogoFrame(client(), "Image4", twipsRect(960, 3000, 615, 495), 2);
+    m_logoFrame3 = makeLogoFrame(client(), "Image5", twipsRect(1680, 3000, 615, 495), 3);
+    m_logo->setPixmap(m_logoFrame3->pixmap());
+
+    m_startUpTimer = makeTimer(this, "Timer1", 800);
+    connect(m_startUpTimer, &QTimer::timeout, this, &AboutWindow::startUpTimeUp);
+    m_logoTimer = makeTimer(this, "Timer2", 700);
+    connect(m_logoTimer, &QTimer::timeout, this, &AboutWindow::advanceLogo);
+    m_startUpTimer->start();
+    m_logoTimer->start();
+
+    load();
+}
+
+void AboutWindow::load()
+{
+    center(this);
+    sendStackingRequest(this, InsertAfter::Topmost);
+    m_logo->setPixmap(m_logoFrame1->pixmap());
+    show();
+    if (m_shared.aboutSeen == 0) {
+        setCursor(Qt::WaitCursor);
+        m_okButton->hide();
+    } else {
+        setCursor(Qt::ArrowCursor);
+        m_okButton->show();
+        m_okButton->setFocus();
+        m_startUpTimer->stop();
+    }
+}
+
+void AboutWindow::setAboutForm()
+{
+    m_startUpTimer->stop();
+    setCursor(Qt::ArrowCursor);
+    m_okButton->setEnabled(true);
+    m_okButton->show();
+    m_okButton->setFocus();
+}
+
+void AboutWindow::startUpTimeUp()
+{
+    emit showMainMenu();
+    close();
+}
+
+void AboutWindow::advanceLogo()
+{
+    // By identity of the picture: each tick moves one frame on, 1, 2, 3, 1.
+    const qint64 shown = m_logo->pixmap().cacheKey();
+    if (shown == m_logoFrame1->pixmap().cacheKey())
+        m_logo->setPixmap(m_logoFrame2->pixmap());
+    else if (shown == m_logoFrame2->pixmap().cacheKey())
+        m_logo->setPixmap(m_logoFrame3->pixmap());
+    else if (shown == m_logoFrame3->pixmap().cacheKey())
+        m_logo->setPixmap(m_logoFrame1->pixmap());
+}
+
+void AboutWindow::moreInformation()
+{
+    // The start-up delay waits while the message is open: the splash must
+    // not close, and take the message with it, under the learner's eyes.
+    const bool starting = m_startUpTimer->isActive();
+    const int remaining = starting ? qMax(0, m_startUpTimer->remainingTime()) : 0;
+    m_startUpTimer->stop();
+    // A window closed under its box (by a tool, or with the program) stays
+    // closed, and its timer with it.
+    if (!m_services.dialogs.message(this, QMessageBox::Information, QStringLiteral("About Zimbo!"),
+                                    informationMessage()))
+        return;
+    if (starting)
+        m_startUpTimer->start(remaining);
+}
+
+QString AboutWindow::informationMessage()
+{
+    const QString indent(5, u' ');
+    const QString paragraph1 =
+        indent +
+        QStringLiteral("This program is the first (trial) version of a component of a complex "
+                       "multimedia software package which is being developed at the moment on "
+                       "the basis of") +
+        u' ' + fromSetting(product::BookAuthors) + QStringLiteral("'s book: ") +
+        fromSetting(product::BookTitle) + QStringLiteral(" (") + fromSetting(product::BookDetails) +
+        QStringLiteral(").");
+    const QString paragraph2 =
+        indent + fromSetting(product::InfoParagraph2).arg(fromSetting(product::WebAddress));
+    const QString paragraph3 =
+        QStringLiteral("     If you have any remark or suggestion, or you just want to let us know "
+                       "you are using the program, please contact me:  ");
+    const QString contact = QString(49, u' ') + fromSetting(product::ContactEmail);
+    return paragraph1 + Gap + Gap + paragraph2 + Gap + Gap + paragraph3 + Gap + contact;
+}
+
+void AboutWindow::closeEvent(QCloseEvent* event)
+{
+    m_shared.aboutSeen = 1;
+    Form::closeEvent(event);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/common/form.h"
+
+struct Services;
+struct SharedState;
+class QLabel;
+class QPushButton;
+class QTimer;
+class PictureButton;
+
+// The start-up splash and the About window, one window in two forms: while
+// aboutSeen is 0 it is the splash (hourglass, no button, Timer1 opens the main
+// menu after 800 ms and closes it), later the About window ("&OK" closes it).
+// In both forms the logo shimmers and the notepad shows the information
+// message.
+class AboutWindow : public Form
+{
+    Q_OBJECT
+
+public:
+    AboutWindow(SharedState& shared, const Services& services, QWidget* parent = nullptr);
+
+    // The About form, set once more by the main menu's "&About...": Timer1
+    // stopped, the default pointer, "&OK" enabled and shown.
+    void setAboutForm();
+
+    // The text of the information message.
+    static QString informationMessage();
+
+signals:
+    // Timer1 has fired: the main menu is to be shown; the window closes next.
+    void showMainMenu();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void load();
+    void startUpTimeUp();
+    void advanceLogo();
+    void moreInformation();
+
+    SharedState& m_shared;
+    const Services& m_services;
+    // The controls, with their objectNames.
+    QLabel* m_logo;       // Image1: the shimmering logo
+    QLabel* m_logoFrame1; // Image3 to Image5: its three frames, hidden
+    QLabel* m_logoFrame2;
+    QLabel* m_logoFrame3;
+    PictureButton* m_moreInformation; // Image2: the notepad
+    QPushButton* m_okButton;          // Command1: OK
+    QTimer* m_startUpTimer;           // Timer1: the splash's 800 ms
+    QTimer* m_logoTimer;              // Timer2: the logo's next frame
+};

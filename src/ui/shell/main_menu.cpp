@@ -1,0 +1,136 @@
+#include "ui/shell/main_menu.h"
+
+#include "ui/common/fonts.h"
+#include "ui/common/placement.h"
+#include "core/common/window_id.h"
+#include "ui/common/window_slot.h"
+#include "ui/shell/bevel_panel.h"
+#include "ui/shell/picture_caption_button.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+// The fingertip of the pointing hand in hand.xpm.
+constexpr QPoint HandHotSpot(11, 1);
+
+struct PictureButtonRow
+{
+    const char* name;
+    const char* caption;
+    int top;
+};
+
+// The exercise buttons from top to bottom, all at Left 240, 1215 x 510.
+constexpr PictureButtonRow PictureButtons[] = {
+    {"AniButton1", "1&a", 1200},   {"AniPushButton1", "1&b", 1800}, {"AniButton4", "1&c", 2400},
+    {"AniButton3", "&1a-c", 3000}, {"AniPushButton3", "&2", 3600},  {"AniPushButton2", "&4", 4200},
+};
+
+struct LabelRow
+{
+    const char* name;
+    const char* text;
+    int left, top, width, height;
+    bool bold;
+};
+
+// The instruction lines beside the buttons.
+constexpr LabelRow Labels[] = {
+    {"Label1", "Put in the correct possessive suffixes.", 1680, 1200, 3855, 255, true},
+    {"Label9", " (1st person singular)", 1680, 1440, 3855, 375, false},
+    {"Label3", "Put in the correct possessive suffixes.", 1680, 1800, 3855, 255, true},
+    {"Label10", " (2nd person singular)", 1680, 2040, 2295, 255, false},
+    {"Label4", "Put in the correct possessive suffixes. ", 1680, 2400, 3855, 255, true},
+    {"Label11", "(3rd person singular)", 1680, 2640, 3495, 255, false},
+    {"Label2", "Put in the correct possessive suffixes. ", 1680, 3000, 3855, 255, true},
+    {"Label12", "(Singular)", 1680, 3240, 1575, 255, false},
+    {"Label6", "Write the infinitive of the verbs.", 1680, 3720, 4215, 375, true},
+    {"Label5", "Rewrite the text. Use the modal \"akar\".", 1680, 4320, 4095, 375, true},
+};
+
+// The order in which Tab moves through the buttons.
+constexpr const char* TabOrder[] = {"AniButton1",     "AniButton3",     "AniButton4",    "Command1",
+                                    "AniPushButton1", "AniPushButton2", "AniPushButton3"};
+
+} // namespace
+
+MainMenu::MainMenu(WindowSlot& background, QWidget* parent) : Form(parent)
+{
+    setObjectName(windowObjectName(WindowId::MainMenu));
+    setWindowTitle(QStringLiteral("Z I M B O !  ---   9. Lecke"));
+    // The letter-spaced caption, as words: a screen reader would spell it out.
+    setAccessibleName(QStringLiteral("Zimbo! 9. Lecke"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
+    setFont(formFont(Face::MsSansSerif, 8.25));
+    setClientSize(5985, 6915);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* aboutItem = help->addAction(QStringLiteral("&About..."));
+    aboutItem->setObjectName(QStringLiteral("mnuabout"));
+    connect(aboutItem, &QAction::triggered, this, &MainMenu::about);
+
+    auto* panel = new BevelPanel(client(), "Panel3D1",
+                                 QStringLiteral("Choose an exercise and click the icon"),
+                                 twipsRect(360, 240, 5295, 750));
+    panel->setFont(formFont(Face::TimesNewRoman, 14.25));
+    panel->setColours(QColor(0, 128, 128), QColor(192, 192, 192));
+
+    // One picture and one pointer for all six buttons.
+    const QPixmap book(QStringLiteral(":/pictures/book.xpm"));
+    const QCursor hand(QPixmap(QStringLiteral(":/pictures/hand.xpm")), HandHotSpot.x(),
+                       HandHotSpot.y());
+    const QFont buttonFont = formFont(Face::MsSansSerif, 13.5);
+    const QColor buttonText = QApplication::palette().color(QPalette::WindowText);
+    for (const PictureButtonRow& row : PictureButtons) {
+        auto* button =
+            new PictureCaptionButton(client(), row.name, QString::fromLatin1(row.caption),
+                                     twipsRect(240, row.top, 1215, 510), buttonFont);
+        button->setColours(buttonText, QColor(224, 224, 224));
+        button->setPicture(book);
+        button->setCursor(hand);
+        const QString name = button->objectName();
+        connect(button, &QPushButton::clicked, this, [this, name] { emit jump(name); });
+    }
+
+    for (const LabelRow& row : Labels) {
+        makeLabel(client(), row.name, QString::fromLatin1(row.text),
+                  twipsRect(row.left, row.top, row.width, row.height),
+                  formFont(Face::MsSerif, 9.75, row.bold), Qt::AlignLeft);
+    }
+
+    QPushButton* end =
+        makeButton(client(), "Command1", QStringLiteral("&End"), twipsRect(2280, 5880, 1215, 495),
+                   formFont(Face::MsSansSerif, 12));
+    QPalette endPalette = end->palette();
+    endPalette.setColor(QPalette::Button, QApplication::palette().color(QPalette::Base));
+    end->setPalette(endPalette);
+    connect(end, &QPushButton::clicked, this, &MainMenu::end);
+    setCloseControlButton(end);
+
+    QWidget* previous = nullptr;
+    for (const char* name : TabOrder) {
+        auto* button = client()->findChild<QWidget*>(QString::fromLatin1(name));
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+    }
+    client()->findChild<QWidget*>(QString::fromLatin1(TabOrder[0]))->setFocus();
+
+    load(background);
+}
+
+void MainMenu::load(WindowSlot& background)
+{
+    background.show();
+    centerInline(this);
+    sendStackingRequest(this, InsertAfter::Topmost);
+}

@@ -1,0 +1,127 @@
+#include "ui/shell/program.h"
+
+#include "ui/common/placement.h"
+#include "core/drill/drill_state.h"
+#include "ui/drill/drill_window.h"
+#include "core/rewrite/rewrite_state.h"
+#include "ui/rewrite/rewrite_window.h"
+#include "ui/shell/about_window.h"
+#include "ui/shell/background_window.h"
+#include "ui/shell/main_menu.h"
+#include "core/shell/navigation.h"
+
+#include <QCoreApplication>
+
+Program::Program() : Program(Services{m_dialogs, m_bell, m_random, m_speaker}) {}
+
+Program::Program(const Services& services) : m_services(services)
+{
+    slot(WindowId::About).setFactory([this] { return keptAboveBackground(makeAboutWindow()); });
+    slot(WindowId::Background).setFactory([this] { return makeBackgroundWindow(); });
+    slot(WindowId::MainMenu).setFactory([this] { return keptAboveBackground(makeMainMenu()); });
+    slot(WindowId::Drill).setFactory([this] { return keptAboveBackground(makeDrillWindow()); });
+    slot(WindowId::Rewrite).setFactory([this] { return keptAboveBackground(makeRewriteWindow()); });
+}
+
+Program::~Program()
+{
+    // The windows refer to the state and services held here.
+    for (WindowSlot& windowSlot : m_slots)
+        delete windowSlot.window();
+}
+
+void Program::start()
+{
+    slot(WindowId::About).show();
+}
+
+QWidget* Program::keptAboveBackground(QWidget* window)
+{
+    // A click on the maximised background raises it; without a task bar the
+    // learner could not bring the program's windows back. A window manager
+    // keeps a transient window above the window it belongs to, whatever
+    // On&Top says about other programs' windows. (The splash opens before
+    // the background, which then opens under it.)
+    keepAboveOwner(window, slot(WindowId::Background).window());
+    return window;
+}
+
+QWidget* Program::makeAboutWindow()
+{
+    auto* window = new AboutWindow(m_shared, m_services);
+    connect(window, &AboutWindow::showMainMenu, this, [this] { slot(WindowId::MainMenu).show(); });
+    return window;
+}
+
+QWidget* Program::makeBackgroundWindow()
+{
+    return new BackgroundWindow;
+}
+
+QWidget* Program::makeMainMenu()
+{
+    auto* window = new MainMenu(slot(WindowId::Background));
+    connect(window, &MainMenu::jump, this,
+            [this](const QString& control) { navigate(WindowId::MainMenu, control); });
+    connect(window, &MainMenu::about, this, &Program::showAbout);
+    connect(window, &MainMenu::end, this, &Program::end);
+    return window;
+}
+
+QWidget* Program::makeDrillWindow()
+{
+    if (!m_drill)
+        m_drill = std::make_unique<DrillState>();
+    auto* window = new DrillWindow(m_shared, *m_drill, m_services);
+    connect(window, &DrillWindow::jump, this,
+            [this](const QString& control) { navigate(WindowId::Drill, control); });
+    return window;
+}
+
+QWidget* Program::makeRewriteWindow()
+{
+    if (!m_rewrite)
+        m_rewrite = std::make_unique<RewriteState>();
+    auto* window = new RewriteWindow(m_shared, *m_rewrite, m_services);
+    connect(window, &RewriteWindow::jump, this,
+            [this](const QString& control) { navigate(WindowId::Rewrite, control); });
+    return window;
+}
+
+void Program::navigate(WindowId window, const QString& control)
+{
+    const Jump* jump = findJump(window, control);
+    if (!jump)
+        return;
+    // A button of a window that has closed leads nowhere. Its window lingers
+    // until the event loop deletes it, and a click can still reach it there:
+    // an accessible press clicks a moment after it was asked for, and two that
+    // are due at once both click, the second in a window the first has closed.
+    QWidget* source = slot(window).window();
+    if (!source || source->isHidden())
+        return;
+    if (jump->exerciseNo != 0)
+        m_shared.exerciseNo = jump->exerciseNo;
+    QWidget* target = slot(jump->target).show();
+    if (auto* drill = qobject_cast<DrillWindow*>(target))
+        drill->showExercise(jump->exerciseNo);
+    else if (auto* rewrite = qobject_cast<RewriteWindow*>(target))
+        rewrite->showOpening(jump->instruction);
+    slot(window).close();
+}
+
+void Program::showAbout()
+{
+    auto* about = qobject_cast<AboutWindow*>(slot(WindowId::About).show());
+    about->setAboutForm();
+    about->raise();
+    about->activateWindow();
+}
+
+void Program::end()
+{
+    slot(WindowId::Background).close();
+    for (WindowSlot& windowSlot : m_slots)
+        windowSlot.close();
+    QCoreApplication::exit(0);
+}

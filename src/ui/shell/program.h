@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/common/random_source.h"
+#include "ui/common/services.h"
+#include "core/common/shared_state.h"
+#include "core/common/system_speaker.h"
+#include "core/common/window_id.h"
+#include "ui/common/window_slot.h"
+
+#include <QObject>
+#include <array>
+#include <memory>
+
+struct DrillState;
+struct RewriteState;
+
+// The running program: the shared state, the services, and the five windows,
+// each in a slot of its own that builds it when it is shown and forgets it
+// when it closes. Every move from one window to another goes through the
+// navigation table.
+class Program : public QObject
+{
+    Q_OBJECT
+
+public:
+    // With the real message boxes, beep, random generator and voice.
+    Program();
+    // With the given services (tests hand in recorders).
+    explicit Program(const Services& services);
+    ~Program() override;
+
+    // Shows the start-up splash; nothing else is built before it.
+    void start();
+
+    // The jump of the navigation table for the control of the window.
+    void navigate(WindowId window, const QString& control);
+    // "&About..." of the main menu: the About window, once, in its About form.
+    void showAbout();
+    // End of the main menu: closes the background window, then every other
+    // window, and ends the run.
+    void end();
+
+    SharedState& shared() { return m_shared; }
+    WindowSlot& slot(WindowId window) { return m_slots[std::size_t(window)]; }
+    // The exercise windows' own state; nullptr until the window first opens.
+    const DrillState* drillState() const { return m_drill.get(); }
+    const RewriteState* rewriteState() const { return m_rewrite.get(); }
+
+private:
+    QWidget* makeAboutWindow();
+    QWidget* makeBackgroundWindow();
+    QWidget* makeMainMenu();
+    QWidget* makeDrillWindow();
+    QWidget* makeRewriteWindow();
+    // Makes the window transient for the background window, if that is
+    // open, and returns it.
+    QWidget* keptAboveBackground(QWidget* window);
+
+    Dialogs m_dialogs;
+    Bell m_bell;
+    ClockRandom m_random;
+    SystemSpeaker m_speaker;
+    Services m_services;
+
+    SharedState m_shared;
+    // The exercise windows' own state, made when the window is first opened
+    // and kept for the rest of the run.
+    std::unique_ptr<DrillState> m_drill;
+    std::unique_ptr<RewriteState> m_rewrite;
+
+    // One slot a window, in the order of WindowId.
+    std::array<WindowSlot, AllWindows.size()> m_slots;
+};

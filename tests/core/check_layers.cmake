@@ -1,0 +1,22 @@
+# Fails when a file under CORE_DIR includes something of the windows' layer:
+# a header of src/ui, of Qt Gui or Qt Widgets, or of the X libraries.
+file(GLOB_RECURSE sources "${CORE_DIR}/*.h" "${CORE_DIR}/*.cpp")
+set(crossings "")
+foreach(source IN LISTS sources)
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS includes)
+        if(line MATCHES "[\"<](ui/|app/|QtGui|QtWidgets|xcb/|X11/)"
+           OR line MATCHES "<Q(Widget|Application|Dialog|MessageBox|Label|PushButton|Window|Screen|Pixmap|Image|Painter|GuiApplication|Font|Color|Palette|Icon|KeyEvent|Action|Menu)[>.]")
+            file(RELATIVE_PATH relative "${CORE_DIR}" "${source}")
+            string(APPEND crossings "\n  ${relative}: ${line}")
+        endif()
+    endforeach()
+endforeach()
+list(LENGTH sources count)
+if(count EQUAL 0)
+    message(FATAL_ERROR "no source found under ${CORE_DIR}")
+endif()
+if(crossings)
+    message(FATAL_ERROR "the core library includes the windows' layer:${crossings}")
+endif()
+message(STATUS "${count} files of the core library include nothing of the windows' layer")

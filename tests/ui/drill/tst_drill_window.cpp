@@ -1,0 +1,1247 @@
+#include "core/common/accent.h"
+#include "core/common/answer.h"
+#include "ui/common/form.h"
+#include "core/common/random_source.h"
+#include "ui/common/services.h"
+#include "core/common/shared_state.h"
+#include "ui/common/text_box.h"
+#include "core/drill/drill_state.h"
+#include "ui/drill/drill_window.h"
+#include "core/drill/noun_forms.h"
+#include "core/drill/word_tables.h"
+#include "support/recorders.h"
+#include "support/window_fixture.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHash>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+#include <deque>
+#include <memory>
+
+namespace {
+
+const QString Title = QStringLiteral("  Zimbo! 9. lecke");
+const QString CompletedText =
+    QStringLiteral("The exercise has been accomplished. If you want to restart it, click the "
+                   "\"Restart\" button.");
+const QString WrongMessage =
+    QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+
+// The word tables as they are before any run, to look the expected answers up
+// by the word on display, as a learner with the key would.
+const DrillState& freshTables()
+{
+    static const DrillState tables = [] {
+        DrillState s;
+        fillNounList(s);
+        fillInfinitiveList(s);
+        fillVerbList(s);
+        return s;
+    }();
+    return tables;
+}
+
+int personOfPicture(const QPixmap& shown)
+{
+    if (shown.isNull())
+        return 0;
+    for (int person = 1; person <= 3; ++person) {
+        if (shown.toImage() ==
+            QPixmap(QStringLiteral(":/pictures/person%1.xpm").arg(person)).toImage())
+            return person;
+    }
+    return -1;
+}
+
+// A drill window with its state, as the program holds them, and recorders in
+// place of the message boxes, the beep and the random source.
+class Drill : public WindowFixture<DrillWindow>
+{
+public:
+    explicit Drill(int exerciseNo) { shared.exerciseNo = exerciseNo; }
+    ~Drill() { delete window; }
+
+    // Draws given by value first, then values that step through the table,
+    // so that every draw loop ends on a non-empty entry.
+    void script(std::initializer_list<double> values)
+    {
+        auto queue = std::make_shared<std::deque<double>>(values);
+        auto step = std::make_shared<int>(0);
+        rec.random.source = [queue, step] {
+            if (!queue->empty()) {
+                const double value = queue->front();
+                queue->pop_front();
+                return value;
+            }
+            return (double((*step)++ % DrillState::NounCount) + 0.5) / DrillState::NounCount;
+        };
+    }
+    void useClock()
+    {
+        clockServices =
+            std::make_unique<Services>(Services{rec.dialogs, rec.bell, clock, rec.speaker});
+    }
+
+    DrillWindow* open()
+    {
+        if (!rec.random.source && !clockServices)
+            script({});
+        window = new DrillWindow(shared, state, clockServices ? *clockServices : rec.services);
+        window->show();
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning("the drill window did not become active");
+        return window;
+    }
+
+    TextBox* answerBox() const { return box("Text1"); }
+
+    // The record of right answers as it reads: the box keeps each line it
+    // wraps as a line of its own.
+    QString record() const { return box("Text3")->text(); }
+
+    // The word on display, from the prompt's two blanks and the word.
+    QString word() const
+    {
+        const QString prompt = label("Label8")->text();
+        return prompt.startsWith(QStringLiteral("  ")) ? prompt.mid(2) : QString();
+    }
+
+    int personShown() const { return personOfPicture(label("Image4")->pixmap()); }
+
+    // The answer to the item on display, looked up by its word and person.
+    QString expectedAnswer() const
+    {
+        const DrillState& tables = freshTables();
+        const QString shown = word();
+        if (shared.exerciseNo == 5) {
+            for (int i = 0; i < DrillState::VerbCount; ++i) {
+                if (tables.verbs[std::size_t(i)] == shown)
+                    return tables.infinitives[std::size_t(i)];
+            }
+            return QString();
+        }
+        for (int i = 0; i < DrillState::NounCount; ++i) {
+            if (tables.nouns[std::size_t(i)] == shown) {
+                DrillState item = tables;
+                item.idx = i;
+                item.person = shared.exerciseNo == 4 ? personShown() : shared.exerciseNo;
+                findStem(item);
+                chooseSuffix(item);
+                return item.solution;
+            }
+        }
+        return QString();
+    }
+
+    // Types the answer as a learner does: the rest after the pre-filled word
+    // where it begins with the word, else the whole answer over it.
+    void type(const QString& answer)
+    {
+        TextBox* box = answerBox();
+        const QString word = box->text().mid(1);
+        if (!word.isEmpty() && answer.startsWith(word)) {
+            QTest::keyClicks(box, englishKeys(answer.mid(word.size())));
+        } else {
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, englishKeys(answer));
+        }
+    }
+    void enter() { QTest::keyClick(answerBox(), Qt::Key_Return); }
+    void answer(const QString& text)
+    {
+        type(text);
+        enter();
+    }
+
+    DrillState state;
+    ClockRandom clock;
+    std::unique_ptr<Services> clockServices;
+};
+
+bool caretAtEnd(const TextBox* box)
+{
+    return box->textCursor().position() == box->text().size() && !box->textCursor().hasSelection();
+}
+
+} // namespace
+
+class TstDrillWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
+    void layout_data();
+    void layout();
+    void windowLooks();
+
+    void completeRun_data();
+    void completeRun();
+    void wrongThenRight_data();
+    void wrongThenRight();
+    void missDoesNotCarryIntoNextRun_data();
+    void missDoesNotCarryIntoNextRun();
+    void personDrawnForEveryItem();
+    void secondForms_data();
+    void secondForms();
+
+    void nextWaitsForStart();
+    void answerBoxRemapsKeys();
+    void captionAndTitleAfterReopening();
+    void stateCarriesOverBetweenOpenings();
+    void exerciseButtons_data();
+    void exerciseButtons();
+    void exitAndFourOnlyAskForTheJump();
+
+    void helpSolutionAndChar();
+    void solutionOnlyOfItemOnDisplay();
+    void realMessageBoxes();
+
+    void speech_data();
+    void speech();
+    void speakItemFollowsTheVoice();
+
+    void badInput_data();
+    void badInput();
+};
+
+// ---------------------------------------------------------------- layout
+
+void TstDrillWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("shown");
+
+    struct Row
+    {
+        const char* name;
+        int left, top, width, height;
+        const char* caption;
+        qreal points;
+        bool shown;
+    };
+    const Row rows[] = {
+        {"Command1", 0, 0, 1215, 495, "&Start", 9.75, true},
+        {"Command12", 1200, 0, 1095, 495, "&Help", 9.75, true},
+        {"Command3", 2280, 0, 1095, 495, "&Exit", 9.75, true},
+        {"Command4", 3360, 0, 1215, 495, "So&lution", 9.75, true},
+        {"Label4", 4680, 120, 2055, 375, "Go to exercise:", 12, true},
+        {"Command10", 7440, 0, 615, 495, "1&a", 13.5, true},
+        {"Command5", 8040, 0, 615, 495, "1&b", 13.5, true},
+        {"Command13", 8640, 0, 615, 495, "1&c", 13.5, true},
+        {"Command16", 7200, 480, 855, 495, "1abc", 13.5, true},
+        {"Command6", 8040, 480, 615, 495, "&2", 13.5, true},
+        {"Command15", 8640, 480, 615, 495, "&4", 13.5, true},
+        {"Label7", 120, 600, 615, 375, "", 12, true},
+        {"Label2", 840, 600, 5295, 375, "Put in the correct possessive suffixes.", 12, true},
+        {"Text3", 240, 1080, 8655, 2535, "", 12, true},
+        {"Label8", 3000, 3720, 2655, 375, "", 12, true},
+        {"Label5", 6120, 3720, 3015, 1095,
+         " If you want to practise with an extended variant of this exercise, click the "
+         "\"Plus\" button:",
+         9.75, true},
+        {"Picture1", 2160, 3960, 735, 735, nullptr, 0, false},
+        {"Image4", 0, 0, 735, 735, nullptr, 0, true},
+        {"Label3", 120, 4200, 2775, 495, "", 12, false},
+        {"Text1", 3000, 4200, 3015, 495, "", 13.5, true},
+        {"Image1", 960, 4800, 480, 480, nullptr, 0, false},
+        {"Image2", 1560, 4800, 480, 480, nullptr, 0, false},
+        {"Image3", 2160, 4800, 480, 480, nullptr, 0, false},
+        {"Command2", 3840, 4800, 1215, 495, "&Next", 9.75, true},
+        {"Command9", 7320, 4800, 735, 495, "&Plus", 9.75, true},
+        {"Command11", 120, 5280, 735, 495, "Cha&r", 9.75, true},
+        {"Label6", 960, 5400, 8175, 375, nullptr, 12, false},
+    };
+    // What the controls without a caption of their own show.
+    const QHash<QString, const char*> shows{
+        {"Label7", "exercise label"}, {"Text3", "record"},
+        {"Label8", "prompt"},         {"Picture1", "person frame"},
+        {"Image4", "person picture"}, {"Label3", "endings hint"},
+        {"Text1", "answer"},          {"Image1", "my"},
+        {"Image2", "your"},           {"Image3", "his, her"},
+        {"Label6", "Char hint"},
+    };
+    for (const Row& r : rows) {
+        const char* shown = r.caption && *r.caption ? r.caption : shows.value(r.name, "");
+        QTest::addRow("%s", controlRowName(r.name, shown).constData())
+            << QString::fromLatin1(r.name) << twipsRect(r.left, r.top, r.width, r.height)
+            << (r.caption ? QString::fromUtf8(r.caption) : QString()) << r.points << r.shown;
+    }
+}
+
+void TstDrillWindow::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, caption);
+    QFETCH(qreal, points);
+    QFETCH(bool, shown);
+
+    Drill d(1);
+    d.open();
+    auto* control = d.window->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), place);
+    QCOMPARE(!control->isHidden(), shown);
+    if (points > 0) {
+        QCOMPARE(control->font().pointSizeF(), points);
+        QVERIFY(control->font().bold());
+    }
+    if (!caption.isNull()) {
+        if (auto* button = qobject_cast<QPushButton*>(control))
+            QCOMPARE(button->text(), caption);
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            QCOMPARE(label->text(), caption);
+        else
+            QCOMPARE(qobject_cast<TextBox*>(control)->text(), caption);
+    }
+    // Buttons are read by their captions, boxes and the picture by their
+    // names; labels are read by their text.
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QVERIFY(button->accessibleName().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                 withoutAccessKey(button->text()));
+    } else if (name == QLatin1String("Text1"))
+        QCOMPARE(control->accessibleName(), QStringLiteral("Answer"));
+    else if (name == QLatin1String("Text3"))
+        QCOMPARE(control->accessibleName(), QStringLiteral("Right answers"));
+    else if (name == QLatin1String("Picture1"))
+        QCOMPARE(control->accessibleName(), QStringLiteral("Person"));
+    else
+        QVERIFY(control->accessibleName().isEmpty());
+}
+
+void TstDrillWindow::windowLooks()
+{
+    Drill d(1);
+    DrillWindow* w = d.open();
+    QCOMPARE(w->objectName(), QStringLiteral("h09d1"));
+    QCOMPARE(w->client()->size(), QSize(twips(9210), twips(5880)));
+    QCOMPARE(w->client()->palette().color(QPalette::Window), QColor(0, 128, 128));
+    QVERIFY(!w->windowIcon().isNull());
+    QCOMPARE(w->windowIcon().pixmap(32).toImage(),
+             QIcon(QStringLiteral(":/pictures/phone.xpm")).pixmap(32).toImage());
+
+    QCOMPARE(d.button("Command2")->isDefault(), true);
+    QCOMPARE(w->activeDefaultButton(), d.button("Command2"));
+    d.click("Command1");
+    QCOMPARE(w->activeDefaultButton(), d.button("Command2"));
+
+    const auto colours = [&](const char* name) {
+        const QPalette p = d.window->findChild<QWidget*>(name)->palette();
+        return qMakePair(p.color(QPalette::WindowText), p.color(QPalette::Window));
+    };
+    const QColor white(Qt::white), black(Qt::black), grey(64, 64, 64);
+    QCOMPARE(colours("Label8"), qMakePair(white, grey));
+    QCOMPARE(colours("Label5"), qMakePair(white, grey));
+    QCOMPARE(colours("Label3"), qMakePair(black, white));
+    QCOMPARE(colours("Label6"), qMakePair(QColor(128, 64, 0), white));
+    QCOMPARE(colours("Picture1").second, white);
+    for (const char* teal : {"Label4", "Label7", "Label2"}) {
+        QCOMPARE(colours(teal).first, white);
+        QVERIFY(!d.label(teal)->autoFillBackground()); // the teal shows through
+    }
+    QCOMPARE(d.label("Label6")->text(), CharHint);
+    QVERIFY(d.label("Label5")->wordWrap());
+    QVERIFY(d.label("Label6")->wordWrap());
+    QCOMPARE(d.label("Label8")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(d.label("Label7")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QVERIFY(d.label("Image4")->hasScaledContents());
+    QCOMPARE(d.label("Image4")->parentWidget(), d.label("Picture1"));
+    for (int person = 1; person <= 3; ++person) {
+        const QByteArray name = "Image" + QByteArray::number(person);
+        QCOMPARE(personOfPicture(d.label(name.constData())->pixmap()), person);
+    }
+
+    TextBox* record = d.box("Text3");
+    QVERIFY(record->isReadOnly());
+    QCOMPARE(record->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(record->lineWrapMode(), QTextEdit::WidgetWidth);
+    QVERIFY(!d.answerBox()->isReadOnly());
+    QCOMPARE(d.answerBox()->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+}
+
+// ---------------------------------------------------------------- runs
+
+void TstDrillWindow::completeRun_data()
+{
+    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<bool>("plus");
+    QTest::addColumn<bool>("clock");
+    QTest::addColumn<int>("items");
+
+    QTest::addRow("1a, my, standard pool") << 1 << false << false << 59;
+    QTest::addRow("1b, your, standard pool") << 2 << false << false << 59;
+    QTest::addRow("1c, his or her, standard pool") << 3 << false << false << 59;
+    QTest::addRow("1a-c, a person each item, standard pool") << 4 << false << false << 59;
+    QTest::addRow("2, infinitives, standard pool") << 5 << false << false << 18;
+    QTest::addRow("1a with Plus, extended pool") << 1 << true << false << 155;
+    QTest::addRow("1c with Plus, extended pool") << 3 << true << false << 155;
+    QTest::addRow("2 with Plus, extended pool") << 5 << true << false << 74;
+    QTest::addRow("2, clock-seeded draws") << 5 << false << true << 18;
+    QTest::addRow("1a-c with Plus, clock-seeded draws") << 4 << true << true << 155;
+}
+
+void TstDrillWindow::completeRun()
+{
+    QFETCH(int, exerciseNo);
+    QFETCH(bool, plus);
+    QFETCH(bool, clock);
+    QFETCH(int, items);
+
+    Drill d(exerciseNo);
+    if (clock)
+        d.useClock();
+    d.open();
+    QPushButton* start = d.button("Command1");
+    QPushButton* next = d.button("Command2");
+    if (plus) {
+        d.click("Command9");
+        QVERIFY(d.label("Label5")->isHidden());
+        QVERIFY(d.button("Command9")->isHidden());
+        QCOMPARE(QApplication::focusWidget(), start);
+    }
+    d.click("Command1");
+    QVERIFY(!start->isEnabled());
+    QVERIFY(next->isEnabled());
+    QCOMPARE(d.state.total, items);
+
+    // What a learner with the key would write, item by item.
+    QString record;
+    QStringList spoken;
+    QHash<QString, int> asked;
+    for (int shown = 0; d.rec.dialogs.messages.isEmpty(); ++shown) {
+        QVERIFY2(shown < items, "more items than the pool holds");
+        const QString word = d.word();
+        QVERIFY2(!word.isEmpty(), "no item on display");
+        QCOMPARE(d.answerBox()->text(), QStringLiteral(" ") + word);
+        QCOMPARE(QApplication::focusWidget(), d.answerBox());
+        QVERIFY(caretAtEnd(d.answerBox()));
+        QCOMPARE(d.label("Picture1")->isHidden(), exerciseNo != 4);
+        QCOMPARE(d.label("Label3")->isHidden(), exerciseNo == 4);
+        const QString answer = d.expectedAnswer();
+        QVERIFY2(!answer.isEmpty(), qPrintable(word));
+        d.answer(answer);
+        spoken.append(answer);
+        record += answer + QStringLiteral("; ");
+        ++asked[word];
+    }
+
+    QCOMPARE(d.rec.dialogs.messages.size(), 1);
+    const RecordedMessage& done = d.rec.dialogs.messages.first();
+    QCOMPARE(done.icon, QMessageBox::Critical);
+    QCOMPARE(done.title, Title);
+    QCOMPARE(done.text, CompletedText);
+    QCOMPARE(d.rec.bell.count, 0);
+
+    // Every item of the pool was asked as often as it stands in it.
+    QHash<QString, int> inPool;
+    const DrillState& tables = freshTables();
+    for (int i = 0; i < items; ++i)
+        ++inPool[exerciseNo == 5 ? tables.verbs[std::size_t(i)] : tables.nouns[std::size_t(i)]];
+    QCOMPARE(asked, inPool);
+
+    // Each right answer was said as it was accepted; the completion said
+    // nothing more.
+    QCOMPARE(d.rec.speaker.said, spoken);
+
+    // The record is the answers themselves, one flowing paragraph.
+    QCOMPARE(d.record(), record);
+    QVERIFY(caretAtEnd(d.box("Text3")));
+    const QScrollBar* scroll = d.box("Text3")->verticalScrollBar();
+    QCOMPARE(scroll->value(), scroll->maximum());
+    QVERIFY(!next->isEnabled());
+    QVERIFY(start->isEnabled());
+    QCOMPARE(start->text(), QStringLiteral("Re&start"));
+    QCOMPARE(QApplication::focusWidget(), start);
+    QVERIFY(d.answerBox()->text().isEmpty());
+    QVERIFY(d.label("Label8")->text().isEmpty());
+    QCOMPARE(d.state.done, 0);
+    QCOMPARE(d.state.total, 0);
+
+    // The pool is empty, the rest of the table untouched.
+    const int size = exerciseNo == 5 ? DrillState::VerbCount : DrillState::NounCount;
+    for (int i = 0; i < size; ++i) {
+        const QString& entry =
+            exerciseNo == 5 ? d.state.verbs[std::size_t(i)] : d.state.nouns[std::size_t(i)];
+        QCOMPARE(entry.isEmpty(), i < items);
+    }
+
+    // Restart draws from the same pool again, with an empty record.
+    d.click("Command1");
+    QCOMPARE(d.state.total, items);
+    QVERIFY(d.box("Text3")->text().isEmpty());
+    QVERIFY(!d.word().isEmpty());
+    QVERIFY(next->isEnabled());
+}
+
+void TstDrillWindow::wrongThenRight_data()
+{
+    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("wrongAnswer");
+    QTest::addColumn<QString>("rightAnswer");
+
+    QTest::addRow("verb") << 5 << 0 << "tanulny"
+                          << "tanulni";
+    QTest::addRow("verb with a capital letter") << 5 << 0 << "Tanulni"
+                                                << "tanulni";
+    QTest::addRow("noun") << 1 << 0 << "ablakam"
+                          << "ablakom";
+    QTest::addRow("noun with its own stem") << 3 << 7 << "gyomora"
+                                            << "gyomra";
+}
+
+void TstDrillWindow::wrongThenRight()
+{
+    QFETCH(int, exerciseNo);
+    QFETCH(int, index);
+    QFETCH(QString, wrongAnswer);
+    QFETCH(QString, rightAnswer);
+
+    Drill d(exerciseNo);
+    const int high = exerciseNo == 5 ? 17 : 58;
+    const double item = ScriptedRandom::forIndex(index, 0, high);
+    d.script({item, item});
+    d.open();
+    d.click("Command1");
+    const QString word = d.word();
+    const auto entry = [&] {
+        return exerciseNo == 5 ? d.state.verbs[std::size_t(index)]
+                               : d.state.nouns[std::size_t(index)];
+    };
+    QCOMPARE(entry(), word);
+
+    d.answer(wrongAnswer);
+    QCOMPARE(d.rec.bell.count, 1);
+    QCOMPARE(d.rec.dialogs.messages.size(), 1);
+    QCOMPARE(d.rec.dialogs.messages.first().icon, QMessageBox::Warning);
+    QCOMPARE(d.rec.dialogs.messages.first().title, Title);
+    QCOMPARE(d.rec.dialogs.messages.first().text, WrongMessage);
+    QCOMPARE(d.rec.dialogs.beepsAtMessage, QList<int>{1}); // the beep came first
+    // The item stays, with what the learner typed, ready to be mended.
+    QCOMPARE(d.word(), word);
+    QCOMPARE(typedAnswer(d.answerBox()->text()), wrongAnswer);
+    QCOMPARE(QApplication::focusWidget(), d.answerBox());
+    QVERIFY(d.box("Text3")->text().isEmpty());
+
+    d.answer(rightAnswer);
+    QCOMPARE(d.rec.bell.count, 1);
+    QCOMPARE(d.rec.dialogs.messages.size(), 1);
+    QCOMPARE(d.record(), rightAnswer + QStringLiteral("*; "));
+    QCOMPARE(d.state.done, 0);
+    QCOMPARE(entry(), word); // still in the pool
+
+    // It comes back later in the run and counts at its first right try.
+    QCOMPARE(d.word(), word);
+    d.answer(rightAnswer);
+    QCOMPARE(d.record(), rightAnswer + QStringLiteral("*; ") + rightAnswer + QStringLiteral("; "));
+    QCOMPARE(d.state.done, 1);
+    QVERIFY(entry().isEmpty());
+    QCOMPARE(d.rec.bell.count, 1);
+}
+
+void TstDrillWindow::missDoesNotCarryIntoNextRun_data()
+{
+    QTest::addColumn<bool>("reopen");
+    QTest::addRow("exercise button") << false;
+    QTest::addRow("window opened again") << true;
+}
+
+void TstDrillWindow::missDoesNotCarryIntoNextRun()
+{
+    QFETCH(bool, reopen);
+    Drill d(5);
+    d.script({ScriptedRandom::forIndex(0, 0, 17)});
+    d.open();
+    d.click("Command1");
+    d.answer(QStringLiteral("tanulnii"));
+    QCOMPARE(d.state.missed, 1);
+    if (reopen) {
+        d.close();
+        QVERIFY(!d.window);
+        d.script({ScriptedRandom::forIndex(0, 0, 17)});
+        d.open();
+    } else {
+        d.script({ScriptedRandom::forIndex(0, 0, 17)});
+        d.click("Command6");
+    }
+    QCOMPARE(d.state.missed, 0);
+    d.click("Command1");
+    QCOMPARE(d.word(), QStringLiteral("tanul"));
+    d.answer(QStringLiteral("tanulni"));
+    QCOMPARE(d.record(), QStringLiteral("tanulni; "));
+    QCOMPARE(d.state.done, 1);
+}
+
+void TstDrillWindow::personDrawnForEveryItem()
+{
+    Drill d(4);
+    const auto person = [](int p) { return ScriptedRandom::forIndex(p, 1, 3); };
+    const auto noun = [](int i) { return ScriptedRandom::forIndex(i, 0, 58); };
+    // Start's own person, then for each item the noun and its person.
+    d.script({person(1), noun(29), person(3), noun(29), person(2), noun(0), person(1)});
+    d.open();
+    d.click("Command1");
+    QLabel* frame = d.label("Picture1");
+    QVERIFY(!frame->isHidden());
+    QVERIFY(d.label("Label3")->isHidden());
+    QCOMPARE(d.word(), QStringLiteral("h\u00edd"));
+    QCOMPARE(d.personShown(), 3);
+    QCOMPARE(frame->accessibleDescription(), QStringLiteral("3rd person singular (his, her)"));
+
+    d.answer(QStringLiteral("hidja"));
+    QCOMPARE(d.rec.bell.count, 1);
+    d.answer(QStringLiteral("h\u00eddja"));
+    // The same noun comes back with another person, and its stem follows.
+    QCOMPARE(d.word(), QStringLiteral("h\u00edd"));
+    QCOMPARE(d.personShown(), 2);
+    QCOMPARE(frame->accessibleDescription(), QStringLiteral("2nd person singular (your)"));
+    d.answer(QStringLiteral("hidad"));
+    QCOMPARE(d.word(), QStringLiteral("ablak"));
+    QCOMPARE(d.personShown(), 1);
+    QVERIFY(!frame->isHidden());
+    QVERIFY(d.label("Label3")->isHidden());
+    d.answer(QStringLiteral("ablakom"));
+    QCOMPARE(d.record(), QStringLiteral("h\u00eddja*; hidad; ablakom; "));
+    QCOMPARE(d.rec.bell.count, 1);
+}
+
+void TstDrillWindow::secondForms_data()
+{
+    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<bool>("plus");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("solution");
+
+    QTest::addRow("fotel 1a, first form") << 1 << false << 15 << "fotelom" << true << "fotelom";
+    QTest::addRow("fotel 1a, second form") << 1 << false << 15 << "fotelem" << true << "fotelom";
+    QTest::addRow("fotel 1b, second form") << 2 << false << 15 << "foteled" << true << "fotelod";
+    QTest::addRow("fotel 1c, second form") << 3 << false << 15 << "fotelje" << true << "fotelja";
+    QTest::addRow("fotel 1a, form of 1b") << 1 << false << 15 << "foteled" << false << "fotelom";
+    QTest::addRow("vir\u00e1g 1c, second form")
+        << 3 << true << 81 << "vir\u00e1ga" << true << "vir\u00e1gja";
+    QTest::addRow("vir\u00e1g 1c, first form")
+        << 3 << true << 81 << "vir\u00e1gja" << true << "vir\u00e1gja";
+    QTest::addRow("vir\u00e1g 1a, only the first")
+        << 1 << true << 81 << "vir\u00e1gem" << false << "vir\u00e1gom";
+    QTest::addRow("pul\u00f3ver 1c, second form")
+        << 3 << true << 101 << "pul\u00f3verje" << true << "pul\u00f3vere";
+    QTest::addRow("pul\u00f3ver 1b, only the first")
+        << 2 << true << 101 << "pul\u00f3verjed" << false << "pul\u00f3vered";
+}
+
+void TstDrillWindow::secondForms()
+{
+    QFETCH(int, exerciseNo);
+    QFETCH(bool, plus);
+    QFETCH(int, index);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    QFETCH(QString, solution);
+
+    Drill d(exerciseNo);
+    d.script({ScriptedRandom::forIndex(index, 0, plus ? 154 : 58)});
+    d.open();
+    if (plus)
+        d.click("Command9");
+    d.click("Command1");
+    QCOMPARE(d.state.idx, index);
+
+    d.click("Command4");
+    QCOMPARE(d.rec.dialogs.messages.size(), 1);
+    QCOMPARE(d.rec.dialogs.messages.last().text,
+             QStringLiteral("The correct solution is: ") + solution);
+
+    d.answer(typed);
+    QCOMPARE(d.rec.bell.count, right ? 0 : 1);
+    QCOMPARE(d.record(), right ? typed + QStringLiteral("; ") : QString());
+    QCOMPARE(d.state.done, right ? 1 : 0);
+}
+
+// ---------------------------------------------------------------- window
+
+void TstDrillWindow::nextWaitsForStart()
+{
+    // Before Start there is no item: Next is enabled, as laid out, but Enter
+    // in the answer box neither checks anything nor announces a completed run.
+    Drill d(1);
+    d.open();
+    QVERIFY(d.button("Command2")->isEnabled());
+    d.answerBox()->setFocus();
+    QTest::keyClicks(d.answerBox(), QStringLiteral("ablakom"));
+    d.enter();
+    QVERIFY(d.rec.dialogs.messages.isEmpty());
+    QCOMPARE(d.rec.bell.count, 0);
+    QCOMPARE(d.answerBox()->text(), QStringLiteral("ablakom")); // no line break taken
+    QVERIFY(d.record().isEmpty());
+
+    d.click("Command1");
+    QVERIFY(d.button("Command2")->isEnabled());
+    d.click("Command13"); // another exercise: idle again
+    QVERIFY(d.button("Command2")->isEnabled());
+    d.answerBox()->setFocus(); // the switch left the focus on Start
+    d.enter();
+    QVERIFY(d.rec.dialogs.messages.isEmpty());
+    QCOMPARE(d.state.total, 0);
+}
+
+void TstDrillWindow::answerBoxRemapsKeys()
+{
+    Drill d(1);
+    d.open();
+    TextBox* answer = d.answerBox();
+    answer->setFocus();
+    QTest::keyClicks(answer, QStringLiteral("';`=0[]-\\\":~+){}_|"));
+    QTest::keyClicks(answer, QStringLiteral("az AZ 19.,/?"));
+    QCOMPARE(answer->text(), QStringLiteral("\u00e1\u00e9\u00ed\u00f3\u00f6\u0151\u00fa\u00fc\u0171"
+                                            "\u00c1\u00c9\u00cd\u00d3\u00d6\u0150\u00da\u00dc\u0170"
+                                            "az AZ 19.,/?"));
+
+    // The record box takes no typing at all, and would not remap it.
+    TextBox* record = d.box("Text3");
+    record->setFocus();
+    QTest::keyClicks(record, QStringLiteral("[0'"));
+    QVERIFY(record->text().isEmpty());
+    record->setReadOnly(false);
+    QTest::keyClicks(record, QStringLiteral("[0'"));
+    QCOMPARE(record->text(), QStringLiteral("[0'"));
+}
+
+void TstDrillWindow::captionAndTitleAfterReopening()
+{
+    Drill d(1);
+    // As left by the rewrite window of exercise 4.
+    d.shared.titleText = QStringLiteral("  Zimbo! 9. lecke: 4.");
+    for (int opening = 0; opening < 3; ++opening) {
+        d.open();
+        QCOMPARE(d.window->windowTitle(), QStringLiteral("  Zimbo! 9. lecke: 1a."));
+        QCOMPARE(d.shared.titleText, Title);
+        d.click("Command12");
+        QCOMPARE(d.rec.dialogs.messages.last().title, Title);
+        d.click("Command5");
+        QCOMPARE(d.window->windowTitle(), QStringLiteral("  Zimbo! 9. lecke: 1b."));
+        d.click("Command10");
+        d.close();
+        QVERIFY(!d.window);
+    }
+}
+
+void TstDrillWindow::stateCarriesOverBetweenOpenings()
+{
+    Drill d(5);
+    d.script({ScriptedRandom::forIndex(5, 0, 17), ScriptedRandom::forIndex(8, 0, 17)});
+    d.open();
+    d.click("Command1");
+    d.answer(QStringLiteral("menni"));
+    QCOMPARE(d.word(), QStringLiteral("van"));
+    d.close();
+
+    // A fresh window over the same state: the load resets the run, the
+    // tables and the last solution stay until the next Start.
+    d.shared.exerciseNo = 2;
+    d.open();
+    QCOMPARE(d.window->windowTitle(), QStringLiteral("  Zimbo! 9. lecke: 1b."));
+    QCOMPARE(d.label("Label2")->text(), QStringLiteral("Put in the correct possessive suffixes."));
+    QCOMPARE(d.state.done, 0);
+    QCOMPARE(d.state.total, 0);
+    QVERIFY(d.state.verbs[5].isEmpty());
+    QCOMPARE(d.state.verbs[8], QStringLiteral("van"));
+    QVERIFY(d.box("Text3")->text().isEmpty());
+    QVERIFY(d.label("Image4")->pixmap().isNull()); // no noun shown in this opening
+    QCOMPARE(d.state.solution, QStringLiteral("lenni"));
+    // It is no item's on display: Solution does not show it.
+    d.click("Command4");
+    QCOMPARE(d.rec.dialogs.messages.last().text,
+             QStringLiteral("There is no solution to show yet. Click the \"Start\" button first."));
+
+    d.shared.exerciseNo = 5;
+    d.close();
+    d.open();
+    QCOMPARE(d.label("Label2")->text(), QStringLiteral("Write the infinitive of the verbs."));
+    d.click("Command1");
+    QCOMPARE(d.label("Label2")->text(), QStringLiteral("Put in the infinitive of the verb."));
+    QCOMPARE(d.state.verbs[5], QStringLiteral("megy")); // Start refilled the table
+}
+
+void TstDrillWindow::exerciseButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<bool>("picture");
+
+    QTest::addRow("Command10 (1a)") << "Command10" << 1 << "1a."
+                                    << "-m/-om/-am/-em/-\u00f6m" << false;
+    QTest::addRow("Command5 (1b)") << "Command5" << 2 << "1b."
+                                   << "-d/-od/-ad/-ed/-\u00f6d" << false;
+    QTest::addRow("Command13 (1c)") << "Command13" << 3 << "1c."
+                                    << "-a/-ja/-e/-je" << false;
+    QTest::addRow("Command16 (1abc)") << "Command16" << 4 << "1a-c."
+                                      << "" << true;
+    QTest::addRow("Command6 (2)") << "Command6" << 5 << "2."
+                                  << "-ni/-ani/-eni" << false;
+}
+
+void TstDrillWindow::exerciseButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(int, exerciseNo);
+    QFETCH(QString, label);
+    QFETCH(QString, hint);
+    QFETCH(bool, picture);
+
+    // In the middle of a run of 1a with the Plus pool, one item answered.
+    Drill d(1);
+    d.script({ScriptedRandom::forIndex(0, 0, 154)});
+    d.open();
+    d.click("Command9");
+    d.click("Command1");
+    d.answer(QStringLiteral("ablakom"));
+    QVERIFY(!d.box("Text3")->text().isEmpty());
+
+    d.click(qPrintable(button));
+    QCOMPARE(d.shared.exerciseNo, exerciseNo);
+    QCOMPARE(d.window->windowTitle(), Title + QStringLiteral(": ") + label);
+    QCOMPARE(d.label("Label7")->text(), label);
+    QCOMPARE(d.label("Label3")->isHidden(), picture);
+    QCOMPARE(d.label("Label3")->text(), hint);
+    QCOMPARE(d.label("Picture1")->isHidden(), !picture);
+    if (picture) // the picture of the last noun shown
+        QCOMPARE(d.personShown(), 1);
+    QCOMPARE(d.label("Label2")->text(),
+             exerciseNo == 5 ? QStringLiteral("Write the infinitive of the verbs.")
+                             : QStringLiteral("Put in the correct possessive suffixes."));
+    for (const char* other : {"Command10", "Command5", "Command13", "Command16", "Command6"})
+        QCOMPARE(d.button(other)->isEnabled(), button != QLatin1String(other));
+    QVERIFY(d.button("Command15")->isEnabled());
+
+    // The drill is reset.
+    QVERIFY(d.answerBox()->text().isEmpty());
+    QVERIFY(d.label("Label8")->text().isEmpty());
+    QVERIFY(d.box("Text3")->text().isEmpty());
+    QVERIFY(d.button("Command1")->isEnabled());
+    QCOMPARE(d.button("Command1")->text(), QStringLiteral("&Start"));
+    QVERIFY(!d.label("Label5")->isHidden());
+    QVERIFY(!d.button("Command9")->isHidden());
+    QCOMPARE(d.state.done, 0);
+    QCOMPARE(d.state.total, 0);
+    QCOMPARE(d.state.plusMode, 0);
+
+    // Starting it runs the standard pool of the new exercise.
+    d.click("Command1");
+    QCOMPARE(d.state.total, exerciseNo == 5 ? 18 : 59);
+    QCOMPARE(d.label("Label7")->text(), label);
+
+    // Another switch enables this button again.
+    d.click(button == QLatin1String("Command10") ? "Command5" : "Command10");
+    QVERIFY(d.button(qPrintable(button))->isEnabled());
+}
+
+void TstDrillWindow::exitAndFourOnlyAskForTheJump()
+{
+    Drill d(3);
+    DrillWindow* w = d.open();
+    QSignalSpy jumps(w, &DrillWindow::jump);
+    d.click("Command3");
+    d.click("Command15");
+    QCOMPARE(jumps.size(), 2);
+    QCOMPARE(jumps.at(0).at(0).toString(), QStringLiteral("Command3"));
+    QCOMPARE(jumps.at(1).at(0).toString(), QStringLiteral("Command15"));
+    QVERIFY(d.window && w->isVisible());
+    QCOMPARE(d.shared.exerciseNo, 3);
+}
+
+void TstDrillWindow::helpSolutionAndChar()
+{
+    Drill d(1);
+    d.script({ScriptedRandom::forIndex(0, 0, 58)});
+    d.open();
+
+    // Solution before the first item of the program's run.
+    d.click("Command4");
+    QCOMPARE(d.rec.dialogs.messages.last().icon, QMessageBox::Warning);
+    QCOMPARE(d.rec.dialogs.messages.last().title, Title);
+    QCOMPARE(d.rec.dialogs.messages.last().text,
+             QStringLiteral("There is no solution to show yet. Click the \"Start\" button first."));
+    QCOMPARE(QApplication::focusWidget(), d.answerBox());
+
+    d.click("Command12");
+    const RecordedMessage help = d.rec.dialogs.messages.last();
+    QCOMPARE(help.icon, QMessageBox::Information);
+    QCOMPARE(help.title, Title);
+    QCOMPARE(help.text,
+             QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then "
+                            "press the \"Enter\" key. Go on.\r\n\r\nIf you want to see how to "
+                            "type the special Hungarian characters (\u00e1, \u00e9 etc.) on an "
+                            "English keyboard, click the \"Char\" button. If you want that "
+                            "information to disappear, click again."));
+
+    // With an item on display: the caret after the word, whoever had the focus.
+    d.click("Command1");
+    d.type(QStringLiteral("ablako"));
+    for (const char* action : {"Command12", "Command4"}) {
+        d.click("Command11"); // something else takes the focus first
+        d.click("Command11");
+        d.answerBox()->setTextCursor(QTextCursor(d.answerBox()->document()));
+        d.click(action);
+        QCOMPARE(QApplication::focusWidget(), d.answerBox());
+        QVERIFY(caretAtEnd(d.answerBox()));
+        QCOMPARE(d.answerBox()->text(), QStringLiteral(" ablako"));
+    }
+    QCOMPARE(d.rec.dialogs.messages.last().text,
+             QStringLiteral("The correct solution is: ablakom"));
+    QCOMPARE(d.state.done, 0); // Solution changes nothing of the drill
+
+    // Char, shown and hidden during the run: the focus goes back to the
+    // answer with the caret where it was, and typing and Enter go on there.
+    QLabel* keys = d.label("Label6");
+    QVERIFY(keys->isHidden());
+    QTextCursor caret = d.answerBox()->textCursor();
+    caret.setPosition(3); // " ab|lako"
+    d.answerBox()->setTextCursor(caret);
+    d.click("Command11");
+    QVERIFY(!keys->isHidden());
+    QCOMPARE(QApplication::focusWidget(), d.answerBox());
+    QCOMPARE(d.answerBox()->textCursor().position(), 3);
+    d.click("Command11");
+    QVERIFY(keys->isHidden());
+    QCOMPARE(QApplication::focusWidget(), d.answerBox());
+    QCOMPARE(d.answerBox()->textCursor().position(), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("m"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(keys->isHidden());
+    QCOMPARE(d.state.done, 1);
+    QCOMPARE(d.record(), QStringLiteral("ablakom; "));
+
+    // Before a run Char leaves the focus on itself when it hides the table.
+    d.click("Command13"); // 1c
+    d.click("Command11");
+    QVERIFY(!keys->isHidden());
+    d.click("Command11");
+    QVERIFY(keys->isHidden());
+    QCOMPARE(QApplication::focusWidget(), d.button("Command11"));
+}
+
+// Solution shows the solution of the item on display only: not that of an
+// item of another exercise or of a finished run.
+void TstDrillWindow::solutionOnlyOfItemOnDisplay()
+{
+    Drill d(1);
+    d.open();
+    d.click("Command1");
+    d.answer(d.expectedAnswer());
+    d.click("Command4");
+    const QString stale = d.rec.dialogs.messages.last().text;
+    QVERIFY(stale.startsWith(QStringLiteral("The correct solution is: ")));
+    QCOMPARE(stale.mid(25), d.expectedAnswer());
+
+    d.click("Command13"); // 1c, idle
+    d.click("Command4");
+    QCOMPARE(d.rec.dialogs.messages.last().text,
+             QStringLiteral("There is no solution to show yet. Click the \"Start\" button first."));
+    QCOMPARE(d.rec.dialogs.messages.last().icon, QMessageBox::Warning);
+
+    // Exercise 2 run to its end: Restart begins the next run.
+    d.click("Command6");
+    d.shared.exerciseNo = 5;
+    d.click("Command1");
+    while (d.button("Command2")->isEnabled())
+        d.answer(d.expectedAnswer());
+    QCOMPARE(d.button("Command1")->text(), QStringLiteral("Re&start"));
+    d.click("Command4");
+    QCOMPARE(
+        d.rec.dialogs.messages.last().text,
+        QStringLiteral("There is no solution to show yet. Click the \"Restart\" button first."));
+}
+
+void TstDrillWindow::realMessageBoxes()
+{
+    Drill d(5);
+    d.script({ScriptedRandom::forIndex(0, 0, 17)});
+    Dialogs dialogs;
+    Services services{dialogs, d.rec.bell, d.rec.random, d.rec.speaker};
+    d.window = new DrillWindow(d.shared, d.state, services);
+    d.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(d.window));
+    ModalBoxCloser closer;
+    // The offscreen platform leaves giving the window back its activation
+    // after a box to the test, as a window manager would.
+    const auto backFromBox = [&] {
+        d.window->activateWindow();
+        return QTest::qWaitForWindowActive(d.window);
+    };
+
+    d.click("Command12");
+    QVERIFY(backFromBox());
+    QCOMPARE(QApplication::focusWidget(), d.answerBox());
+    d.click("Command1");
+    d.answer(QStringLiteral("tanulnu"));
+    QCOMPARE(closer.titles, QStringList({Title, Title}));
+    QCOMPARE(closer.icons,
+             QList<QMessageBox::Icon>({QMessageBox::Information, QMessageBox::Warning}));
+    QCOMPARE(closer.texts.last(), WrongMessage);
+    QVERIFY(closer.texts.first().startsWith(QStringLiteral("Click the \"Start\" button")));
+    QCOMPARE(d.rec.bell.count, 1);
+    // Back from the box: the answer box has the focus, the caret at the end.
+    QCOMPARE(d.window->focusWidget(), d.answerBox());
+    QVERIFY(backFromBox());
+    QCOMPARE(QApplication::focusWidget(), d.answerBox());
+    QVERIFY(caretAtEnd(d.answerBox()));
+    QTest::keyClick(d.answerBox(), Qt::Key_Backspace);
+    QTest::keyClicks(d.answerBox(), QStringLiteral("i"));
+    d.enter();
+    QCOMPARE(d.record(), QStringLiteral("tanulni*; "));
+    QCOMPARE(closer.texts.size(), 2);
+    QVERIFY(!QApplication::activeModalWidget());
+    delete d.window;
+}
+
+// ---------------------------------------------------------------- bad input
+
+void TstDrillWindow::badInput_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("right");
+
+    // Item 21 of exercise 1a: "\u00e1gy", answer "\u00e1gyam".
+    const QString answer = QStringLiteral("\u00e1gyam");
+    QTest::addRow("decomposed accent, pasted") << "paste" << QStringLiteral("a\u0301gyam") << true;
+    QTest::addRow("decomposed accent, typed") << "keys" << QStringLiteral("a\u0301gyam") << true;
+    QTest::addRow("blanks around, pasted") << "paste" << QStringLiteral("   \u00e1gyam  ") << true;
+    QTest::addRow("no-break spaces around")
+        << "paste" << QStringLiteral("\u00a0\u00e1gyam\u00a0") << true;
+    QTest::addRow("very long text") << "paste" << QString(200000, u'x') << false;
+    QTest::addRow("very long text of blanks around the answer")
+        << "paste" << QString(100000, u' ') + answer + QString(100000, u' ') << true;
+    QTest::addRow("control characters")
+        << "paste" << QStringLiteral("\u00e1gy\u0007\u001bam\u0001") << false;
+    QTest::addRow("NUL") << "paste" << QStringLiteral("\u00e1gyam") + QChar(0) << false;
+    QTest::addRow("tab") << "paste" << QStringLiteral("\t\u00e1gyam") << false;
+    QTest::addRow("line break") << "paste" << QStringLiteral("\u00e1gyam\n") << false;
+    QTest::addRow("letters outside Hungarian")
+        << "paste" << QStringLiteral("\u00e5gy\u0430m") << false;
+    QTest::addRow("emoji") << "paste" << QStringLiteral("\u00e1gyam\U0001F600") << false;
+    QTest::addRow("lone surrogate")
+        << "paste" << QStringLiteral("\u00e1gyam") + QChar(0xd800) << false;
+    QTest::addRow("right-to-left mark") << "paste" << QStringLiteral("\u200f\u00e1gyam") << false;
+    QTest::addRow("capital") << "keys" << QStringLiteral("\u00c1gyam") << false;
+}
+
+void TstDrillWindow::badInput()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, input);
+    QFETCH(bool, right);
+
+    Drill d(1);
+    d.script({ScriptedRandom::forIndex(21, 0, 58)});
+    d.open();
+    d.click("Command1");
+    QCOMPARE(d.word(), QStringLiteral("\u00e1gy"));
+    TextBox* answer = d.answerBox();
+    QTest::keyClick(answer, Qt::Key_A, Qt::ControlModifier);
+    if (how == QLatin1String("paste")) {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        for (const QChar c : input)
+            QTest::sendKeyEvent(QTest::Click, answer, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    const DrillState before = d.state;
+    d.enter();
+
+    QCOMPARE(d.rec.bell.count, right ? 0 : 1);
+    QCOMPARE(d.state.done, right ? 1 : 0);
+    for (int i = 0; i < DrillState::NounCount; ++i) {
+        const auto at = std::size_t(i);
+        QCOMPARE(d.state.nouns[at], right && i == 21 ? QString() : before.nouns[at]);
+    }
+    QCOMPARE(d.state.verbs, before.verbs);
+    QCOMPARE(d.state.infinitives, before.infinitives);
+    if (right) {
+        QCOMPARE(d.record(), QStringLiteral("\u00e1gyam; "));
+    } else {
+        QVERIFY(d.box("Text3")->text().isEmpty());
+        // The learner can still mend it.
+        QTest::keyClick(answer, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(answer, englishKeys(QStringLiteral("\u00e1gyam")));
+        d.enter();
+        QCOMPARE(d.record(), QStringLiteral("\u00e1gyam*; "));
+    }
+}
+
+// ---------------------------------------------------------------- speech
+
+namespace {
+
+// What the learner does in a speech test, with an item of the exercise on
+// display unless the step says otherwise.
+enum class SpeechStep
+{
+    RightAnswer,
+    RightAnswerWithBlanks, // typed with blanks around it, which the check drops
+    WrongAnswer,
+    Solution,
+    Help,
+    Listen,       // Ctrl+L
+    ListenIdle,   // Ctrl+L before Start: no item on display
+    RightUnticked // a right answer after the learner unticked "&Speak"
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(SpeechStep)
+
+void TstDrillWindow::speech_data()
+{
+    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<SpeechStep>("step");
+    // What is said: "answer" for the accepted form, "word" for the word on
+    // display, or nothing.
+    QTest::addColumn<QString>("said");
+
+    for (const auto& [exerciseNo, name] :
+         {std::pair{1, "1a"}, {2, "1b"}, {3, "1c"}, {4, "1a-c"}, {5, "2"}})
+        QTest::addRow("right answer, %s", name)
+            << exerciseNo << SpeechStep::RightAnswer << "answer";
+    QTest::addRow("right answer with blanks around it, 1a")
+        << 1 << SpeechStep::RightAnswerWithBlanks << "answer";
+    QTest::addRow("wrong answer") << 1 << SpeechStep::WrongAnswer << "";
+    QTest::addRow("Solution") << 2 << SpeechStep::Solution << "";
+    QTest::addRow("Help") << 5 << SpeechStep::Help << "";
+    QTest::addRow("Ctrl+L on a noun") << 3 << SpeechStep::Listen << "word";
+    QTest::addRow("Ctrl+L on a verb") << 5 << SpeechStep::Listen << "word";
+    QTest::addRow("Ctrl+L while no item is shown") << 1 << SpeechStep::ListenIdle << "";
+    QTest::addRow("right answer, Speak unticked") << 4 << SpeechStep::RightUnticked << "";
+}
+
+void TstDrillWindow::speech()
+{
+    QFETCH(int, exerciseNo);
+    QFETCH(SpeechStep, step);
+    QFETCH(QString, said);
+
+    Drill d(exerciseNo);
+    d.open();
+    QAction* speak = d.window->findChild<QAction*>(QStringLiteral("mnuSpeak"));
+    QVERIFY(speak);
+    QCOMPARE(speak->text(), QStringLiteral("&Speak"));
+    QVERIFY(speak->isEnabled());
+    QVERIFY(speak->isChecked());
+    if (step == SpeechStep::ListenIdle) {
+        QTest::keyClick(d.answerBox(), Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(d.rec.speaker.said.isEmpty());
+        return;
+    }
+    d.click("Command1");
+    const QString word = d.word();
+    const QString answer = d.expectedAnswer();
+    QVERIFY(!answer.isEmpty());
+
+    switch (step) {
+    case SpeechStep::RightAnswer:
+        d.answer(answer);
+        break;
+    case SpeechStep::RightAnswerWithBlanks:
+        QTest::keyClick(d.answerBox(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.answerBox(),
+                         QStringLiteral("  ") + englishKeys(answer) + QStringLiteral(" "));
+        d.enter();
+        break;
+    case SpeechStep::WrongAnswer:
+        d.answer(answer + QStringLiteral("x"));
+        QCOMPARE(d.rec.bell.count, 1);
+        break;
+    case SpeechStep::Solution:
+        d.click("Command4");
+        break;
+    case SpeechStep::Help:
+        d.click("Command12");
+        break;
+    case SpeechStep::Listen:
+        QTest::keyClick(d.answerBox(), Qt::Key_L, Qt::ControlModifier);
+        break;
+    case SpeechStep::RightUnticked:
+        speak->trigger();
+        QVERIFY(!speak->isChecked());
+        d.answer(answer);
+        break;
+    case SpeechStep::ListenIdle:
+        break;
+    }
+
+    QStringList expected;
+    if (said == QLatin1String("answer"))
+        expected = {answer};
+    else if (said == QLatin1String("word"))
+        expected = {word};
+    QCOMPARE(d.rec.speaker.said, expected);
+    // Whatever was said, the drill went on as without the voice.
+    if (step == SpeechStep::RightAnswer || step == SpeechStep::RightUnticked)
+        QCOMPARE(d.record(), answer + QStringLiteral("; "));
+}
+
+void TstDrillWindow::speakItemFollowsTheVoice()
+{
+    Drill d(1);
+    d.rec.speaker.currentVoice = Speaker::Voice::Unknown;
+    d.open();
+    QAction* speak = d.window->findChild<QAction*>(QStringLiteral("mnuSpeak"));
+    QVERIFY(speak);
+    auto* options = d.window->menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions"));
+    QCOMPARE(options->actions(),
+             (QList<QAction*>{d.window->findChild<QAction*>(QStringLiteral("mnuOntop")), speak}));
+    // While the engine is still looking, the item offers the voice.
+    QVERIFY(speak->isEnabled());
+    QVERIFY(speak->isChecked());
+
+    // The engine finds none: the item says why, and the drill goes on mute.
+    d.rec.speaker.setVoice(Speaker::Voice::Missing);
+    QVERIFY(!speak->isEnabled());
+    QVERIFY(!speak->isChecked());
+    QCOMPARE(speak->toolTip(),
+             QStringLiteral("No Hungarian voice: install speech-dispatcher-espeak-ng"));
+    QVERIFY(options->toolTipsVisible());
+    d.click("Command1");
+    const QString answer = d.expectedAnswer();
+    d.answer(answer);
+    QCOMPARE(d.record(), answer + QStringLiteral("; "));
+    QVERIFY(d.rec.speaker.said.isEmpty());
+
+    // The learner's choice holds for the run, in every opening of the window.
+    d.rec.speaker.setVoice(Speaker::Voice::Hungarian);
+    QVERIFY(speak->isEnabled());
+    QVERIFY(speak->isChecked());
+    speak->trigger();
+    QCOMPARE(d.shared.speakChoice, std::optional<bool>(false));
+    d.close();
+    d.open();
+    speak = d.window->findChild<QAction*>(QStringLiteral("mnuSpeak"));
+    QVERIFY(speak->isEnabled());
+    QVERIFY(!speak->isChecked());
+    speak->trigger();
+    QCOMPARE(d.shared.speakChoice, std::optional<bool>(true));
+}
+
+QTEST_MAIN(TstDrillWindow)
+#include "tst_drill_window.moc"

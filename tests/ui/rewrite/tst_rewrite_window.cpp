@@ -1,0 +1,1051 @@
+#include "core/common/accent.h"
+#include "ui/common/form.h"
+#include "ui/common/text_box.h"
+#include "ui/rewrite/rewrite_window.h"
+#include "support/recorders.h"
+#include "support/window_fixture.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QWindow>
+#include <map>
+
+namespace {
+
+const QString Title = QStringLiteral("  Zimbo! 9. lecke: 4.");
+const QString Wrong =
+    QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+const QString Capital = QStringLiteral("Attention to capital letters!");
+const QString Done = QStringLiteral("The exercise has been accomplished. If you want to restart "
+                                    "it, click the \"Restart\" button.");
+
+// The text of a box as a classic text box reports it: each line break is a
+// carriage return and a line feed.
+QString classicText(const TextBox* box)
+{
+    return box->text().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+using Tables = std::array<RewriteState::Table, 6>;
+
+Tables tablesOf(const RewriteState& state)
+{
+    return {state.leadIns, state.closings, state.phrases,
+            state.answers, state.phrases2, state.answers2};
+}
+
+// The drill state, the shared state and the recorders, which outlive the
+// window; the window is opened and closed as the learner would.
+struct Session : WindowFixture<RewriteWindow>
+{
+    RewriteState state;
+
+    Session() { shared.exerciseNo = 6; }
+    ~Session() { delete window; }
+
+    bool open()
+    {
+        window = new RewriteWindow(shared, state, rec.services);
+        window->show();
+        return QTest::qWaitForWindowActive(window);
+    }
+
+    // Types the answer on an English keyboard into the answer box and
+    // presses Enter.
+    void answer(const QString& text) const
+    {
+        TextBox* text1 = box("Text1");
+        text1->setFocus();
+        QTest::keyClicks(text1, englishKeys(text));
+        QTest::keyClick(text1, Qt::Key_Return);
+    }
+
+    // Types the expected answer of the current sentence.
+    void answerRight() const { answer(state.expectedAnswers()[std::size_t(state.idx)]); }
+    void answerRight(int count) const
+    {
+        for (int i = 0; i < count; ++i)
+            answerRight();
+    }
+
+    // Pastes the text into a box, as the learner would with Ctrl+V.
+    void paste(const char* name, const QString& text) const
+    {
+        TextBox* target = box(name);
+        target->setFocus();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    }
+};
+
+} // namespace
+
+class TstRewriteWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
+    void layout_data();
+    void layout();
+    void looks_data();
+    void looks();
+    void window_data();
+    void window();
+    void accessibleNames_data();
+    void accessibleNames();
+
+    void completeRun_data();
+    void completeRun();
+    void variantAcrossRunsAndOpenings();
+    void stateCarriesOverBetweenOpenings();
+
+    void answers_data();
+    void answers();
+    void otherBoxesTakeAnything();
+
+    void onlyTheAnswerBoxIsRemapped();
+    void typedTextStaysInGrowingText();
+    void caretToEndOnFocus();
+
+    void solution_data();
+    void solution();
+    void help();
+    void charTableInsideWindow();
+    void charTwice();
+    void charDuringRun();
+    void jumps_data();
+    void jumps();
+    void realMessageBoxes();
+
+    void speech_data();
+    void speech();
+};
+
+void TstRewriteWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("hidden");
+    const auto row = [](const char* name, const char* kind, int left, int top, int width,
+                        int height, const QString& caption, qreal points, bool hidden = false) {
+        QTest::addRow("%s", controlRowName(name, caption).constData())
+            << QString::fromLatin1(name) << QString::fromLatin1(kind)
+            << twipsRect(left, top, width, height) << caption << points << hidden;
+    };
+    row("Command1", "QPushButton", 0, 0, 1215, 495, "&Start", 9.75);
+    row("Command4", "QPushButton", 1200, 0, 1095, 495, "&Help", 9.75);
+    row("Command3", "QPushButton", 2280, 0, 1095, 495, "&Exit", 9.75);
+    row("Command8", "QPushButton", 3360, 0, 1215, 495, "So&lution", 9.75);
+    row("Label4", "QLabel", 4680, 120, 1935, 375, "Go to exercise:", 12);
+    row("Command5", "QPushButton", 7440, 0, 615, 495, "1&a", 13.5);
+    row("Command6", "QPushButton", 8040, 0, 615, 495, "1&b", 13.5);
+    row("Command7", "QPushButton", 8640, 0, 615, 495, "1&c", 13.5);
+    row("Command10", "QPushButton", 7200, 480, 855, 495, "&1a-c", 13.5);
+    row("Command11", "QPushButton", 8040, 480, 615, 495, "&2", 13.5);
+    row("Command12", "QPushButton", 8640, 480, 615, 495, "&4", 13.5);
+    row("Label2", "QLabel", 240, 600, 6615, 375, "4. Rewrite the text. Use the modal \"akar\" ",
+        12);
+    row("Text4", "TextBox", 240, 960, 8775, 2295, "", 12);
+    row("Label6", "QLabel", 840, 3480, 1215, 375, " +  akar", 13.5);
+    row("Label3", "QLabel", 2400, 3480, 3975, 375, "", 12);
+    row("Text2", "TextBox", 0, 3960, 2175, 405, "", 12);
+    row("Text1", "TextBox", 2160, 3960, 4215, 405, "", 12);
+    row("Text3", "TextBox", 6360, 3960, 2775, 405, "", 12);
+    row("Image1", "QLabel", 2160, 4440, 870, 885, "", 12, true);
+    row("Command2", "QPushButton", 4080, 4440, 1215, 495, "&Next", 9.75);
+    row("Label1", "QLabel", 3120, 4920, 5055, 615,
+        "If you want to practise with an extended variant of the selected exercise, click the "
+        "\"Plus\" button.",
+        9.75);
+    row("Plus", "QPushButton", 8160, 4920, 975, 495, "&Plus", 9.75);
+    row("Command9", "QPushButton", 120, 5400, 855, 495, "Cha&r", 9.75);
+    row("Label5", "QLabel", 960, 5505, 8175, 375, CharHint, 12, true);
+}
+
+void TstRewriteWindow::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    Session session;
+    QVERIFY(session.open());
+    auto* control = session.window->client()->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QVERIFY(control->inherits(kind.toLatin1()));
+    QTEST(control->geometry(), "place");
+    QTEST(control->isHidden(), "hidden");
+    QVERIFY(control->isEnabled());
+    if (name != QStringLiteral("Image1")) {
+        QTEST(control->font().pointSizeF(), "points");
+        QVERIFY(control->font().bold());
+    }
+    if (auto* button = qobject_cast<QPushButton*>(control))
+        QCOMPARE(button->text(), caption);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        QCOMPARE(label->text(), caption);
+    else
+        QCOMPARE(qobject_cast<TextBox*>(control)->text(), caption);
+}
+
+void TstRewriteWindow::looks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background"); // invalid: the window's teal shows through
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("border");
+    const QColor none;
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    const int left = Qt::AlignLeft;
+    const int centre = Qt::AlignHCenter;
+    const int right = Qt::AlignRight;
+    QTest::addRow("Label4 (Go to exercise:)") << "Label4" << white << none << centre << false;
+    QTest::addRow("Label2 (instruction)") << "Label2" << white << none << left << false;
+    QTest::addRow("Text4 (rewritten text)")
+        << "Text4" << black << QColor(192, 255, 192) << centre << false;
+    QTest::addRow("Label6 (+ akar)") << "Label6" << QColor(192, 0, 0) << white << centre << true;
+    QTest::addRow("Label3 (phrase)") << "Label3" << white << none << left << false;
+    QTest::addRow("Text2 (lead-in)") << "Text2" << black << white << right << false;
+    QTest::addRow("Text1 (answer)") << "Text1" << black << white << centre << false;
+    QTest::addRow("Text3 (closing)") << "Text3" << black << white << left << false;
+    QTest::addRow("Image1 (first person)") << "Image1" << none << none << left << true;
+    QTest::addRow("Label1 (Plus hint)")
+        << "Label1" << QColor(255, 255, 192) << QColor(0, 0, 64) << centre << true;
+    QTest::addRow("Label5 (Char hint)") << "Label5" << black << white << centre << true;
+}
+
+void TstRewriteWindow::looks()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QFETCH(int, alignment);
+    QFETCH(bool, border);
+    Session session;
+    QVERIFY(session.open());
+    auto* control = session.window->client()->findChild<QWidget*>(name);
+    QVERIFY(control);
+    if (auto* box = qobject_cast<TextBox*>(control)) {
+        QCOMPARE(box->palette().color(QPalette::Text), text);
+        QCOMPARE(box->palette().color(QPalette::Base), background);
+        QCOMPARE(int(box->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask),
+                 alignment);
+        return;
+    }
+    auto* label = qobject_cast<QLabel*>(control);
+    QVERIFY(label);
+    if (text.isValid())
+        QCOMPARE(label->palette().color(QPalette::WindowText), text);
+    if (background.isValid()) {
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->palette().color(QPalette::Window), background);
+    } else {
+        QVERIFY(!label->autoFillBackground());
+    }
+    QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
+    QCOMPARE(label->frameShape() == QFrame::Box, border);
+}
+
+void TstRewriteWindow::window_data()
+{
+    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("titleText");
+    QTest::addColumn<QString>("instruction");
+    QTest::addColumn<QString>("leadIn0");
+    QTest::addRow("exercise 4") << 6 << Title << Title
+                                << "4. Rewrite the text. Use the modal \"akar\" "
+                                << "Ma reggel Edit";
+    QTest::addRow("no exercise chosen") << 0 << "  "
+                                        << "  Zimbo! 9. lecke"
+                                        << "4.  Rewrite the text. Use the modal \"akar\"."
+                                        << "";
+}
+
+void TstRewriteWindow::window()
+{
+    QFETCH(int, exerciseNo);
+    Session session;
+    session.shared.exerciseNo = exerciseNo;
+    QVERIFY(session.open());
+    RewriteWindow* w = session.window;
+    QCOMPARE(w->objectName(), QStringLiteral("h09d4"));
+    QTEST(w->windowTitle(), "caption");
+    QTEST(session.shared.titleText, "titleText");
+    QTEST(session.label("Label2")->text(), "instruction");
+    QTEST(session.state.leadIns[0], "leadIn0");
+    QCOMPARE(session.shared.wrongText, Wrong);
+
+    QCOMPARE(w->client()->size(), QSize(615, 392));
+    QCOMPARE(w->client()->palette().color(QPalette::Window), QColor(0, 128, 128));
+    QVERIFY(w->client()->autoFillBackground());
+    QCOMPARE(w->windowIcon().pixmap(32).toImage(),
+             QPixmap(QStringLiteral(":/pictures/phone.xpm")).toImage());
+    QLabel* image1 = session.label("Image1");
+    QCOMPARE(image1->pixmap().toImage(),
+             QPixmap(QStringLiteral(":/pictures/person1.xpm")).toImage());
+    QVERIFY(image1->hasScaledContents());
+
+    QPushButton* next = session.button("Command2");
+    QVERIFY(next->isDefault());
+    const auto buttons = w->client()->findChildren<QPushButton*>();
+    for (QPushButton* b : buttons)
+        QCOMPARE(b->isDefault(), b == next);
+    QVERIFY(session.box("Text3")->isReadOnly());
+    QVERIFY(!session.box("Text4")->isReadOnly());
+    QCOMPARE(session.box("Text4")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    // Centred on the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint offset = w->frameGeometry().center() - screen.center();
+    QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1, "the window is not centred");
+}
+
+void TstRewriteWindow::accessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessible");
+    QTest::addRow("Text2 (lead-in)") << "Text2"
+                                     << "Lead-in";
+    QTest::addRow("Text1 (answer)") << "Text1"
+                                    << "Answer";
+    QTest::addRow("Text3 (closing)") << "Text3"
+                                     << "Closing";
+    QTest::addRow("Text4 (rewritten text)") << "Text4"
+                                            << "Rewritten text";
+    QTest::addRow("Image1 (first person)") << "Image1"
+                                           << "First person";
+    const char* const buttons[][2] = {
+        {"Command1", "Start"}, {"Command4", "Help"}, {"Command3", "Exit"}, {"Command8", "Solution"},
+        {"Command5", "1a"},    {"Command6", "1b"},   {"Command7", "1c"},   {"Command10", "1a-c"},
+        {"Command11", "2"},    {"Command12", "4"},   {"Command2", "Next"}, {"Plus", "Plus"},
+        {"Command9", "Char"},
+    };
+    for (const auto& b : buttons)
+        QTest::addRow("%s (%s)", b[0], b[1]) << b[0] << b[1];
+    for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"})
+        QTest::addRow("%s", label) << label << "";
+}
+
+void TstRewriteWindow::accessibleNames()
+{
+    QFETCH(QString, name);
+    Session session;
+    QVERIFY(session.open());
+    auto* control = session.window->client()->findChild<QWidget*>(name);
+    QVERIFY(control);
+    if (qobject_cast<QAbstractButton*>(control)) {
+        // Named by its caption, which no fixed name may hide once it changes.
+        QVERIFY(control->accessibleName().isEmpty());
+        QTEST(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name),
+              "accessible");
+    } else {
+        QTEST(control->accessibleName(), "accessible");
+    }
+
+    // The menu items are read as their captions without the access key.
+    auto* options = session.window->menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions"));
+    QVERIFY(options);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(options);
+    QVERIFY(menu);
+    QCOMPARE(menu->childCount(), 2);
+    QCOMPARE(menu->child(0)->text(QAccessible::Name), QStringLiteral("OnTop"));
+    QCOMPARE(menu->child(1)->text(QAccessible::Name), QStringLiteral("Speak"));
+}
+
+void TstRewriteWindow::completeRun_data()
+{
+    QTest::addColumn<bool>("plus");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("leadIn0");
+    QTest::addColumn<QString>("closing10");
+    QTest::addRow("third person")
+        << false
+        << QStringList{
+               QStringLiteral("Ma reggel Edit korán akar felkelni.\r\n"),
+               QStringLiteral(" Pontosan akar az irodába érkezni.\r\n"),
+               QStringLiteral("Délelőtt három levelet akar írni.\r\n"),
+               QStringLiteral("Délben le akar menni a büfébe.\r\n"),
+               QStringLiteral(" Nem akar ebédelni,\r\n"),
+               QStringLiteral("csak egy szendvicset akar enni,\r\n"),
+               QStringLiteral("és egy kólát akar inni.\r\n"),
+               QStringLiteral("Délután 5 óráig akar bent maradni az irodában.\r\n"),
+               QStringLiteral("Azután haza akar menni.\r\n"),
+               QStringLiteral("Este nem akar otthon maradni.\r\n"),
+               QStringLiteral(" Telefonálni akar a barátnőjének.\r\n"),
+               QStringLiteral(" Együtt akarnak moziba menni.\r\n"),
+           }
+        << "Ma reggel Edit" << "a barátnőjének.";
+    QTest::addRow("first person")
+        << true
+        << QStringList{
+               QStringLiteral("Ma reggel korán akarok felkelni.\r\n"),
+               QStringLiteral(" Pontosan akarok az irodába érkezni.\r\n"),
+               QStringLiteral("Délelőtt három levelet akarok írni.\r\n"),
+               QStringLiteral("Délben le akarok menni a büfébe.\r\n"),
+               QStringLiteral(" Nem akarok ebédelni,\r\n"),
+               QStringLiteral("csak egy szendvicset akarok enni,\r\n"),
+               QStringLiteral("és egy kólát akarok inni.\r\n"),
+               QStringLiteral("Délután 5 óráig akarok bent maradni az irodában.\r\n"),
+               QStringLiteral("Azután haza akarok menni.\r\n"),
+               QStringLiteral("Este nem akarok otthon maradni.\r\n"),
+               QStringLiteral(" Telefonálni akarok a barátnőmnek.\r\n"),
+               QStringLiteral(" Együtt akarunk moziba menni.\r\n"),
+           }
+        << "Ma reggel" << "a barátnőmnek.";
+}
+
+void TstRewriteWindow::completeRun()
+{
+    QFETCH(bool, plus);
+    QFETCH(QStringList, lines);
+    Session session;
+    QVERIFY(session.open());
+    TextBox* text1 = session.box("Text1");
+    TextBox* text2 = session.box("Text2");
+    TextBox* text3 = session.box("Text3");
+    TextBox* text4 = session.box("Text4");
+    QLabel* label3 = session.label("Label3");
+    QPushButton* start = session.button("Command1");
+    QPushButton* next = session.button("Command2");
+
+    if (plus) {
+        session.click("Plus");
+        QVERIFY(session.label("Image1")->isVisible());
+        QVERIFY(!session.label("Label1")->isVisible());
+        QVERIFY(!session.button("Plus")->isVisible());
+    }
+    session.click("Command1");
+    QTEST(text2->text(), "leadIn0");
+    QVERIFY(!start->isEnabled());
+    QVERIFY(!session.button("Plus")->isVisible());
+    QCOMPARE(session.label("Image1")->isVisible(), plus);
+    QCOMPARE(session.label("Label1")->isVisible(), !plus);
+    QCOMPARE(QApplication::focusWidget(), text1);
+
+    // At the completion message the last line already stands and Next is gone.
+    QString textAtMessage;
+    bool nextAtMessage = true;
+    session.rec.dialogs.onMessage = [&](const RecordedMessage&) {
+        textAtMessage = classicText(text4);
+        nextAtMessage = next->isEnabled() || next->isDefault();
+    };
+
+    QStringList spoken;
+    for (int i = 0; i < RewriteState::SentenceCount; ++i) {
+        const auto at = std::size_t(i);
+        QCOMPARE(session.state.idx, i);
+        QCOMPARE(label3->text(), session.state.shownPhrases()[at]);
+        QCOMPARE(text2->text(), session.state.leadIns[at]);
+        QCOMPARE(text3->text(), QLatin1Char(' ') + session.state.closings[at]);
+        if (i == 10) {
+            QFETCH(QString, closing10);
+            QCOMPARE(text3->text(), QLatin1Char(' ') + closing10);
+        }
+        session.answerRight();
+        // The sentence just added is said as it reads: without the blank
+        // before a sentence that has no lead-in, nor the line break.
+        spoken.append(lines.at(i).trimmed());
+        QCOMPARE(session.rec.speaker.said, spoken);
+        if (i < 11) {
+            QCOMPARE(classicText(text4), lines.mid(0, i + 1).join(QString()));
+            QVERIFY(text1->text().isEmpty());
+            QCOMPARE(QApplication::focusWidget(), text1);
+        }
+    }
+
+    const QString all = lines.join(QString());
+    QCOMPARE(session.messageTexts(), QStringList{Done});
+    const RecordedMessage& done = session.rec.dialogs.messages.constFirst();
+    QCOMPARE(done.icon, QMessageBox::Critical);
+    QCOMPARE(done.title, Title);
+    QCOMPARE(session.rec.bell.count, 1);
+    QCOMPARE(session.rec.dialogs.beepsAtMessage, QList<int>{1});
+    QCOMPARE(textAtMessage, all);
+    QVERIFY(!nextAtMessage);
+
+    // Finished: the text stays, the boxes are cleared, Restart has the focus.
+    QCOMPARE(classicText(text4), all);
+    QCOMPARE(text4->document()->blockCount(), 13); // twelve lines, each with its break
+    QCOMPARE(session.state.idx, 11);
+    QVERIFY(!next->isEnabled());
+    QVERIFY(!next->isDefault());
+    QVERIFY(start->isEnabled());
+    QCOMPARE(start->text(), QStringLiteral("Re&start"));
+    QCOMPARE(QApplication::focusWidget(), start);
+    QVERIFY(session.button("Plus")->isVisible());
+    QVERIFY(text1->text().isEmpty());
+    QVERIFY(text2->text().isEmpty());
+    QVERIFY(text3->text().isEmpty());
+    QVERIFY(label3->text().isEmpty());
+
+    // Enter in the answer box no longer presses Next.
+    text1->setFocus();
+    QTest::keyClick(text1, Qt::Key_Return);
+    QCOMPARE(session.rec.dialogs.messages.size(), 1);
+    QCOMPARE(classicText(text4), all);
+}
+
+void TstRewriteWindow::variantAcrossRunsAndOpenings()
+{
+    Session session;
+    QVERIFY(session.open());
+    session.click("Plus");
+    for (int pass = 0; pass < 2; ++pass) {
+        // The first run after Plus, then Restart: both first-person runs.
+        session.click("Command1");
+        QCOMPARE(session.state.plusMode, 1);
+        QCOMPARE(session.label("Label3")->text(), QStringLiteral("korán kelek fel"));
+        QCOMPARE(session.box("Text2")->text(), QStringLiteral("Ma reggel"));
+        QVERIFY(session.box("Text4")->text().isEmpty());
+        QVERIFY(session.label("Image1")->isVisible());
+        QVERIFY(!session.label("Label1")->isVisible());
+        QVERIFY(session.button("Command2")->isDefault());
+        QVERIFY(session.button("Command2")->isEnabled());
+        session.answerRight(12);
+        QCOMPARE(session.messageTexts(), QStringList{Done});
+        session.forgetMessages();
+    }
+
+    // Closing resets the variant; the next opening starts the third person.
+    session.window->close();
+    QTRY_VERIFY(!session.window);
+    QCOMPARE(session.state.plusMode, 0);
+    QCOMPARE(session.state.idx, 11);
+    QCOMPARE(session.state.leadIns[0], QStringLiteral("Ma reggel"));
+    QVERIFY(session.open());
+    QCOMPARE(session.state.leadIns[0], QStringLiteral("Ma reggel Edit"));
+    QCOMPARE(session.state.closings[10], QStringLiteral("a barátnőjének."));
+    QCOMPARE(session.button("Command1")->text(), QStringLiteral("&Start"));
+    QVERIFY(session.button("Plus")->isVisible());
+    session.click("Command1");
+    QCOMPARE(session.box("Text2")->text(), QStringLiteral("Ma reggel Edit"));
+    QCOMPARE(session.label("Label3")->text(), QStringLiteral("korán kel fel"));
+    QVERIFY(!session.label("Image1")->isVisible());
+    QVERIFY(session.label("Label1")->isVisible());
+    session.answer(QStringLiteral("korán akar felkelni"));
+    QCOMPARE(classicText(session.box("Text4")),
+             QStringLiteral("Ma reggel Edit korán akar felkelni.\r\n"));
+}
+
+void TstRewriteWindow::stateCarriesOverBetweenOpenings()
+{
+    Session session;
+    QVERIFY(session.open());
+    session.click("Command1");
+    session.answerRight(3);
+    session.window->close();
+    QCOMPARE(session.state.idx, 3);
+
+    // Before Start, Next already checks against the sentence reached.
+    QVERIFY(session.open());
+    QVERIFY(session.label("Label3")->text().isEmpty());
+    QVERIFY(session.box("Text4")->text().isEmpty());
+    session.answer(QStringLiteral("lemegy"));
+    QCOMPARE(session.messageTexts(), QStringList{Wrong});
+    session.box("Text1")->clear();
+    session.answerRight();
+    QCOMPARE(session.state.idx, 4);
+    QCOMPARE(classicText(session.box("Text4")),
+             QStringLiteral("Délben le akar menni a büfébe.\r\n"));
+    QCOMPARE(session.label("Label3")->text(), QStringLiteral("nem ebédel"));
+
+    // Start begins again at the first sentence.
+    session.click("Command1");
+    QCOMPARE(session.state.idx, 0);
+    QVERIFY(session.box("Text4")->text().isEmpty());
+}
+
+void TstRewriteWindow::answers_data()
+{
+    QTest::addColumn<int>("sentence");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("box"); // the answer box at the first message
+    QTest::addColumn<bool>("accepted");
+    const bool typed = false;
+    const bool pasted = true;
+    const QStringList none;
+    const QStringList wrong{Wrong};
+    const QStringList capital{Capital};
+
+    QTest::addRow("capital step at 1") << 1 << "pontosan akar az irodába érkezni" << typed
+                                       << capital << "Pontosan akar az irodába érkezni" << true;
+    QTest::addRow("capital step at 4")
+        << 4 << "nem akar ebédelni" << typed << capital << "Nem akar ebédelni" << true;
+    QTest::addRow("capital step at 10")
+        << 10 << "telefonálni akar" << typed << capital << "Telefonálni akar" << true;
+    QTest::addRow("capital step at 11")
+        << 11 << "együtt akarnak moziba menni" << typed << QStringList{Capital, Done}
+        << "Együtt akarnak moziba menni" << true;
+    QTest::addRow("capital typed at 1")
+        << 1 << "Pontosan akar az irodába érkezni" << typed << none << "" << true;
+    QTest::addRow("capital step then wrong")
+        << 10 << "telefonálni akarok" << typed << QStringList{Capital, Wrong}
+        << "Telefonálni akarok" << false;
+    QTest::addRow("capital at 0 is wrong")
+        << 0 << "Korán akar felkelni" << typed << wrong << "Korán akar felkelni" << false;
+    QTest::addRow("small letter at 2 needs no capital")
+        << 2 << "három levelet akar írni" << typed << none << "" << true;
+    QTest::addRow("blanks tidied at 0")
+        << 0 << "  korán    akar  felkelni   " << typed << none << "" << true;
+    QTest::addRow("blanks tidied in a wrong answer")
+        << 0 << "  korán   akar  felkel  " << typed << wrong << " korán akar felkel " << false;
+    QTest::addRow("blanks tidied and trimmed at 1")
+        << 1 << "   pontosan  akar az   irodába érkezni  " << typed << capital
+        << "Pontosan akar az irodába érkezni" << true;
+    QTest::addRow("without accents")
+        << 0 << "koran akar felkelni" << typed << wrong << "koran akar felkelni" << false;
+    QTest::addRow("empty at 4") << 4 << "" << typed << wrong << "" << false;
+    QTest::addRow("only blanks at 4") << 4 << "     " << typed << wrong << "" << false;
+
+    // Pasted, including what no key of the learner's keyboard types.
+    QTest::addRow("decomposed accents")
+        << 0 << "kora\u0301n akar felkelni" << pasted << none << "" << true;
+    QTest::addRow("decomposed accents at 1")
+        << 1 << "pontosan akar az iroda\u0301ba e\u0301rkezni" << pasted << capital
+        << "Pontosan akar az iroda\u0301ba e\u0301rkezni" << true;
+    QTest::addRow("decomposed small first letter at 4")
+        << 4 << "ne\u0301m akar ebe\u0301delni" << pasted << QStringList{Capital, Wrong}
+        << "Ne\u0301m akar ebe\u0301delni" << false;
+    QTest::addRow("tab") << 0 << "korán\takar felkelni" << pasted << wrong << "korán\takar felkelni"
+                         << false;
+    QTest::addRow("line break") << 0 << "korán akar\nfelkelni" << pasted << wrong
+                                << "korán akar\nfelkelni" << false;
+    QTest::addRow("control character") << 0 << "korán akar fel\u0007kelni" << pasted << wrong
+                                       << "korán akar fel\u0007kelni" << false;
+    QTest::addRow("letter outside Hungarian") << 0 << "kor\u00e3n akar felkelni" << pasted << wrong
+                                              << "kor\u00e3n akar felkelni" << false;
+    QTest::addRow("capital outside the BMP")
+        << 1 << "\U00010428" << pasted << QStringList{Capital, Wrong} << "\U00010400" << false;
+    QTest::addRow("very long, right")
+        << 0 << "korán akar felkelni" + QString(200000, u' ') << pasted << none << "" << true;
+    QTest::addRow("very long, wrong")
+        << 4 << "nem" + QString(200000, u'x') << pasted << QStringList{Capital, Wrong}
+        << "Nem" + QString(200000, u'x') << false;
+    QTest::addRow("very long blanks at 1")
+        << 1 << QString(200000, u' ') << pasted << wrong << "" << false;
+}
+
+void TstRewriteWindow::answers()
+{
+    QFETCH(int, sentence);
+    QFETCH(QString, typed);
+    QFETCH(bool, pasted);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, box);
+    QFETCH(bool, accepted);
+    Session session;
+    QVERIFY(session.open());
+    session.click("Command1");
+    session.answerRight(sentence);
+    QVERIFY(session.messageTexts().isEmpty());
+    const Tables tables = tablesOf(session.state);
+    const QString before = classicText(session.box("Text4"));
+    TextBox* text1 = session.box("Text1");
+
+    QStringList boxes;
+    session.rec.dialogs.onMessage = [&](const RecordedMessage& m) {
+        boxes.append(text1->text());
+        QCOMPARE(m.title, Title);
+        QCOMPARE(m.icon, m.text == Done ? QMessageBox::Critical : QMessageBox::Warning);
+    };
+    if (pasted) {
+        session.paste("Text1", typed);
+        QCOMPARE(text1->text(), typed);
+        QTest::keyClick(text1, Qt::Key_Return);
+    } else {
+        session.answer(typed);
+    }
+
+    QCOMPARE(session.messageTexts(), messages);
+    // A beep before the capital warning and before the wrong-answer message.
+    QList<int> beeps;
+    for (int i = 0; i < messages.size(); ++i)
+        beeps.append(i + 1);
+    QCOMPARE(session.rec.dialogs.beepsAtMessage, beeps);
+    if (!messages.isEmpty())
+        QCOMPARE(boxes.constFirst(), box);
+    QVERIFY(tablesOf(session.state) == tables);
+
+    const auto at = std::size_t(sentence);
+    if (accepted) {
+        const QString line = rewrittenLine(session.state.leadIns[at], session.state.answers[at],
+                                           session.state.closings[at]);
+        QCOMPARE(classicText(session.box("Text4")), before + line);
+        QCOMPARE(session.state.idx, qMin(sentence + 1, 11));
+        QVERIFY(text1->text().isEmpty());
+    } else {
+        QCOMPARE(session.state.idx, sentence);
+        QCOMPARE(classicText(session.box("Text4")), before);
+        QCOMPARE(text1->text(), box);
+        QCOMPARE(session.label("Label3")->text(), session.state.phrases[at]);
+    }
+}
+
+void TstRewriteWindow::otherBoxesTakeAnything()
+{
+    Session session;
+    QVERIFY(session.open());
+    session.click("Command1");
+    const Tables tables = tablesOf(session.state);
+    const QString junk = QStringLiteral("\u0007\t\u00a0 \u0416\u0301") + QString(100000, u'q');
+    session.paste("Text2", junk);
+    session.paste("Text4", junk);
+    session.answerRight();
+    QVERIFY(session.messageTexts().isEmpty());
+    QVERIFY(tablesOf(session.state) == tables);
+    QCOMPARE(session.state.idx, 1);
+    // The lead-in box shows the next lead-in; the growing text keeps the paste.
+    QVERIFY(session.box("Text2")->text().isEmpty());
+    QVERIFY(session.box("Text4")->text().startsWith(QStringLiteral("\u0007\t")));
+    QVERIFY(classicText(session.box("Text4"))
+                .endsWith(QString(100000, u'q') + "Ma reggel Edit korán akar felkelni.\r\n"));
+}
+
+void TstRewriteWindow::onlyTheAnswerBoxIsRemapped()
+{
+    Session session;
+    QVERIFY(session.open());
+    const QString keys = QStringLiteral("';`=0[]-\\\":~+){}_|x");
+    const QString letters = QStringLiteral("áéíóöőúüűÁÉÍÓÖŐÚÜŰx");
+    for (const char* name : {"Text1", "Text2", "Text4"}) {
+        TextBox* box = session.box(name);
+        box->setFocus();
+        QTest::keyClicks(box, keys);
+        // A dead key or an input method commits the character instead.
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("["));
+        QApplication::sendEvent(box, &commit);
+        const bool remapped = QByteArray(name) == "Text1";
+        QCOMPARE(box->text(),
+                 remapped ? letters + QStringLiteral("ő") : keys + QStringLiteral("["));
+    }
+}
+
+void TstRewriteWindow::typedTextStaysInGrowingText()
+{
+    Session session;
+    QVERIFY(session.open());
+    session.click("Command1");
+    TextBox* text4 = session.box("Text4");
+    session.answerRight();
+    text4->setFocus();
+    QTest::keyClicks(text4, QStringLiteral("Hello"));
+    session.answerRight(10);
+    QVERIFY(classicText(text4).startsWith(QStringLiteral(
+        "Ma reggel Edit korán akar felkelni.\r\nHello Pontosan akar az irodába érkezni.\r\n")));
+
+    // Each appended line leaves the caret at the end and the newest line in view.
+    QCOMPARE(text4->textCursor().position(), text4->document()->characterCount() - 1);
+    QVERIFY(text4->verticalScrollBar()->value() > 0);
+    QVERIFY(text4->viewport()->rect().contains(text4->cursorRect()));
+    const QTextBlock newest = text4->document()->lastBlock().previous();
+    QCOMPARE(newest.text(), QStringLiteral(" Telefonálni akar a barátnőjének."));
+}
+
+void TstRewriteWindow::caretToEndOnFocus()
+{
+    Session session;
+    QVERIFY(session.open());
+    session.click("Command1");
+    TextBox* text1 = session.box("Text1");
+    TextBox* text2 = session.box("Text2");
+    TextBox* text4 = session.box("Text4");
+    QTest::keyClicks(text1, QStringLiteral("kor'n"));
+    for (TextBox* box : {text1, text2, text4})
+        box->setTextCursor(QTextCursor(box->document()));
+
+    text2->setFocus(Qt::TabFocusReason);
+    QCOMPARE(text2->textCursor().position(), int(text2->text().size()));
+    text1->setFocus(Qt::TabFocusReason);
+    QCOMPARE(text1->textCursor().position(), 5);
+    QVERIFY(!text1->textCursor().hasSelection());
+    // The growing text follows its end on changes, not on focus.
+    text4->setText(QStringLiteral("abc"));
+    text4->setTextCursor(QTextCursor(text4->document()));
+    text4->setFocus(Qt::TabFocusReason);
+    QCOMPARE(text4->textCursor().position(), 0);
+}
+
+void TstRewriteWindow::solution_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("phrase");
+    QTest::addRow("before Start") << "fresh"
+                                  << "korán akar felkelni";
+    QTest::addRow("after Plus, the first time") << "plus"
+                                                << "korán akarok felkelni";
+    QTest::addRow("during a run") << "sentence 3"
+                                  << "le akar menni";
+    QTest::addRow("after a third-person run, the next run's first") << "third done"
+                                                                    << "korán akar felkelni";
+    QTest::addRow("after a first-person run, the next run's first") << "first done"
+                                                                    << "korán akarok felkelni";
+}
+
+void TstRewriteWindow::solution()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, phrase);
+    Session session;
+    QVERIFY(session.open());
+    if (situation == QLatin1String("plus") || situation == QLatin1String("first done"))
+        session.click("Plus");
+    if (situation != QLatin1String("fresh") && situation != QLatin1String("plus")) {
+        session.click("Command1");
+        session.answerRight(situation == QLatin1String("sentence 3") ? 3 : 12);
+    }
+    session.forgetMessages();
+    const int idx = session.state.idx;
+    TextBox* text1 = session.box("Text1");
+    text1->setText(QStringLiteral("abc"));
+    session.click("Command8");
+    QCOMPARE(session.messageTexts(), QStringList{"The correct solution is: " + phrase});
+    QCOMPARE(session.rec.dialogs.messages.constFirst().icon, QMessageBox::Information);
+    QCOMPARE(session.rec.dialogs.messages.constFirst().title, Title);
+    QCOMPARE(session.rec.bell.count, 0);
+    QCOMPARE(session.state.idx, idx);
+    QCOMPARE(QApplication::focusWidget(), text1);
+    QCOMPARE(text1->textCursor().position(), 3);
+}
+
+void TstRewriteWindow::help()
+{
+    Session session;
+    QVERIFY(session.open());
+    TextBox* text1 = session.box("Text1");
+    text1->setText(QStringLiteral("abc"));
+    session.click("Command4");
+    QCOMPARE(session.messageTexts(),
+             QStringList{QStringLiteral(
+                 "Click the \"Start\" button and put your solution in the gap. Then press the "
+                 "\"Enter\" key. Go on.\r\n\r\nIf you want to see how to type the special "
+                 "Hungarian characters (á, é etc.) on an English keyboard, click the \"Char\" "
+                 "button. If you want that information to disappear, click again.")});
+    QCOMPARE(session.rec.dialogs.messages.constFirst().icon, QMessageBox::Information);
+    QCOMPARE(session.rec.dialogs.messages.constFirst().title, Title);
+    QCOMPARE(QApplication::focusWidget(), text1);
+    QCOMPARE(text1->textCursor().position(), 3);
+}
+
+// The table of the accented-letter keys stands inside the window, with its
+// border, when Char shows it.
+void TstRewriteWindow::charTableInsideWindow()
+{
+    Session session;
+    QVERIFY(session.open());
+    session.click("Command9");
+    QLabel* label5 = session.label("Label5");
+    QVERIFY(label5->isVisible());
+    const QRect table(label5->mapTo(session.window, QPoint()), label5->size());
+    QVERIFY2(session.window->rect().contains(table),
+             qPrintable(QStringLiteral("the table ends at %1, the window at %2")
+                            .arg(table.bottom())
+                            .arg(session.window->rect().bottom())));
+}
+
+void TstRewriteWindow::charTwice()
+{
+    Session session;
+    QVERIFY(session.open());
+    QLabel* label5 = session.label("Label5");
+    session.box("Text1")->setText(QStringLiteral("kor"));
+    session.click("Command9");
+    QVERIFY(label5->isVisible());
+    QCOMPARE(QApplication::focusWidget(), session.button("Command9"));
+    session.click("Command9");
+    QVERIFY(!label5->isVisible());
+    QCOMPARE(QApplication::focusWidget(), session.button("Command9"));
+    QCOMPARE(session.box("Text1")->text(), QStringLiteral("kor"));
+    QVERIFY(session.messageTexts().isEmpty());
+}
+
+// During a run Char gives the focus back to the answer, caret where it was,
+// whether it shows or hides the table; Enter then checks the answer.
+void TstRewriteWindow::charDuringRun()
+{
+    Session session;
+    QVERIFY(session.open());
+    session.click("Command1");
+    TextBox* text1 = session.box("Text1");
+    QTest::keyClicks(text1, QStringLiteral("kor akar felkelni"));
+    QTextCursor caret = text1->textCursor();
+    caret.setPosition(3); // "kor|"
+    text1->setTextCursor(caret);
+    QLabel* label5 = session.label("Label5");
+    for (const bool shown : {true, false}) {
+        session.click("Command9");
+        QCOMPARE(label5->isVisible(), shown);
+        QCOMPARE(QApplication::focusWidget(), text1);
+        QCOMPARE(text1->textCursor().position(), 3);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), englishKeys(QStringLiteral("án")));
+    QCOMPARE(text1->text(), QStringLiteral("korán akar felkelni"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!label5->isVisible());
+    QCOMPARE(session.state.idx, 1);
+    QVERIFY(session.messageTexts().isEmpty());
+}
+
+void TstRewriteWindow::jumps_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("jumps");
+    for (const char* name :
+         {"Command3", "Command5", "Command6", "Command7", "Command10", "Command11"})
+        QTest::addRow("%s", name) << name << true;
+    QTest::addRow("Command12") << "Command12" << false;
+}
+
+void TstRewriteWindow::jumps()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, jumps);
+    Session session;
+    QVERIFY(session.open());
+    QSignalSpy spy(session.window.data(), &RewriteWindow::jump);
+    session.click(name.toLatin1().constData());
+    QCOMPARE(spy.size(), jumps ? 1 : 0);
+    if (jumps)
+        QCOMPARE(spy.constFirst().constFirst().toString(), name);
+    // The navigation closes the window; pressing the button alone does not.
+    QVERIFY(session.window && session.window->isVisible());
+    QCOMPARE(session.shared.exerciseNo, 6);
+    QVERIFY(session.messageTexts().isEmpty());
+}
+
+void TstRewriteWindow::realMessageBoxes()
+{
+    SharedState shared;
+    shared.exerciseNo = 6;
+    RewriteState state;
+    Dialogs dialogs;
+    BellRecorder bell;
+    ScriptedRandom random;
+    SpeakerRecorder speaker;
+    const Services services{dialogs, bell, random, speaker};
+    ModalBoxCloser closer;
+    auto* window = new RewriteWindow(shared, state, services);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* text1 = window->findChild<TextBox*>(QStringLiteral("Text1"));
+    window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+
+    QTest::keyClicks(text1, QStringLiteral("pontosan"));
+    QTest::keyClick(text1, Qt::Key_Return);
+    QCOMPARE(closer.texts, QStringList{Wrong});
+    QCOMPARE(closer.titles, QStringList{Title});
+    QCOMPARE(closer.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
+    QCOMPARE(bell.count, 1);
+    // The answer stays for another try. When the window is active again the
+    // learner types on at its end.
+    QCOMPARE(text1->text(), QStringLiteral("pontosan"));
+    QCOMPARE(window->focusWidget(), text1);
+    text1->setTextCursor(QTextCursor(text1->document()));
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), text1);
+    QCOMPARE(text1->textCursor().position(), 8);
+    delete window;
+}
+
+namespace {
+
+// What the learner does in a speech test of the rewrite window.
+enum class SpeechStep
+{
+    RightAfterCapitalWarning, // sentence 2 begun with a small letter
+    WrongAnswer,
+    Solution,
+    Help,
+    Listen,       // Ctrl+L with the first phrase on display
+    ListenIdle,   // Ctrl+L before Start
+    RightUnticked // a right answer after the learner unticked "&Speak"
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(SpeechStep)
+
+void TstRewriteWindow::speech_data()
+{
+    QTest::addColumn<SpeechStep>("step");
+    QTest::addColumn<QStringList>("said");
+    QTest::addRow("right answer after the capital-letter warning")
+        << SpeechStep::RightAfterCapitalWarning
+        << QStringList{QStringLiteral("Ma reggel Edit korán akar felkelni."),
+                       QStringLiteral("Pontosan akar az irodába érkezni.")};
+    QTest::addRow("wrong answer") << SpeechStep::WrongAnswer << QStringList{};
+    QTest::addRow("Solution") << SpeechStep::Solution << QStringList{};
+    QTest::addRow("Help") << SpeechStep::Help << QStringList{};
+    QTest::addRow("Ctrl+L on the phrase to rewrite")
+        << SpeechStep::Listen << QStringList{QStringLiteral("korán kel fel")};
+    QTest::addRow("Ctrl+L while no phrase is shown") << SpeechStep::ListenIdle << QStringList{};
+    QTest::addRow("right answer, Speak unticked") << SpeechStep::RightUnticked << QStringList{};
+}
+
+void TstRewriteWindow::speech()
+{
+    QFETCH(SpeechStep, step);
+    Session session;
+    QVERIFY(session.open());
+    auto* speak = session.find<QAction>("mnuSpeak");
+    QVERIFY(speak);
+    QVERIFY(speak->isChecked());
+    TextBox* text1 = session.box("Text1");
+    if (step != SpeechStep::ListenIdle)
+        session.click("Command1");
+
+    switch (step) {
+    case SpeechStep::RightAfterCapitalWarning:
+        session.answerRight();
+        session.answer(QStringLiteral("pontosan akar az irodába érkezni"));
+        QCOMPARE(session.messageTexts(), QStringList{Capital});
+        QCOMPARE(session.state.idx, 2);
+        break;
+    case SpeechStep::WrongAnswer:
+        session.answer(QStringLiteral("korán kel fel"));
+        QCOMPARE(session.messageTexts(), QStringList{Wrong});
+        break;
+    case SpeechStep::Solution:
+        session.click("Command8");
+        break;
+    case SpeechStep::Help:
+        session.click("Command4");
+        break;
+    case SpeechStep::Listen:
+    case SpeechStep::ListenIdle:
+        QTest::keyClick(text1, Qt::Key_L, Qt::ControlModifier);
+        break;
+    case SpeechStep::RightUnticked:
+        speak->trigger();
+        session.answerRight();
+        QCOMPARE(session.state.idx, 1);
+        break;
+    }
+    QTEST(session.rec.speaker.said, "said");
+}
+
+QTEST_MAIN(TstRewriteWindow)
+#include "tst_rewrite_window.moc"

@@ -1,0 +1,815 @@
+#include "ui/common/form.h"
+#include "core/common/shared_state.h"
+#include "ui/shell/about_window.h"
+#include "core/shell/navigation.h"
+#include "ui/shell/picture_button.h"
+#include "ui/shell/picture_caption_button.h"
+#include "ui/shell/product.h"
+#include "ui/shell/program.h"
+#include "support/recorders.h"
+#include "support/window_fixture.h"
+#include "support/window_ids.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QWidget* open(Program& program, const char* name)
+{
+    return program.slot(windowIdNamed(QString::fromLatin1(name))).window();
+}
+
+// The windows of the program that the learner can see.
+QStringList visibleWindows()
+{
+    QStringList names;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            names.append(widget->objectName());
+    }
+    names.sort();
+    return names;
+}
+
+bool isTopmost(QWidget* window)
+{
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// Centred on the screen. A window is placed before it is shown, when the
+// frame that the window system will add is not known yet, so the frame may
+// take it a few pixels off the exact centre.
+bool isCentred(QWidget* window)
+{
+    const QPoint offset =
+        window->frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center();
+    return qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4;
+}
+
+// Runs the event loop until the program ends it, or gives up after a while;
+// returns the exit code (-1 when it had to give up).
+int runUntilEnd(int giveUpMs = 5000)
+{
+    QTimer::singleShot(giveUpMs, qApp, [] { QCoreApplication::exit(-1); });
+    return QCoreApplication::exec();
+}
+
+const QString Paragraph3 =
+    QStringLiteral("     If you have any remark or suggestion, or you just want to let us know you "
+                   "are using the program, please contact me:  ");
+
+} // namespace
+
+class TstShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // No test leaves a window open for the next.
+    void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
+    void startUpShowsSplashThenMainMenu();
+    void splashWaitsWhileInformationIsOpen();
+    void splashTitleBar();
+
+    void mainMenuLayout_data();
+    void mainMenuLayout();
+    void mainMenuLoad();
+    void mainMenuKeyboard_data();
+    void mainMenuKeyboard();
+    void pictureButtons();
+    void closingMainMenuLeavesBackground();
+    void closeControl_data();
+    void closeControl();
+    void closingLastWindowEndsProgram();
+    void endClosesEverything();
+
+    void navigationTableIsWhole();
+    void navigation_data();
+    void navigation();
+    void aboutStaysWhileExerciseOpens();
+
+    void shellPictures_data();
+    void shellPictures();
+    void handPointsWithItsFingertip();
+    void logoFramesDifferOnlyInTheMosaic();
+
+    void aboutForm();
+    void aboutOpensOnce();
+    void okClosesAbout();
+    void logoCycles();
+    void informationMessage();
+    void informationMessageInRealBox();
+};
+
+void TstShell::startUpShowsSplashThenMainMenu()
+{
+    RecordingServices recorders;
+    Program program(recorders.services);
+    program.start();
+
+    QWidget* splash = open(program, "sobre");
+    QVERIFY(splash);
+    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("sobre")});
+    QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
+    QVERIFY(!findControl(splash, "Command1")->isVisible());
+    QVERIFY(isTopmost(splash));
+    QVERIFY(isCentred(splash));
+
+    auto* timer1 = findControl<QTimer>(splash, "Timer1");
+    QCOMPARE(timer1->timerType(), Qt::PreciseTimer);
+    QCOMPARE(timer1->interval(), 800);
+    QVERIFY(timer1->isActive());
+
+    QElapsedTimer clock;
+    clock.start();
+    QSignalSpy fired(timer1, &QTimer::timeout);
+    QVERIFY(fired.wait(5000));
+    QVERIFY2(clock.elapsed() >= 790, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(fired.count(), 1);
+
+    QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
+    QCOMPARE(program.shared().aboutSeen, 1);
+    destroyClosed();
+    QVERIFY(!program.slot(WindowId::About).isOpen());
+}
+
+void TstShell::splashWaitsWhileInformationIsOpen()
+{
+    RecordingServices recorders;
+    Program program(recorders.services);
+    program.start();
+    QPointer<QWidget> splash = open(program, "sobre");
+    auto* timer1 = findControl<QTimer>(splash, "Timer1");
+
+    bool runningWhileOpen = true;
+    recorders.dialogs.onMessage = [&](const RecordedMessage&) {
+        runningWhileOpen = timer1->isActive();
+    };
+    QTest::mouseClick(findControl(splash, "Image2"), Qt::LeftButton);
+    QCOMPARE(recorders.dialogs.messages.size(), 1);
+    QVERIFY(!runningWhileOpen);
+    // Afterwards the splash goes on to the main menu as before.
+    QVERIFY(timer1->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(program.slot(WindowId::MainMenu).isOpen(), 5000);
+    QVERIFY(!splash || !splash->isVisible());
+}
+
+void TstShell::splashTitleBar()
+{
+    RecordingServices recorders;
+    Program program(recorders.services);
+    program.start();
+    const Qt::WindowFlags flags = open(program, "sobre")->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(open(program, "sobre")->windowTitle(), QStringLiteral("  About Zimbo!"));
+}
+
+void TstShell::mainMenuLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+    const auto row = [](const char* name, const char* text, int l, int t, int w, int h,
+                        qreal points, bool bold) {
+        QTest::addRow("%s", controlRowName(name, text).constData())
+            << QString::fromLatin1(name) << QString::fromLatin1(text) << twipsRect(l, t, w, h)
+            << points << bold;
+    };
+    row("Panel3D1", "Choose an exercise and click the icon", 360, 240, 5295, 750, 14.25, true);
+    row("AniButton1", "1&a", 240, 1200, 1215, 510, 13.5, true);
+    row("Label1", "Put in the correct possessive suffixes.", 1680, 1200, 3855, 255, 9.75, true);
+    row("Label9", " (1st person singular)", 1680, 1440, 3855, 375, 9.75, false);
+    row("AniPushButton1", "1&b", 240, 1800, 1215, 510, 13.5, true);
+    row("Label3", "Put in the correct possessive suffixes.", 1680, 1800, 3855, 255, 9.75, true);
+    row("Label10", " (2nd person singular)", 1680, 2040, 2295, 255, 9.75, false);
+    row("AniButton4", "1&c", 240, 2400, 1215, 510, 13.5, true);
+    row("Label4", "Put in the correct possessive suffixes. ", 1680, 2400, 3855, 255, 9.75, true);
+    row("Label11", "(3rd person singular)", 1680, 2640, 3495, 255, 9.75, false);
+    row("AniButton3", "&1a-c", 240, 3000, 1215, 510, 13.5, true);
+    row("Label2", "Put in the correct possessive suffixes. ", 1680, 3000, 3855, 255, 9.75, true);
+    row("Label12", "(Singular)", 1680, 3240, 1575, 255, 9.75, false);
+    row("AniPushButton3", "&2", 240, 3600, 1215, 510, 13.5, true);
+    row("Label6", "Write the infinitive of the verbs.", 1680, 3720, 4215, 375, 9.75, true);
+    row("AniPushButton2", "&4", 240, 4200, 1215, 510, 13.5, true);
+    row("Label5", "Rewrite the text. Use the modal \"akar\".", 1680, 4320, 4095, 375, 9.75, true);
+    row("Command1", "&End", 2280, 5880, 1215, 495, 12, true);
+}
+
+void TstShell::mainMenuLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, place);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+
+    RecordingServices recorders;
+    Program program(recorders.services);
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
+    auto* control = menu->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), place);
+    QCOMPARE(control->font().pointSizeF(), points);
+    QCOMPARE(control->font().bold(), bold);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        QCOMPARE(label->text(), text);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        QCOMPARE(button->text(), text);
+        QVERIFY(button->accessibleName().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                 withoutAccessKey(text));
+    } else {
+        QVERIFY(control->accessibleName().isEmpty());
+    }
+}
+
+void TstShell::mainMenuLoad()
+{
+    RecordingServices recorders;
+    Program program(recorders.services);
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
+
+    QWidget* background = open(program, "hatter");
+    QVERIFY(background && background->isVisible());
+    QVERIFY(background->isMaximized());
+    QCOMPARE(background->windowTitle(), QStringLiteral("   Z I M B O  !"));
+    QVERIFY(!isTopmost(background));
+
+    QCOMPARE(menu->windowTitle(), QStringLiteral("Z I M B O !  ---   9. Lecke"));
+    QCOMPARE(static_cast<Form*>(menu)->client()->size(), QSize(twips(5985), twips(6915)));
+    QVERIFY(isCentred(menu));
+    QVERIFY(isTopmost(menu));
+
+    QMenu* help = menu->findChild<QMenu*>(QStringLiteral("mnuHelp"));
+    QVERIFY(help);
+    QCOMPARE(help->title(), QStringLiteral("&Help"));
+    auto* about = menu->findChild<QAction*>(QStringLiteral("mnuabout"));
+    QCOMPARE(about->text(), QStringLiteral("&About..."));
+    QCOMPARE(help->actions(), QList<QAction*>{about});
+
+    // The tab order of the buttons, round and round.
+    const QStringList order{"AniButton1",     "AniButton3",     "AniButton4",    "Command1",
+                            "AniPushButton1", "AniPushButton2", "AniPushButton3"};
+    QWidget* focus = findControl(menu, "AniButton1");
+    for (int i = 0; i <= order.size(); ++i) {
+        QCOMPARE(focus->objectName(), order.at(i % order.size()));
+        focus = focus->nextInFocusChain();
+        while (focus->focusPolicy() == Qt::NoFocus || !focus->isVisibleTo(menu))
+            focus = focus->nextInFocusChain();
+    }
+}
+
+void TstShell::mainMenuKeyboard_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("exerciseNo");
+    const QString first = QStringLiteral("AniButton1");
+    QTest::addRow("Alt+A") << first << int(Qt::Key_A) << int(Qt::AltModifier) << 1;
+    QTest::addRow("Alt+B") << first << int(Qt::Key_B) << int(Qt::AltModifier) << 2;
+    QTest::addRow("Alt+C") << first << int(Qt::Key_C) << int(Qt::AltModifier) << 3;
+    QTest::addRow("Alt+1") << first << int(Qt::Key_1) << int(Qt::AltModifier) << 4;
+    QTest::addRow("Alt+2") << first << int(Qt::Key_2) << int(Qt::AltModifier) << 5;
+    QTest::addRow("Alt+4") << first << int(Qt::Key_4) << int(Qt::AltModifier) << 6;
+    QTest::addRow("Space on 1b") << QStringLiteral("AniPushButton1") << int(Qt::Key_Space) << 0
+                                 << 2;
+    QTest::addRow("Enter on 1c") << QStringLiteral("AniButton4") << int(Qt::Key_Return) << 0 << 3;
+}
+
+void TstShell::mainMenuKeyboard()
+{
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, exerciseNo);
+
+    RecordingServices recorders;
+    Program program(recorders.services);
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QCOMPARE(QApplication::focusWidget(), findControl(menu, "AniButton1"));
+    auto* button = menu->findChild<QWidget*>(focused);
+    button->setFocus();
+
+    // An access key is the window's; Space and Enter go to the focused button.
+    QTest::keyClick(modifiers ? menu : button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    // An access key shows the button pressed for a moment before it clicks.
+    QTRY_COMPARE(program.shared().exerciseNo, exerciseNo);
+}
+
+void TstShell::pictureButtons()
+{
+    RecordingServices recorders;
+    Program program(recorders.services);
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
+    const auto buttons = menu->findChildren<PictureCaptionButton*>();
+    QCOMPARE(buttons.size(), 6);
+    const QImage book(QStringLiteral(":/pictures/book.xpm"));
+    for (PictureCaptionButton* button : buttons) {
+        QCOMPARE(button->picture().toImage().convertToFormat(QImage::Format_ARGB32),
+                 book.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(button->palette().color(QPalette::Button), QColor(224, 224, 224));
+        QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(button->cursor().shape(), Qt::BitmapCursor);
+        QVERIFY(!button->cursor().pixmap().isNull());
+        // The picture and the caption both fit inside the button.
+        QVERIFY(button->rect().contains(button->pictureRect()));
+        const QRect caption = button->fontMetrics().boundingRect(withoutAccessKey(button->text()));
+        QVERIFY2(caption.width() <= button->captionRect().width(), qPrintable(button->text()));
+        QVERIFY(caption.height() <= button->captionRect().height());
+    }
+}
+
+void TstShell::closingMainMenuLeavesBackground()
+{
+    RecordingServices recorders;
+    Program program(recorders.services);
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
+    QTimer::singleShot(0, menu, &QWidget::close);
+    QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(7); });
+    // The run goes on: only the timer above ends it.
+    QCOMPARE(QCoreApplication::exec(), 7);
+    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("hatter")});
+}
+
+namespace {
+
+// The window's close control as the window system reports it: a close
+// event to the window itself, not a close by the program.
+void useCloseControl(QWidget* window)
+{
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
+}
+
+} // namespace
+
+void TstShell::closeControl_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("left");
+    QTest::addRow("main menu: ends the run, as End does") << QString() << "alap" << QStringList();
+    const QStringList menu{QStringLiteral("alap"), QStringLiteral("hatter")};
+    QTest::addRow("drill window: back to the main menu, as Exit") << "AniPushButton1"
+                                                                  << "h09d1" << menu;
+    QTest::addRow("rewrite window: back to the main menu, as Exit") << "AniPushButton2"
+                                                                    << "h09d4" << menu;
+}
+
+// The title bar's close button (or Alt+F4) of a window does what its End or
+// Exit button does, so that the learner is never left with the bare
+// background: the main menu is not on screen while an exercise is.
+void TstShell::closeControl()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QStringList, left);
+    RecordingServices recorders;
+    Program program(recorders.services);
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
+    if (!opener.isEmpty()) {
+        QTest::mouseClick(findControl<QPushButton>(menu, qPrintable(opener)), Qt::LeftButton);
+        destroyClosed();
+        QTest::mouseClick(findControl<QPushButton>(open(program, qPrintable(window)), "Command1"),
+                          Qt::LeftButton);
+    }
+    const int exerciseNo = program.shared().exerciseNo;
+    QWidget* closing = open(program, qPrintable(window));
+    QVERIFY(closing && closing->isVisible());
+
+    QTimer::singleShot(0, closing, [closing] { useCloseControl(closing); });
+    if (left.isEmpty()) {
+        QCOMPARE(runUntilEnd(), 0);
+    } else {
+        QTRY_VERIFY(!open(program, qPrintable(window)));
+        QCOMPARE(program.shared().exerciseNo, exerciseNo);
+    }
+    destroyClosed();
+    QCOMPARE(visibleWindows(), left);
+}
+
+void TstShell::closingLastWindowEndsProgram()
+{
+    RecordingServices recorders;
+    Program program(recorders.services);
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
+    QWidget* background = open(program, "hatter");
+    QTimer::singleShot(0, background, &QWidget::close);
+    QTimer::singleShot(50, menu, &QWidget::close);
+    QCOMPARE(runUntilEnd(), 0);
+    QVERIFY(visibleWindows().isEmpty());
+}
+
+void TstShell::endClosesEverything()
+{
+    RecordingServices recorders;
+    Program program(recorders.services);
+    program.shared().aboutSeen = 1;
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
+    program.showAbout();
+    QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter"),
+                                            QStringLiteral("sobre")}));
+    QTimer::singleShot(0, findControl<QPushButton>(menu, "Command1"), &QPushButton::click);
+    QCOMPARE(runUntilEnd(), 0);
+    QVERIFY(visibleWindows().isEmpty());
+    destroyClosed();
+    for (const char* name : {"sobre", "hatter", "alap", "h09d1", "h09d4"})
+        QVERIFY2(!program.slot(windowIdNamed(QString::fromLatin1(name))).isOpen(), name);
+}
+
+void TstShell::navigationTableIsWhole()
+{
+    // Every control that leads from one window to another, and nothing else.
+    QStringList controls;
+    for (const Jump& jump : navigationTable())
+        controls.append(windowObjectName(jump.window) + u'.' + jump.control);
+    const QStringList expected{
+        "alap.AniButton1",     "alap.AniPushButton1", "alap.AniButton4", "alap.AniButton3",
+        "alap.AniPushButton3", "alap.AniPushButton2", "h09d1.Command15", "h09d1.Command3",
+        "h09d4.Command5",      "h09d4.Command6",      "h09d4.Command7",  "h09d4.Command10",
+        "h09d4.Command11",     "h09d4.Command3",
+    };
+    QCOMPARE(controls, expected);
+    QVERIFY(!findJump(WindowId::Drill, QStringLiteral("Command10")));
+    QVERIFY(!findJump(WindowId::Rewrite, QStringLiteral("Command12")));
+}
+
+void TstShell::navigation_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("disabled");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("hint"); // empty: the person picture instead
+    QTest::addColumn<QString>("instruction");
+
+    const QString drill = QStringLiteral("h09d1");
+    const QString rewrite = QStringLiteral("h09d4");
+    const QString menu = QStringLiteral("alap");
+    const QString title = QStringLiteral("  Zimbo! 9. lecke");
+    const QString nouns = QStringLiteral("Put in the correct possessive suffixes.");
+    const QString verbs = QStringLiteral("Write the infinitive of the verbs.");
+    const QString withVerb = QStringLiteral("4. Rewrite the text. Use the modal verb \"akar\".");
+    const QString withoutVerb = QStringLiteral("4. Rewrite the text. Use the modal \"akar\".");
+    const QString h1a = QStringLiteral("-m/-om/-am/-em/-\u00f6m");
+    const QString h1b = QStringLiteral("-d/-od/-ad/-ed/-\u00f6d");
+    const QString h1c = QStringLiteral("-a/-ja/-e/-je");
+    const QString h2 = QStringLiteral("-ni/-ani/-eni");
+
+    struct Row
+    {
+        const char* name;
+        QString window;
+        const char* control;
+        int exerciseNo;
+        QString target;
+        const char* suffix;
+        const char* disabled;
+        const char* label;
+        QString hint;
+        QString instruction;
+    };
+    const Row rows[] = {
+        {"menu 1a", menu, "AniButton1", 1, drill, ": 1a.", "Command10", "1a.", h1a, nouns},
+        {"menu 1b", menu, "AniPushButton1", 2, drill, ": 1b.", "Command5", "1b.", h1b, nouns},
+        {"menu 1c", menu, "AniButton4", 3, drill, ": 1c.", "Command13", "1c.", h1c, nouns},
+        {"menu 1a-c", menu, "AniButton3", 4, drill, ": 1a-c.", "Command16", "1a-c.", {}, nouns},
+        {"menu 2", menu, "AniPushButton3", 5, drill, ": 2.", "Command6", "2.", h2, verbs},
+        {"menu 4", menu, "AniPushButton2", 6, rewrite, ": 4.", "Command12", "", {}, withVerb},
+        {"drill 4", drill, "Command15", 6, rewrite, ": 4.", "Command12", "", {}, withoutVerb},
+        {"drill Exit", drill, "Command3", 1, menu, "", "", "", {}, {}},
+        {"rewrite 1a", rewrite, "Command5", 1, drill, ": 1a.", "Command10", "1a.", h1a, nouns},
+        {"rewrite 1b", rewrite, "Command6", 2, drill, ": 1b.", "Command5", "1b.", h1b, nouns},
+        {"rewrite 1c", rewrite, "Command7", 3, drill, ": 1c.", "Command13", "1c.", h1c, nouns},
+        {"rewrite 1a-c",
+         rewrite,
+         "Command10",
+         4,
+         drill,
+         ": 1a-c.",
+         "Command16",
+         "1a-c.",
+         {},
+         nouns},
+        {"rewrite 2", rewrite, "Command11", 5, drill, ": 2.", "Command6", "2.", h2, verbs},
+        {"rewrite Exit", rewrite, "Command3", 6, menu, "", "", "", {}, {}},
+    };
+    for (const Row& row : rows) {
+        QTest::addRow("%s", row.name)
+            << row.window << QString::fromLatin1(row.control) << row.exerciseNo << row.target
+            << (row.target == menu ? QStringLiteral("Z I M B O !  ---   9. Lecke")
+                                   : title + QString::fromLatin1(row.suffix))
+            << QString::fromLatin1(row.disabled) << QString::fromLatin1(row.label) << row.hint
+            << row.instruction;
+    }
+}
+
+void TstShell::navigation()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(int, exerciseNo);
+    QFETCH(QString, target);
+    QFETCH(QString, caption);
+    QFETCH(QString, disabled);
+    QFETCH(QString, label);
+    QFETCH(QString, hint);
+    QFETCH(QString, instruction);
+
+    RecordingServices recorders;
+    Program program(recorders.services);
+    program.slot(WindowId::MainMenu).show();
+    // Into the window that holds the control: the drill window for 1a, the
+    // rewrite window for 4.
+    if (window == QLatin1String("h09d1"))
+        program.navigate(WindowId::MainMenu, QStringLiteral("AniButton1"));
+    else if (window == QLatin1String("h09d4"))
+        program.navigate(WindowId::MainMenu, QStringLiteral("AniPushButton2"));
+    destroyClosed();
+    QPointer<QWidget> source = program.slot(windowIdNamed(window)).window();
+    QVERIFY(source && source->isVisible());
+
+    auto* button = source->findChild<QAbstractButton*>(control);
+    QVERIFY(button);
+    QCOMPARE(button->text(), findJump(windowIdNamed(window), control)->caption);
+    button->click();
+
+    QVERIFY(!source || !source->isVisible());
+    QCOMPARE(program.shared().exerciseNo, exerciseNo);
+    QWidget* opened = program.slot(windowIdNamed(target)).window();
+    QVERIFY(opened && opened->isVisible());
+    QStringList expected{QStringLiteral("hatter"), target};
+    expected.sort();
+    QCOMPARE(visibleWindows(), expected);
+    QCOMPARE(opened->windowTitle(), caption);
+    QVERIFY(isTopmost(opened));
+    QVERIFY(isCentred(opened));
+
+    if (target == QLatin1String("alap"))
+        return;
+    const auto buttons = opened->findChildren<QPushButton*>();
+    for (QPushButton* other : buttons) {
+        if (other->objectName() == disabled)
+            QVERIFY(!other->isEnabled());
+    }
+    QVERIFY(findControl(opened, qPrintable(disabled)));
+    QCOMPARE(findControl<QLabel>(opened, "Label2")->text(), instruction);
+    if (target == QLatin1String("h09d4"))
+        return;
+    QCOMPARE(findControl<QLabel>(opened, "Label7")->text(), label);
+    QLabel* hintLabel = findControl<QLabel>(opened, "Label3");
+    QCOMPARE(hintLabel->isVisible(), !hint.isEmpty());
+    QCOMPARE(findControl(opened, "Picture1")->isVisible(), hint.isEmpty());
+    if (!hint.isEmpty())
+        QCOMPARE(hintLabel->text(), hint);
+}
+
+void TstShell::aboutStaysWhileExerciseOpens()
+{
+    RecordingServices recorders;
+    Program program(recorders.services);
+    program.shared().aboutSeen = 1;
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
+    program.showAbout();
+    findControl<QAbstractButton>(menu, "AniButton4")->click();
+    QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("h09d1"), QStringLiteral("hatter"),
+                                            QStringLiteral("sobre")}));
+    findControl<QAbstractButton>(open(program, "h09d1"), "Command3")->click();
+    QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter"),
+                                            QStringLiteral("sobre")}));
+}
+
+void TstShell::shellPictures_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"book", "hand", "logo1", "logo2", "logo3", "notepad"})
+        QTest::addRow("%s", name) << QString::fromLatin1(name);
+}
+
+void TstShell::shellPictures()
+{
+    QFETCH(QString, name);
+    const QImage picture(QStringLiteral(":/pictures/%1.xpm").arg(name));
+    QCOMPARE(picture.size(), QSize(32, 32));
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            colours.insert(picture.pixel(x, y));
+    }
+    QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    QVERIFY(colours.size() >= 3);
+}
+
+void TstShell::handPointsWithItsFingertip()
+{
+    RecordingServices recorders;
+    Program program(recorders.services);
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
+    const QCursor pointer = findControl(menu, "AniButton1")->cursor();
+    const QImage hand = pointer.pixmap().toImage();
+    const QPoint hotSpot = pointer.hotSpot();
+    QCOMPARE(hand.size(), QSize(32, 32));
+    QVERIFY(qAlpha(hand.pixel(hotSpot)) == 255);
+    // Nothing of the hand stands above the fingertip.
+    for (int y = 0; y < hotSpot.y(); ++y) {
+        for (int x = 0; x < hand.width(); ++x)
+            QCOMPARE(qAlpha(hand.pixel(x, y)), 0);
+    }
+}
+
+void TstShell::logoFramesDifferOnlyInTheMosaic()
+{
+    const QImage frames[] = {QImage(QStringLiteral(":/pictures/logo1.xpm")),
+                             QImage(QStringLiteral(":/pictures/logo2.xpm")),
+                             QImage(QStringLiteral(":/pictures/logo3.xpm"))};
+    // The rows of red lettering, the same in every frame.
+    QList<int> redRows;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            if (frames[0].pixel(x, y) == qRgb(255, 0, 0)) {
+                redRows.append(y);
+                break;
+            }
+        }
+    }
+    QVERIFY(!redRows.isEmpty());
+    for (int i = 1; i < 3; ++i) {
+        int differing = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                if (frames[i].pixel(x, y) == frames[0].pixel(x, y))
+                    continue;
+                ++differing;
+                QVERIFY2(!redRows.contains(y), qPrintable(QStringLiteral("row %1").arg(y)));
+                QVERIFY(y > redRows.first() && y < redRows.last());
+            }
+        }
+        QVERIFY(differing > 50);
+    }
+    // Lettering above and below the mosaic.
+    int gaps = 0;
+    for (int i = 1; i < redRows.size(); ++i)
+        gaps += redRows.at(i) - redRows.at(i - 1) > 1;
+    QCOMPARE(gaps, 1);
+}
+
+void TstShell::aboutForm()
+{
+    RecordingServices recorders;
+    Program program(recorders.services);
+    program.shared().aboutSeen = 1;
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
+    menu->findChild<QAction*>(QStringLiteral("mnuabout"))->trigger();
+
+    QWidget* about = open(program, "sobre");
+    QVERIFY(about && about->isVisible());
+    QVERIFY(menu->isVisible());
+    QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
+    auto* ok = findControl<QPushButton>(about, "Command1");
+    QVERIFY(ok->isVisible() && ok->isEnabled());
+    QCOMPARE(ok->text(), QStringLiteral("&OK"));
+    QVERIFY(!findControl<QTimer>(about, "Timer1")->isActive());
+    QVERIFY(findControl<QTimer>(about, "Timer2")->isActive());
+    QVERIFY(isTopmost(about));
+    QVERIFY(isCentred(about));
+    QCOMPARE(findControl(about, "Image1")->accessibleName(), QStringLiteral("Logo"));
+    QCOMPARE(findControl(about, "Image2")->accessibleName(), QStringLiteral("More information"));
+    QCOMPARE(findControl<QLabel>(about, "Label1")->text(),
+             QStringLiteral("On the basis of the book: ") + QString::fromUtf8(product::BookTitle) +
+                 QStringLiteral("  "));
+
+    // However long it stays, it neither closes nor opens anything itself.
+    QTest::qWait(1000);
+    QVERIFY(about->isVisible());
+    QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter"),
+                                            QStringLiteral("sobre")}));
+}
+
+void TstShell::aboutOpensOnce()
+{
+    RecordingServices recorders;
+    Program program(recorders.services);
+    program.shared().aboutSeen = 1;
+    program.slot(WindowId::MainMenu).show();
+    program.showAbout();
+    QWidget* first = open(program, "sobre");
+    program.showAbout();
+    QCOMPARE(open(program, "sobre"), first);
+    int windows = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        windows += widget->objectName() == QLatin1String("sobre");
+    QCOMPARE(windows, 1);
+}
+
+void TstShell::okClosesAbout()
+{
+    RecordingServices recorders;
+    Program program(recorders.services);
+    program.shared().aboutSeen = 1;
+    program.slot(WindowId::MainMenu).show();
+    program.showAbout();
+    QWidget* about = open(program, "sobre");
+    QTest::mouseClick(findControl(about, "Command1"), Qt::LeftButton);
+    QVERIFY(!about->isVisible());
+    destroyClosed();
+    QVERIFY(!program.slot(WindowId::About).isOpen());
+    QCOMPARE(program.shared().aboutSeen, 1);
+    QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
+}
+
+void TstShell::logoCycles()
+{
+    RecordingServices recorders;
+    Program program(recorders.services);
+    program.shared().aboutSeen = 1;
+    program.showAbout();
+    QWidget* about = open(program, "sobre");
+    auto* timer2 = findControl<QTimer>(about, "Timer2");
+    QCOMPARE(timer2->interval(), 700);
+    QCOMPARE(timer2->timerType(), Qt::PreciseTimer);
+
+    const auto shown = [&] { return findControl<QLabel>(about, "Image1")->pixmap().cacheKey(); };
+    const auto frame = [&](const char* name) {
+        return findControl<QLabel>(about, name)->pixmap().cacheKey();
+    };
+    QCOMPARE(shown(), frame("Image3"));
+    QSignalSpy ticks(timer2, &QTimer::timeout);
+    for (const char* next : {"Image4", "Image5", "Image3", "Image4"}) {
+        QVERIFY(ticks.wait(2000));
+        QCOMPARE(shown(), frame(next));
+    }
+}
+
+void TstShell::informationMessage()
+{
+    RecordingServices recorders;
+    Program program(recorders.services);
+    program.shared().aboutSeen = 1;
+    program.showAbout();
+    QTest::mouseClick(findControl(open(program, "sobre"), "Image2"), Qt::LeftButton);
+    QCOMPARE(recorders.dialogs.messages.size(), 1);
+    const RecordedMessage& message = recorders.dialogs.messages.first();
+    QCOMPARE(message.icon, QMessageBox::Information);
+    QCOMPARE(message.title, QStringLiteral("About Zimbo!"));
+
+    const QStringList lines = message.text.split(Gap);
+    QCOMPARE(lines.size(), 6);
+    QVERIFY(!message.text.contains(QRegularExpression(QStringLiteral("\r(?!\n)|(?<!\r)\n"))));
+    QVERIFY(lines.at(0).startsWith(
+        QStringLiteral("     This program is the first (trial) version of a component of a "
+                       "complex multimedia software package which is being developed at the "
+                       "moment on the basis of ") +
+        QString::fromUtf8(product::BookAuthors) + QStringLiteral("'s book: ") +
+        QString::fromUtf8(product::BookTitle) + QStringLiteral(" (")));
+    QVERIFY(lines.at(0).endsWith(QStringLiteral(").")));
+    QCOMPARE(lines.at(1), QString());
+    QVERIFY(lines.at(2).startsWith(QStringLiteral("     ")));
+    QVERIFY(lines.at(2).at(5) != u' ');
+    QVERIFY(lines.at(2).contains(QString::fromUtf8(product::WebAddress)));
+    QCOMPARE(lines.at(3), QString());
+    QCOMPARE(lines.at(4), Paragraph3);
+    QCOMPARE(lines.at(5), QString(49, u' ') + QString::fromUtf8(product::ContactEmail));
+}
+
+void TstShell::informationMessageInRealBox()
+{
+    Program program;
+    program.shared().aboutSeen = 1;
+    program.showAbout();
+    ModalBoxCloser closer;
+    QTest::mouseClick(findControl(open(program, "sobre"), "Image2"), Qt::LeftButton);
+    QCOMPARE(closer.texts, QStringList{AboutWindow::informationMessage()});
+    QCOMPARE(closer.titles, QStringList{QStringLiteral("About Zimbo!")});
+    QCOMPARE(closer.icons, QList<QMessageBox::Icon>{QMessageBox::Information});
+    QVERIFY(open(program, "sobre")->isVisible());
+}
+
+QTEST_MAIN(TstShell)
+#include "tst_shell.moc"
