@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// What kind of mistake a wrong answer is, which letters of it the mistake
+// concerns, and the sentence that says so to the learner. The classifiers of
+// the drill and of the story return them; the windows show the text and
+// select the letters.
+enum class MistakeKind
+{
+    // The nouns with a possessive suffix.
+    OtherPerson,        // the right form of another person
+    LinkingVowel,       // the vowel between stem and ending wrong or missing
+    FinalVowelLength,   // a final a or e not lengthened before the ending
+    OwnStem,            // the dictionary form where the noun has a stem of its own, or the reverse
+    ThirdPersonEnding,  // -ja/-je where the word takes -a/-e, or the reverse
+    VowelLength,        // a long or short vowel elsewhere in the word
+    Capital,            // a capital letter where the word has none, or the reverse
+
+    // The infinitives.
+    IkKept,                 // the -ik of the dictionary form kept before -ni
+    InfinitiveLinkingVowel, // the a or e before -ni missing or added
+    IrregularInfinitive,    // an irregular infinitive made by the rule
+    ConjugatedForm,         // a conjugated form typed instead of the infinitive
+
+    // The sentences of the story.
+    AkarMissing,     // no form of akar
+    AkarPerson,      // akar not in the person of the story
+    NotInfinitive,   // the verb after akar not in the infinitive
+    WordOrder,       // the right words in another order
+    WordMissing,     // a word missing
+    WordExtra,       // a word too many
+    PunctuationGiven // a full stop or comma the closing already gives
+};
+
+struct Mistake
+{
+    MistakeKind kind;
+    // The letters concerned, in the tidied answer: from start, length of
+    // them. A length of 0 puts the caret at start, where a letter is missing.
+    int start = 0;
+    int length = 0;
+    // One or two sentences for the learner; never an accepted answer whole.
+    QString text;
+};
+
+// At most two, the most useful first; empty for an answer that fits no kind.
+using Mistakes = QList<Mistake>;
