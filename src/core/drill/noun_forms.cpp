@@ -2,6 +2,7 @@
 
 #include "core/common/random_source.h"
 #include "core/drill/drill_state.h"
+#include "core/drill/word_tables.h"
 
 #include <algorithm>
 #include <vector>
@@ -113,13 +114,19 @@ void findStem(DrillState& state)
 {
     if (!isNounIndex(state.idx))
         return;
-    state.stem = state.nouns[std::size_t(state.idx)];
-    // Only a plain final a or e is lengthened; a final é (kávé) stays.
-    if (state.stem.endsWith(u'a'))
-        state.stem.back() = u'\u00e1';
-    else if (state.stem.endsWith(u'e'))
-        state.stem.back() = u'\u00e9';
+    state.stem = lengthenedStem(state.nouns[std::size_t(state.idx)]);
     findSuffixes(state);
+}
+
+QString lengthenedStem(const QString& noun)
+{
+    QString stem = noun;
+    // Only a plain final a or e is lengthened; a final é (kávé) stays.
+    if (stem.endsWith(u'a'))
+        stem.back() = u'\u00e1';
+    else if (stem.endsWith(u'e'))
+        stem.back() = u'\u00e9';
+    return stem;
 }
 
 int nounFamily(int idx)
@@ -178,4 +185,28 @@ QStringList secondForms(int idx, int person)
             return {row.solution, row.second};
     }
     return {};
+}
+
+NounItemForms nounItemForms(int idx)
+{
+    NounItemForms forms;
+    const int family = nounFamily(idx);
+    if (family == 0)
+        return forms;
+    // The drill's own steps on a state of this item alone.
+    DrillState state;
+    fillNounList(state);
+    state.idx = idx;
+    forms.noun = state.nouns[std::size_t(idx)];
+    for (int person = 1; person <= 3; ++person) {
+        state.person = person;
+        findStem(state);
+        chooseSuffix(state);
+        const auto i = std::size_t(person - 1);
+        forms.stems[i] = state.stem;
+        forms.suffixes[i] = state.suffix;
+        const QStringList second = secondForms(idx, person);
+        forms.accepted[i] = second.isEmpty() ? QStringList{state.solution} : second;
+    }
+    return forms;
 }

@@ -278,3 +278,15 @@ void fillNounList(DrillState& state)
 {
     state.nouns = nounTable();
 }
+
+QString verbAt(int index)
+{
+    return index >= 0 && index < DrillState::VerbCount ? verbTable()[std::size_t(index)].first
+                                                       : QString();
+}
+
+QString infinitiveAt(int index)
+{
+    return index >= 0 && index < DrillState::VerbCount ? verbTable()[std::size_t(index)].second
+                                                       : QString();
+}

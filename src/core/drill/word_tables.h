@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct DrillState;
 
 // The word material of the drill: the nouns of the possessive exercises and
@@ -12,3 +14,9 @@ void fillVerbList(DrillState& state);
 void fillInfinitiveList(DrillState& state);
 // The noun table: fills all 155 nouns.
 void fillNounList(DrillState& state);
+
+// One row of the verb table as it stands, however far a run has emptied the
+// drill state's copy: the verb as shown and its infinitive; empty outside
+// the table.
+QString verbAt(int index);
+QString infinitiveAt(int index);

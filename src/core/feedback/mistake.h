@@ -10,13 +10,13 @@
 enum class MistakeKind
 {
     // The nouns with a possessive suffix.
-    OtherPerson,        // the right form of another person
-    LinkingVowel,       // the vowel between stem and ending wrong or missing
-    FinalVowelLength,   // a final a or e not lengthened before the ending
-    OwnStem,            // the dictionary form where the noun has a stem of its own, or the reverse
-    ThirdPersonEnding,  // -ja/-je where the word takes -a/-e, or the reverse
-    VowelLength,        // a long or short vowel elsewhere in the word
-    Capital,            // a capital letter where the word has none, or the reverse
+    OtherPerson,       // the right form of another person
+    LinkingVowel,      // the vowel between stem and ending wrong or missing
+    FinalVowelLength,  // a final a or e not lengthened before the ending
+    OwnStem,           // the dictionary form where the noun has a stem of its own, or the reverse
+    ThirdPersonEnding, // -ja/-je where the word takes -a/-e, or the reverse
+    VowelLength,       // a long or short vowel elsewhere in the word
+    Capital,           // a capital letter where the word has none, or the reverse
 
     // The infinitives.
     IkKept,                 // the -ik of the dictionary form kept before -ni
@@ -47,3 +47,6 @@ struct Mistake
 
 // At most two, the most useful first; empty for an answer that fits no kind.
 using Mistakes = QList<Mistake>;
+
+// The kind as the completion of a run counts it ("the linking vowel: 3").
+QString mistakeKindName(MistakeKind kind);

@@ -1,0 +1,465 @@
+#include "core/drill/drill_state.h"
+#include "core/drill/word_tables.h"
+#include "core/feedback/infinitive_mistakes.h"
+#include "core/feedback/noun_mistakes.h"
+#include "support/word_fixture.h"
+
+#include <QTest>
+
+// The kinds of mistake of a wrong answer, over the whole noun table (every
+// noun, every person) and the 74 verbs. Each kind's typical wrong form is
+// built here from the word fixture, apart from the program's rules: the
+// fixture's stem, form and second forms, and the grammar of the lesson.
+class TstMistakes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nounKinds_data();
+    void nounKinds();
+    void acceptedNouns_data();
+    void acceptedNouns();
+    void verbKinds_data();
+    void verbKinds();
+    void acceptedInfinitives();
+    void explained_data();
+    void explained();
+    void takenApart_data();
+    void takenApart();
+};
+
+Q_DECLARE_METATYPE(MistakeKind)
+
+namespace {
+
+const char* const PersonNames[3] = {"1st person", "2nd person", "3rd person"};
+
+// Where the span is not stated exactly: the letters outside it stand as they
+// do in the right form, so that typing over it can give that form.
+constexpr int AnyRightSpan = -1;
+
+QString lengthened(const QString& word)
+{
+    QString stem = word;
+    if (stem.endsWith(u'a'))
+        stem.back() = u'á';
+    else if (stem.endsWith(u'e'))
+        stem.back() = u'é';
+    return stem;
+}
+
+// The first vowel of the word with its accent mark taken off or put on:
+// "bútor" gives "butor", "ablak" gives "áblak"; -1 where it has no vowel.
+int toggleFirstAccent(QString& word)
+{
+    const QString plain = QStringLiteral("aeiouöü");
+    const QString marked = QStringLiteral("áéíóúőű");
+    for (int i = 0; i < word.size(); ++i) {
+        const int p = int(plain.indexOf(word.at(i)));
+        const int m = int(marked.indexOf(word.at(i)));
+        if (p >= 0) {
+            word[i] = marked.at(p);
+            return i;
+        }
+        if (m >= 0) {
+            word[i] = plain.at(m);
+            return i;
+        }
+    }
+    return -1;
+}
+
+struct Typical
+{
+    QString answer;
+    MistakeKind kind;
+    int start;
+    int length;
+};
+
+void checkMistake(const Mistakes& found, const QString& answer, MistakeKind kind, int start,
+                  int length, const QStringList& accepted, const QString& right)
+{
+    QVERIFY2(!found.isEmpty(), "no kind found");
+    QVERIFY(found.size() <= 2);
+    const auto it = std::find_if(found.begin(), found.end(),
+                                 [kind](const Mistake& mistake) { return mistake.kind == kind; });
+    QVERIFY2(it != found.end(), "the kind is not among those found");
+    QCOMPARE(found.front().kind, kind);
+    if (start == AnyRightSpan) {
+        QVERIFY(it->length >= 0 && it->start + it->length <= answer.size());
+        QVERIFY(right.startsWith(answer.left(it->start)));
+        QVERIFY(right.endsWith(answer.mid(it->start + it->length)));
+        QVERIFY(it->start + (answer.size() - it->start - it->length) <= right.size());
+    } else {
+        QCOMPARE(it->start, start);
+        QCOMPARE(it->length, length);
+    }
+    for (const Mistake& mistake : found) {
+        QVERIFY(!mistake.text.isEmpty());
+        for (const QString& form : accepted)
+            QVERIFY2(!mistake.text.contains(form, Qt::CaseInsensitive), qPrintable(mistake.text));
+    }
+}
+
+} // namespace
+
+void TstMistakes::nounKinds_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("person");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<MistakeKind>("kind");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QStringList>("accepted");
+
+    const QList<NounRow> table = nounTable();
+    QCOMPARE(table.size(), qsizetype(DrillState::NounCount));
+    for (const NounRow& row : table) {
+        QCOMPARE_GE(row.index, 0);
+        for (int person = 1; person <= 3; ++person) {
+            const int p = person - 1;
+            const QString& right = row.forms[p];
+            const QString& stem = row.stems[p];
+            QVERIFY(right.startsWith(stem));
+            const QString suffix = right.mid(stem.size());
+            QStringList accepted = {right};
+            if (!row.alsoAccepted[p].isEmpty())
+                accepted.append(row.alsoAccepted[p]);
+
+            QList<Typical> typical;
+            for (int other = 0; other < 3; ++other) {
+                if (other != p)
+                    typical.append({row.forms[other], MistakeKind::OtherPerson, AnyRightSpan, 0});
+            }
+            // The dictionary form where the noun has a stem of its own, and
+            // in the 3rd person the stem of persons 1 and 2 (hidja).
+            if (stem != lengthened(row.noun))
+                typical.append(
+                    {lengthened(row.noun) + suffix, MistakeKind::OwnStem, AnyRightSpan, 0});
+            if (person == 3 && row.stems[0] != stem && stem == row.noun)
+                typical.append({row.stems[0] + suffix, MistakeKind::OwnStem, AnyRightSpan, 0});
+            if (stem == lengthened(row.noun) && stem != row.noun)
+                typical.append({row.noun + suffix, MistakeKind::FinalVowelLength,
+                                int(row.noun.size()) - 1, 1});
+            if (person < 3) {
+                const QString vowel = suffix.chopped(1);
+                const QString ending = suffix.right(1);
+                if (!vowel.isEmpty())
+                    typical.append({stem + ending, MistakeKind::LinkingVowel, int(stem.size()), 0});
+                for (const QString other : {"o", "a", "e", "ö"}) {
+                    if (other != vowel)
+                        typical.append({stem + other + ending, MistakeKind::LinkingVowel,
+                                        int(stem.size()), 1});
+                }
+            } else if (suffix.startsWith(u'j')) {
+                typical.append(
+                    {stem + suffix.mid(1), MistakeKind::ThirdPersonEnding, int(stem.size()), 0});
+            } else {
+                typical.append(
+                    {stem + u'j' + suffix, MistakeKind::ThirdPersonEnding, int(stem.size()), 1});
+            }
+            QString accent = right;
+            const int at = toggleFirstAccent(accent);
+            const bool other =
+                std::any_of(typical.begin(), typical.end(),
+                            [&accent](const Typical& t) { return t.answer == accent; });
+            if (at >= 0 && !other)
+                typical.append({accent, MistakeKind::VowelLength, at, 1});
+            QString capital = right;
+            capital[0] = capital[0].toUpper();
+            typical.append({capital, MistakeKind::Capital, 0, 1});
+
+            const QString name = QStringLiteral("%1 (%2), %3")
+                                     .arg(row.noun)
+                                     .arg(row.index)
+                                     .arg(QLatin1String(PersonNames[p]));
+            for (const Typical& t : typical) {
+                if (accepted.contains(t.answer))
+                    continue;
+                QTest::addRow("%s: %s", qPrintable(name), qPrintable(t.answer))
+                    << row.index << person << t.answer << t.kind << t.start << t.length << accepted;
+            }
+        }
+    }
+}
+
+void TstMistakes::nounKinds()
+{
+    QFETCH(int, index);
+    QFETCH(int, person);
+    QFETCH(QString, answer);
+    QFETCH(MistakeKind, kind);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QStringList, accepted);
+    checkMistake(nounMistakes(index, person, answer), answer, kind, start, length, accepted,
+                 accepted.front());
+}
+
+void TstMistakes::acceptedNouns_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("person");
+    QTest::addColumn<QString>("answer");
+    for (const NounRow& row : nounTable()) {
+        for (int p = 0; p < 3; ++p) {
+            for (const QString& answer : {row.forms[p], row.alsoAccepted[p]}) {
+                if (!answer.isEmpty())
+                    QTest::addRow("%s (%d), %s", qPrintable(answer), row.index, PersonNames[p])
+                        << row.index << p + 1 << answer;
+            }
+        }
+    }
+}
+
+void TstMistakes::acceptedNouns()
+{
+    QFETCH(int, index);
+    QFETCH(int, person);
+    QFETCH(QString, answer);
+    QCOMPARE(nounMistakes(index, person, answer).size(), 0);
+}
+
+void TstMistakes::verbKinds_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<MistakeKind>("kind");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QStringList>("accepted");
+
+    const QList<VerbRow> table = verbTable();
+    QCOMPARE(table.size(), qsizetype(DrillState::VerbCount));
+    for (const VerbRow& row : table) {
+        QCOMPARE_GE(row.index, 0);
+        const bool ik = row.verb.endsWith(QStringLiteral("ik"));
+        const QString stem = ik ? row.verb.chopped(2) : row.verb;
+        const QString& right = row.infinitive;
+        const bool plain = right == stem + QStringLiteral("ni");
+        const bool withVowel =
+            right == stem + QStringLiteral("ani") || right == stem + QStringLiteral("eni");
+        const int stemSize = int(stem.size());
+
+        QList<Typical> typical;
+        if (plain || withVowel) {
+            if (ik)
+                typical.append({row.verb + QStringLiteral("ni"), MistakeKind::IkKept, stemSize, 2});
+            if (withVowel)
+                typical.append({stem + QStringLiteral("ni"), MistakeKind::InfinitiveLinkingVowel,
+                                stemSize, 0});
+            else
+                typical.append({stem + QStringLiteral("eni"), MistakeKind::InfinitiveLinkingVowel,
+                                stemSize, 1});
+        } else {
+            typical.append(
+                {stem + QStringLiteral("ni"), MistakeKind::IrregularInfinitive, AnyRightSpan, 0});
+        }
+        typical.append(
+            {row.verb, MistakeKind::ConjugatedForm, stemSize, int(row.verb.size()) - stemSize});
+        QString accent = right;
+        const int at = toggleFirstAccent(accent);
+        if (at >= 0)
+            typical.append({accent, MistakeKind::VowelLength, at, 1});
+        QString capital = right;
+        capital[0] = capital[0].toUpper();
+        typical.append({capital, MistakeKind::Capital, 0, 1});
+
+        for (const Typical& t : typical) {
+            QTest::addRow("%s (%d): %s", qPrintable(row.verb), row.index, qPrintable(t.answer))
+                << row.index << t.answer << t.kind << t.start << t.length << QStringList{right};
+        }
+    }
+}
+
+void TstMistakes::verbKinds()
+{
+    QFETCH(int, index);
+    QFETCH(QString, answer);
+    QFETCH(MistakeKind, kind);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QStringList, accepted);
+    const Mistakes found = infinitiveMistakes(verbAt(index), infinitiveAt(index), answer);
+    checkMistake(found, answer, kind, start, length, accepted, accepted.front());
+}
+
+void TstMistakes::acceptedInfinitives()
+{
+    for (const VerbRow& row : verbTable())
+        QCOMPARE(infinitiveMistakes(row.verb, row.infinitive, row.infinitive).size(), 0);
+    // A verb the table does not hold is found by nothing.
+    QCOMPARE(verbOfInfinitive(QStringLiteral("aludni")), QString());
+    QCOMPARE(verbOfInfinitive(QStringLiteral("Felkelni")), QStringLiteral("felkel"));
+}
+
+// The sentences the learner reads, for the kinds of the lesson's own
+// examples, and answers that fit no kind.
+void TstMistakes::explained_data()
+{
+    QTest::addColumn<int>("index"); // a noun's; -1 for a verb
+    QTest::addColumn<int>("person");
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("infinitive");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QList<MistakeKind>>("kinds");
+    QTest::addColumn<QString>("text");
+
+    using K = MistakeKind;
+    auto noun = [](const char* name, int index, int person, const char* answer,
+                   QList<MistakeKind> kinds, const char* text) {
+        QTest::newRow(name) << index << person << QString() << QString()
+                            << QString::fromUtf8(answer) << kinds << QString::fromUtf8(text);
+    };
+    auto verb = [](const char* name, const char* verb, const char* infinitive, const char* answer,
+                   QList<MistakeKind> kinds, const char* text) {
+        QTest::newRow(name) << -1 << 0 << QString::fromUtf8(verb) << QString::fromUtf8(infinitive)
+                            << QString::fromUtf8(answer) << kinds << QString::fromUtf8(text);
+    };
+    noun("ablakod for the 1st person", 0, 1, "ablakod", {K::OtherPerson},
+         "That is the 2nd person (your). The 1st person (my) is asked.");
+    noun("ablakam", 0, 1, "ablakam", {K::LinkingVowel},
+         "ablak has back vowels (a, o, u), so the vowel between the stem and -m is o.");
+    noun("ablakad for the 1st person", 0, 1, "ablakad", {K::OtherPerson, K::LinkingVowel},
+         "That is the 2nd person (your). The 1st person (my) is asked. ablak has back vowels "
+         "(a, o, u), so the vowel between the stem and -d is o.");
+    noun("kertom", 44, 1, "kertom", {K::LinkingVowel},
+         "kert has only front vowels, so the vowel between the stem and -m is e.");
+    noun("házom", 84, 1, "házom", {K::LinkingVowel},
+         "ház is one of the words that take a, not o, between the stem and -m.");
+    noun("pulóvorem, where the vowels and the table disagree", 101, 1, "pulóverom",
+         {K::LinkingVowel}, "pulóver takes e between the stem and -m.");
+    noun("autóom", 47, 1, "autóom", {K::LinkingVowel},
+         "autó ends in a vowel, so -m follows it directly, with no vowel between.");
+    noun("almam: no, szobam", 55, 1, "szobam", {K::FinalVowelLength},
+         "szoba ends in a, which becomes long before an ending: á.");
+    noun("gyomorom", 7, 1, "gyomorom", {K::OwnStem},
+         "gyomor has a stem of its own before an ending: the o of its last syllable drops out.");
+    noun("kanálam", 25, 1, "kanálam", {K::OwnStem},
+         "kanál has a stem of its own before an ending: its long á becomes short a.");
+    noun("hidja", 29, 3, "hidja", {K::OwnStem},
+         "In the 3rd person (his, her) híd keeps the stem of its dictionary form; only the 1st "
+         "and 2nd person change it.");
+    noun("ajtója", 48, 3, "ajtója", {K::OwnStem},
+         "ajtó has a stem of its own in the 3rd person (his, her).");
+    noun("ablakja", 0, 3, "ablakja", {K::ThirdPersonEnding},
+         "ablak takes -a in the 3rd person (his, her), without j.");
+    noun("banka", 13, 3, "banka", {K::ThirdPersonEnding},
+         "bank takes -ja in the 3rd person (his, her), with j.");
+    noun("autóa", 47, 3, "autóa", {K::ThirdPersonEnding},
+         "After a vowel the ending of the 3rd person (his, her) is always -ja or -je.");
+    noun("butorom", 4, 1, "butorom", {K::VowelLength},
+         "Here the word has ú, not u: in Hungarian they are different letters.");
+    noun("tukrom", 46, 1, "tukrom", {K::VowelLength},
+         "Here the word has ü, not u, and ö, not o: in Hungarian they are different letters.");
+    noun("Gyomorom", 7, 1, "Gyomorom", {K::OwnStem, K::Capital},
+         "gyomor has a stem of its own before an ending: the o of its last syllable drops out. "
+         "The word has no capital letter here: write G as a small letter.");
+    noun("fotelom's second form in the 2nd person", 15, 1, "foteled", {K::OtherPerson},
+         "That is the 2nd person (your). The 1st person (my) is asked.");
+    noun("a typo fits no kind", 0, 1, "ablakon", {}, "");
+    noun("the word alone fits no kind", 0, 1, "ablak", {}, "");
+
+    verb("dolgozikni", "dolgozik", "dolgozni", "dolgozikni", {K::IkKept},
+         "dolgozik is an -ik verb: leave out the -ik before -ni.");
+    verb("tanítni", "tanít", "tanítani", "tanítni", {K::InfinitiveLinkingVowel},
+         "The stem tanít ends in -ít, so a vowel comes before -ni: -ani.");
+    verb("küldni", "küld", "küldeni", "küldni", {K::InfinitiveLinkingVowel},
+         "The stem küld ends in two consonants, so a vowel comes before -ni: -eni.");
+    verb("taníteni", "tanít", "tanítani", "taníteni", {K::InfinitiveLinkingVowel},
+         "tanít has back vowels (a, o, u), so the vowel before -ni is a.");
+    verb("főzeni", "főz", "főzni", "főzeni", {K::InfinitiveLinkingVowel},
+         "After főz the ending is just -ni, with no vowel before it.");
+    verb("tetszikni", "tetszik", "tetszeni", "tetszikni", {K::IkKept, K::InfinitiveLinkingVowel},
+         "tetszik is an -ik verb: leave out the -ik before -ni. The stem tetsz ends in two "
+         "consonants, so a vowel comes before -ni: -eni.");
+    verb("eszni", "eszik", "enni", "eszni", {K::IrregularInfinitive},
+         "eszik is irregular: its infinitive is not made by the rule, and the sz of its stem "
+         "changes.");
+    verb("eszikni", "eszik", "enni", "eszikni", {K::IrregularInfinitive, K::IkKept},
+         "eszik is irregular: its infinitive is not made by the rule, and the sz of its stem "
+         "changes. eszik is an -ik verb: leave out the -ik before -ni.");
+    verb("megyni", "megy", "menni", "megyni", {K::IrregularInfinitive},
+         "megy is irregular: its infinitive is not made by the rule, and the gy of its stem "
+         "changes.");
+    verb("dohányzni", "dohányzik", "dohányozni", "dohányzni", {K::IrregularInfinitive},
+         "dohányzik is irregular: before -ni its stem gets back the vowel it lost.");
+    verb("dolgozom", "dolgozik", "dolgozni", "dolgozom", {K::ConjugatedForm},
+         "That is a form of the verb with a person in it (I, you, he, she). The infinitive is "
+         "asked: it has no person and ends in -ni.");
+    verb("tanitani", "tanít", "tanítani", "tanitani", {K::VowelLength},
+         "Here the word has í, not i: in Hungarian they are different letters.");
+    verb("Tanulni", "tanul", "tanulni", "Tanulni", {K::Capital},
+         "The word has no capital letter here: write T as a small letter.");
+    verb("telefonálni where the sentence begins", "telefonál", "Telefonálni", "telefonálni",
+         {K::Capital}, "Write t as a capital letter here.");
+    verb("a verb the table does not hold", "", "aludni", "áludni", {K::VowelLength},
+         "Here the word has a, not á: in Hungarian they are different letters.");
+    verb("a typo fits no kind", "tanul", "tanulni", "tanulny", {}, "");
+}
+
+void TstMistakes::explained()
+{
+    QFETCH(int, index);
+    QFETCH(int, person);
+    QFETCH(QString, verb);
+    QFETCH(QString, infinitive);
+    QFETCH(QString, answer);
+    QFETCH(QList<MistakeKind>, kinds);
+    QFETCH(QString, text);
+    const Mistakes found = index >= 0 ? nounMistakes(index, person, answer)
+                                      : infinitiveMistakes(verb, infinitive, answer);
+    QList<MistakeKind> foundKinds;
+    QStringList texts;
+    for (const Mistake& mistake : found) {
+        foundKinds.append(mistake.kind);
+        texts.append(mistake.text);
+    }
+    QCOMPARE(foundKinds, kinds);
+    QCOMPARE(texts.join(u' '), text);
+}
+
+void TstMistakes::takenApart_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("person");
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("infinitive");
+    QTest::addColumn<QString>("apart");
+
+    auto noun = [](const char* name, int index, int person, const char* apart) {
+        QTest::newRow(name) << index << person << QString() << QString()
+                            << QString::fromUtf8(apart);
+    };
+    auto verb = [](const char* verb, const char* infinitive, const char* apart) {
+        QTest::newRow(verb) << -1 << 0 << QString::fromUtf8(verb) << QString::fromUtf8(infinitive)
+                            << QString::fromUtf8(apart);
+    };
+    noun("ablak, 1st", 0, 1, "ablak + o + m");
+    noun("ablak, 3rd", 0, 3, "ablak + a");
+    noun("bank, 3rd", 13, 3, "bank + ja");
+    noun("szoba, 1st", 55, 1, "szoba → szobá + m");
+    noun("gyomor, 1st", 7, 1, "gyomor → gyomr + o + m");
+    noun("híd, 3rd", 29, 3, "híd + ja");
+    noun("autó, 2nd", 47, 2, "autó + d");
+    verb("tanul", "tanulni", "tanul + ni");
+    verb("dolgozik", "dolgozni", "dolgozik → dolgoz + ni");
+    verb("tanít", "tanítani", "tanít + a + ni");
+    verb("eszik", "enni", "eszik → irregular: enni");
+}
+
+void TstMistakes::takenApart()
+{
+    QFETCH(int, index);
+    QFETCH(int, person);
+    QFETCH(QString, verb);
+    QFETCH(QString, infinitive);
+    QFETCH(QString, apart);
+    QCOMPARE(index >= 0 ? nounTakenApart(index, person) : infinitiveTakenApart(verb, infinitive),
+             apart);
+}
+
+QTEST_GUILESS_MAIN(TstMistakes)
+#include "tst_mistakes.moc"
