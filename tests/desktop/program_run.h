@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/shell/program.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
 #include "support/window_ids.h"
+#include "ui/shell/program.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -59,7 +59,10 @@ public:
         const QString intro = QStringLiteral("The correct solution is: ");
         if (rec.dialogs.messages.isEmpty() || !rec.dialogs.messages.last().text.startsWith(intro))
             return QString();
-        return rec.dialogs.messages.last().text.mid(intro.size());
+        // The form taken apart follows as a paragraph of its own.
+        return rec.dialogs.messages.last()
+            .text.mid(intro.size())
+            .section(QStringLiteral("\r\n"), 0, 0);
     }
 
     RecordingServices rec;

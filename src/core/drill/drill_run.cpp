@@ -6,6 +6,15 @@
 #include "core/drill/drill_state.h"
 #include "core/drill/noun_forms.h"
 #include "core/drill/word_tables.h"
+#include "core/feedback/infinitive_mistakes.h"
+#include "core/feedback/noun_mistakes.h"
+
+#include <algorithm>
+
+QString prefilledAnswer(const QString& word)
+{
+    return QStringLiteral(" ") + word;
+}
 
 DrillRun::DrillRun(DrillState& state, RandomSource& random) : m_state(state), m_random(random) {}
 
@@ -18,6 +27,10 @@ void DrillRun::reset()
     // A miss in an abandoned run does not carry into the next one.
     m_state.missed = 0;
     ++m_state.run;
+    m_shownWord.clear();
+    m_items = 0;
+    m_missedItems.clear();
+    m_kindCounts.clear();
 }
 
 void DrillRun::extend()
@@ -50,6 +63,10 @@ bool DrillRun::start(int exerciseNo)
     }
     m_state.total = pool.total();
     ++m_state.run;
+    m_shownWord.clear();
+    m_items = m_state.total;
+    m_missedItems.clear();
+    m_kindCounts.clear();
     return true;
 }
 
@@ -68,7 +85,8 @@ std::optional<QString> DrillRun::next()
             drawPerson(m_state, m_random, 1, 3);
         findStem(m_state);
         chooseSuffix(m_state);
-        return m_state.nouns[std::size_t(index)];
+        m_shownWord = m_state.nouns[std::size_t(index)];
+        return m_shownWord;
     }
     if (isVerbExercise(m_exerciseNo)) {
         const int index = drawEntry(m_state.verbs, m_random, pool.low, pool.high);
@@ -76,7 +94,8 @@ std::optional<QString> DrillRun::next()
             return std::nullopt;
         m_state.idx = index;
         m_state.solution = m_state.infinitives[std::size_t(index)];
-        return m_state.verbs[std::size_t(index)];
+        m_shownWord = m_state.verbs[std::size_t(index)];
+        return m_shownWord;
     }
     return std::nullopt;
 }
@@ -86,6 +105,12 @@ DrillRun::Check DrillRun::check(const QString& boxText)
     Check result;
     if (!isActive())
         return result;
+    // Enter pressed twice checks the next item as it was put in the box: no
+    // attempt, so no miss.
+    if (!m_shownWord.isEmpty() && boxText == prefilledAnswer(m_shownWord)) {
+        result.outcome = Check::NotTried;
+        return result;
+    }
     bool right = false;
     if (isNounExercise(m_exerciseNo)) {
         m_state.answer = typedAnswer(boxText);
@@ -103,6 +128,19 @@ DrillRun::Check DrillRun::check(const QString& boxText)
     if (!right) {
         m_state.missed = 1;
         result.outcome = Check::Wrong;
+        result.mistakes = mistakesOf(m_state.answer);
+        const QString normalized = boxText.normalized(QString::NormalizationForm_C);
+        result.answerOffset = int(normalized.indexOf(m_state.answer));
+        m_missedItems.insert(m_state.idx);
+        for (const Mistake& mistake : std::as_const(result.mistakes)) {
+            auto count =
+                std::find_if(m_kindCounts.begin(), m_kindCounts.end(),
+                             [&mistake](const auto& kind) { return kind.first == mistake.kind; });
+            if (count == m_kindCounts.end())
+                m_kindCounts.append({mistake.kind, 1});
+            else
+                ++count->second;
+        }
         return result;
     }
     result.accepted = m_state.answer;
@@ -134,4 +172,31 @@ void DrillRun::removeDrawnItem()
     } else if (entry < m_state.nouns.size()) {
         m_state.nouns[entry].clear();
     }
+}
+
+Mistakes DrillRun::mistakesOf(const QString& answer) const
+{
+    if (isNounExercise(m_exerciseNo))
+        return nounMistakes(m_state.idx, m_state.person, answer);
+    return infinitiveMistakes(verbAt(m_state.idx), infinitiveAt(m_state.idx), answer);
+}
+
+DrillRun::Summary DrillRun::summary() const
+{
+    Summary result{m_items - int(m_missedItems.size()), m_items, m_kindCounts};
+    // The most frequent first; of as many, the one met first.
+    std::stable_sort(result.kinds.begin(), result.kinds.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    return result;
+}
+
+QString DrillRun::solutionTakenApart() const
+{
+    if (!isActive())
+        return QString();
+    if (isNounExercise(m_exerciseNo))
+        return nounTakenApart(m_state.idx, m_state.person);
+    if (isVerbExercise(m_exerciseNo))
+        return infinitiveTakenApart(verbAt(m_state.idx), infinitiveAt(m_state.idx));
+    return QString();
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/feedback/mistake.h"
+
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <optional>
+#include <utility>
 
 class RandomSource;
 struct DrillState;
@@ -20,6 +25,7 @@ public:
         enum Outcome
         {
             NotChecked,     // no item on display, so nothing to check
+            NotTried,       // the box holds the item as it was put there: no attempt
             Wrong,          // the item stays; its right answer will carry a *
             RightFirstTry,  // the item leaves the pool
             RightAfterMiss, // the item stays in the pool and comes again
@@ -31,9 +37,26 @@ public:
         // A right answer as the learner typed it, without the blanks around
         // it: the form the voice says.
         QString accepted;
+        // What kind of mistake a wrong answer is, the letters of the tidied
+        // answer it concerns, and what to tell the learner; empty where it
+        // fits no kind.
+        Mistakes mistakes;
+        // The blanks before the tidied answer in the box: where its letters
+        // stand there.
+        int answerOffset = 0;
         // The last item of the pool has been answered right at the first
         // try; the run is over, and Start begins the next one.
         bool completed = false;
+    };
+
+    // What a completed run comes to: the items right at their first try, of
+    // all, and the kinds of the run's mistakes with their counts, the most
+    // frequent first.
+    struct Summary
+    {
+        int rightFirstTry = 0;
+        int items = 0;
+        QList<std::pair<MistakeKind, int>> kinds;
     };
 
     DrillRun(DrillState& state, RandomSource& random);
@@ -58,13 +81,30 @@ public:
     // Checks the answer box's text against the item on display.
     Check check(const QString& boxText);
 
+    // The run as far as it has gone; after its completion, the run just
+    // completed, until the next start.
+    Summary summary() const;
+
+    // The solution of the item on display taken apart: "ablak + o + m",
+    // "eszik → irregular: enni"; empty while no item is on display.
+    QString solutionTakenApart() const;
+
     // Whether a run is going on: from start() until its completion or reset().
     bool isActive() const;
 
 private:
     void removeDrawnItem();
+    Mistakes mistakesOf(const QString& answer) const;
 
     DrillState& m_state;
     RandomSource& m_random;
     int m_exerciseNo = 0;
+    QString m_shownWord; // the word of the item on display
+    int m_items = 0;     // the pool of the run, kept after its completion
+    QSet<int> m_missedItems;
+    QList<std::pair<MistakeKind, int>> m_kindCounts;
 };
+
+// What the answer box holds when an item is shown: a blank and the word, so
+// that the learner types the ending after it.
+QString prefilledAnswer(const QString& word);

@@ -1,9 +1,9 @@
 #include "ui/common/exercise_window.h"
 
 #include "core/common/accent.h"
+#include "core/common/shared_state.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
-#include "core/common/shared_state.h"
 #include "ui/common/speak_item.h"
 #include "ui/common/text_box.h"
 
@@ -119,10 +119,25 @@ void ExerciseWindow::showSolution()
         m_answerBox->setFocus();
 }
 
-bool ExerciseWindow::showWrongAnswer()
+bool ExerciseWindow::showWrongAnswer(const QString& explanation)
 {
     m_services.bell.beep();
-    return message(QMessageBox::Warning, m_shared.wrongText);
+    return message(QMessageBox::Warning, explanation.isEmpty()
+                                             ? m_shared.wrongText
+                                             : m_shared.wrongText + Gap + Gap + explanation);
+}
+
+void ExerciseWindow::selectInAnswer(const QString& checked, int start, int length)
+{
+    if (m_answerBox->text() != checked)
+        return;
+    // The spans count the letters of the answer as it was compared, one code
+    // per accented letter: a box that holds a letter and its accent apart
+    // gets them as one letter first.
+    const QString normalized = checked.normalized(QString::NormalizationForm_C);
+    if (normalized != checked)
+        m_answerBox->setText(normalized);
+    m_answerBox->selectLetters(start, length);
 }
 
 bool ExerciseWindow::message(QMessageBox::Icon icon, const QString& text)

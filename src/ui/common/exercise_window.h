@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/common/window_id.h"
 #include "ui/common/form.h"
 #include "ui/common/services.h"
 #include "ui/common/text_box.h"
-#include "core/common/window_id.h"
 
 #include <array>
 
@@ -90,8 +90,15 @@ protected:
     // Solution: the solution of the item on display, then the focus back in
     // the answer box.
     void showSolution();
-    // The beep and the wrong-answer message; false as for message().
-    [[nodiscard]] bool showWrongAnswer();
+    // The beep and the wrong-answer message, with the explanation of the
+    // mistake as a paragraph of its own after it where there is one; false
+    // as for message().
+    [[nodiscard]] bool showWrongAnswer(const QString& explanation = QString());
+    // The step after the wrong-answer box: the letters of the answer box
+    // from start, length of them, selected (the caret at start for none), so
+    // that typing replaces them, and the focus back in the box. Nothing is
+    // selected when the box no longer holds the text that was checked.
+    void selectInAnswer(const QString& checked, int start, int length);
     // A modal box with the window's title. False when the step that showed
     // it must stop there, without touching the window: the window was closed
     // or destroyed while the box was open (a button that modality does not

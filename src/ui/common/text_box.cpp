@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextOption>
+#include <algorithm>
 
 TextBox::TextBox(QWidget* parent, const char* name, const QRect& place, const QFont& font)
     : QTextEdit(parent)
@@ -154,8 +155,24 @@ void TextBox::focusInEvent(QFocusEvent* event)
 
 void TextBox::tellCaret()
 {
-    QAccessibleTextCursorEvent caret(this, textCursor().position());
+    const QTextCursor cursor = textCursor();
+    QAccessibleTextCursorEvent caret(this, cursor.position());
     QAccessible::updateAccessibility(&caret);
+    if (cursor.hasSelection()) {
+        QAccessibleTextSelectionEvent selection(this, cursor.selectionStart(),
+                                                cursor.selectionEnd());
+        QAccessible::updateAccessibility(&selection);
+    }
+}
+
+void TextBox::selectLetters(int start, int length)
+{
+    QTextCursor cursor = textCursor();
+    const int end = int(toPlainText().size());
+    cursor.setPosition(std::clamp(start, 0, end));
+    cursor.setPosition(std::clamp(start + length, 0, end), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    returnFocus();
 }
 
 void TextBox::returnFocus()

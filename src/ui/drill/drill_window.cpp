@@ -2,14 +2,15 @@
 
 #include "core/common/accent.h"
 #include "core/common/answer.h"
-#include "ui/common/fonts.h"
-#include "ui/common/placement.h"
 #include "core/common/shared_state.h"
 #include "core/common/window_id.h"
 #include "core/drill/drill_engine.h"
 #include "core/drill/drill_state.h"
+#include "ui/common/fonts.h"
+#include "ui/common/placement.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -233,10 +234,12 @@ void DrillWindow::next()
     switch (result.outcome) {
     case DrillRun::Check::NotChecked:
         break;
+    case DrillRun::Check::NotTried:
+        answerNotTried();
+        return;
     case DrillRun::Check::Wrong:
-        if (!showWrongAnswer())
-            return;
-        break;
+        showMistake(result);
+        return;
     case DrillRun::Check::RightFirstTry:
     case DrillRun::Check::RightAfterMiss:
         if (!acceptRightAnswer(result))
@@ -245,6 +248,40 @@ void DrillWindow::next()
     }
     // After the last item the focus stays on Restart.
     if (m_run.isActive())
+        m_answerBox->setFocus();
+}
+
+void DrillWindow::showMistake(const DrillRun::Check& result)
+{
+    QStringList explanation;
+    for (const Mistake& mistake : result.mistakes)
+        explanation.append(mistake.text);
+    const QString checked = m_answerBox->text();
+    if (showWrongAnswer(explanation.join(u' ')))
+        markMistake(checked, result);
+}
+
+void DrillWindow::markMistake(const QString& checked, const DrillRun::Check& result)
+{
+    if (result.mistakes.isEmpty()) {
+        m_answerBox->setFocus();
+        return;
+    }
+    // The letters of the most useful explanation, the first.
+    const Mistake& first = result.mistakes.front();
+    selectInAnswer(checked, result.answerOffset + first.start, first.length);
+}
+
+void DrillWindow::answerNotTried()
+{
+    // The second Enter of a double press, the first having answered the
+    // item before: nothing to say.
+    if (m_itemShown.isValid() && m_itemShown.elapsed() < QApplication::doubleClickInterval())
+        return;
+    const QString hint = isVerbExercise(m_shared.exerciseNo)
+                             ? tr("Change the verb into its infinitive, then press Enter.")
+                             : tr("Type the ending after the word, then press Enter.");
+    if (message(QMessageBox::Information, hint))
         m_answerBox->setFocus();
 }
 
@@ -264,7 +301,20 @@ bool DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
 
 bool DrillWindow::showCompletion()
 {
-    if (!message(QMessageBox::Critical, Completed))
+    const DrillRun::Summary summary = m_run.summary();
+    QString paragraph =
+        tr("Right at the first try: %1 of %2.").arg(summary.rightFirstTry).arg(summary.items);
+    if (!summary.kinds.isEmpty()) {
+        QStringList counts;
+        for (const auto& [kind, count] : summary.kinds) {
+            //: One kind of mistake of the run and how often it was made, such
+            //: as "the linking vowel: 3".
+            counts.append(tr("%1: %2").arg(mistakeKindName(kind)).arg(count));
+        }
+        //: %1 is the list of the kinds of mistake with their counts.
+        paragraph += u' ' + tr("Your mistakes: %1.").arg(counts.join(tr(", ")));
+    }
+    if (!message(QMessageBox::Critical, Completed + Gap + Gap + paragraph))
         return false;
     m_nextButton->setEnabled(false);
     m_startButton->setEnabled(true);
@@ -286,7 +336,10 @@ QString DrillWindow::solution() const
 {
     // Only the item on display has a solution; the one to come is drawn at
     // random, and what a finished run left behind is no longer shown.
-    return m_run.isActive() ? m_state.solution : QString();
+    if (!m_run.isActive())
+        return QString();
+    // The form taken apart after it, as a paragraph of its own.
+    return m_state.solution + Gap + Gap + m_run.solutionTakenApart();
 }
 
 bool DrillWindow::runInProgress() const
@@ -333,7 +386,8 @@ QString DrillWindow::onDisplay() const
 
 void DrillWindow::showItem(const QString& word)
 {
-    m_answerBox->setText(QStringLiteral(" ") + word);
+    m_answerBox->setText(prefilledAnswer(word));
+    m_itemShown.start();
     m_prompt->setText(QStringLiteral("  ") + word);
 }
 

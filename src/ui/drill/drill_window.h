@@ -1,7 +1,9 @@
 #pragma once
 
-#include "ui/common/exercise_window.h"
 #include "core/drill/drill_run.h"
+#include "ui/common/exercise_window.h"
+
+#include <QElapsedTimer>
 
 class QLabel;
 class QPushButton;
@@ -40,6 +42,11 @@ private:
     void showNextItem();
     // False when the step must stop: see message().
     [[nodiscard]] bool acceptRightAnswer(const DrillRun::Check& result);
+    // The wrong-answer box, then markMistake(): the step after the box.
+    void showMistake(const DrillRun::Check& result);
+    void markMistake(const QString& checked, const DrillRun::Check& result);
+    // Enter on the item as it was put in the box.
+    void answerNotTried();
     [[nodiscard]] bool showCompletion();
 
     QString solution() const override;
@@ -56,6 +63,9 @@ private:
 
     DrillState& m_state;
     DrillRun m_run;
+    // Since the item on display was shown: a second Enter of a double press
+    // comes within a double-click interval of it.
+    QElapsedTimer m_itemShown;
 
     // The controls, with their objectNames.
     QPushButton* m_nextButton = nullptr; // Command2: Next, the default button

@@ -1,16 +1,16 @@
 #include "core/common/accent.h"
 #include "core/common/answer.h"
-#include "ui/common/form.h"
 #include "core/common/random_source.h"
-#include "ui/common/services.h"
 #include "core/common/shared_state.h"
-#include "ui/common/text_box.h"
 #include "core/drill/drill_state.h"
-#include "ui/drill/drill_window.h"
 #include "core/drill/noun_forms.h"
 #include "core/drill/word_tables.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
+#include "ui/common/form.h"
+#include "ui/common/services.h"
+#include "ui/common/text_box.h"
+#include "ui/drill/drill_window.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -445,7 +445,9 @@ void TstDrillWindow::completeRun()
     const RecordedMessage& done = d.rec.dialogs.messages.first();
     QCOMPARE(done.icon, QMessageBox::Critical);
     QCOMPARE(done.title, Title);
-    QCOMPARE(done.text, CompletedText);
+    // Every item right at its first try: no mistakes to count.
+    QCOMPARE(done.text, CompletedText +
+                            QStringLiteral("\r\n\r\nRight at the first try: %1 of %1.").arg(items));
     QCOMPARE(d.rec.bell.count, 0);
 
     // Every item of the pool was asked as often as it stands in it.
@@ -495,15 +497,54 @@ void TstDrillWindow::wrongThenRight_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("wrongAnswer");
     QTest::addColumn<QString>("rightAnswer");
+    // The paragraph after today's text, and where the letters it concerns
+    // are selected in the box after it (" ablakam": from 6, one letter).
+    QTest::addColumn<QString>("explanation");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
 
-    QTest::addRow("verb") << 5 << 0 << "tanulny"
-                          << "tanulni";
-    QTest::addRow("verb with a capital letter") << 5 << 0 << "Tanulni"
-                                                << "tanulni";
-    QTest::addRow("noun") << 1 << 0 << "ablakam"
-                          << "ablakom";
-    QTest::addRow("noun with its own stem") << 3 << 7 << "gyomora"
-                                            << "gyomra";
+    // An answer that fits no kind: today's text alone, the caret at the end.
+    // An answer typed over the whole box has no blank before it.
+    QTest::addRow("verb, a typo") << 5 << 0 << "tanulny"
+                                  << "tanulni" << QString() << 8 << 0;
+    QTest::addRow("verb with a capital letter")
+        << 5 << 0 << "Tanulni"
+        << "tanulni"
+        << "The word has no capital letter here: write T as a small letter." << 0 << 1;
+    QTest::addRow("verb, -ik kept")
+        << 5 << 1 << "dolgozikni"
+        << "dolgozni"
+        << "dolgozik is an -ik verb: leave out the -ik before -ni." << 7 << 2;
+    QTest::addRow("verb, the vowel before -ni missing")
+        << 5 << 9 << "tanítni"
+        << "tanítani"
+        << "The stem tanít ends in -ít, so a vowel comes before -ni: -ani." << 6 << 0;
+    QTest::addRow("noun, the linking vowel")
+        << 1 << 0 << "ablakam"
+        << "ablakom"
+        << "ablak has back vowels (a, o, u), so the vowel between the stem and -m is o." << 6 << 1;
+    QTest::addRow("noun with its own stem")
+        << 3 << 7 << "gyomora"
+        << "gyomra"
+        << "gyomor has a stem of its own before an ending: the o of its last syllable drops "
+           "out."
+        << 5 << 1;
+    QTest::addRow("noun, another person's form")
+        << 2 << 0 << "ablakom"
+        << "ablakod"
+        << "That is the 1st person (my). The 2nd person (your) is asked." << 7 << 1;
+    QTest::addRow("noun, a final vowel kept short")
+        << 1 << 55 << "szobam"
+        << "szobám"
+        << "szoba ends in a, which becomes long before an ending: á." << 5 << 1;
+    QTest::addRow("noun, -ja for -a")
+        << 3 << 0 << "ablakja"
+        << "ablaka"
+        << "ablak takes -a in the 3rd person (his, her), without j." << 6 << 1;
+    QTest::addRow("noun, an accent mark missing")
+        << 1 << 4 << "butorom"
+        << "bútorom"
+        << "Here the word has ú, not u: in Hungarian they are different letters." << 1 << 1;
 }
 
 void TstDrillWindow::wrongThenRight()
@@ -512,6 +553,9 @@ void TstDrillWindow::wrongThenRight()
     QFETCH(int, index);
     QFETCH(QString, wrongAnswer);
     QFETCH(QString, rightAnswer);
+    QFETCH(QString, explanation);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
 
     Drill d(exerciseNo);
     const int high = exerciseNo == 5 ? 17 : 58;
@@ -531,12 +575,19 @@ void TstDrillWindow::wrongThenRight()
     QCOMPARE(d.rec.dialogs.messages.size(), 1);
     QCOMPARE(d.rec.dialogs.messages.first().icon, QMessageBox::Warning);
     QCOMPARE(d.rec.dialogs.messages.first().title, Title);
-    QCOMPARE(d.rec.dialogs.messages.first().text, WrongMessage);
+    QCOMPARE(d.rec.dialogs.messages.first().text,
+             explanation.isEmpty() ? WrongMessage
+                                   : WrongMessage + QStringLiteral("\r\n\r\n") + explanation);
     QCOMPARE(d.rec.dialogs.beepsAtMessage, QList<int>{1}); // the beep came first
-    // The item stays, with what the learner typed, ready to be mended.
+    // The item stays, with what the learner typed, ready to be mended, the
+    // letters the explanation concerns selected.
     QCOMPARE(d.word(), word);
     QCOMPARE(typedAnswer(d.answerBox()->text()), wrongAnswer);
     QCOMPARE(QApplication::focusWidget(), d.answerBox());
+    const QTextCursor cursor = d.answerBox()->textCursor();
+    QCOMPARE(cursor.selectionStart(), selectionStart);
+    QCOMPARE(cursor.selectionEnd() - cursor.selectionStart(), selectionLength);
+    QCOMPARE(cursor.position(), selectionStart + selectionLength);
     QVERIFY(d.box("Text3")->text().isEmpty());
 
     d.answer(rightAnswer);
@@ -666,8 +717,8 @@ void TstDrillWindow::secondForms()
 
     d.click("Command4");
     QCOMPARE(d.rec.dialogs.messages.size(), 1);
-    QCOMPARE(d.rec.dialogs.messages.last().text,
-             QStringLiteral("The correct solution is: ") + solution);
+    QVERIFY(d.rec.dialogs.messages.last().text.startsWith(
+        QStringLiteral("The correct solution is: ") + solution + QStringLiteral("\r\n\r\n")));
 
     d.answer(typed);
     QCOMPARE(d.rec.bell.count, right ? 0 : 1);
@@ -907,7 +958,7 @@ void TstDrillWindow::helpSolutionAndChar()
         QCOMPARE(d.answerBox()->text(), QStringLiteral(" ablako"));
     }
     QCOMPARE(d.rec.dialogs.messages.last().text,
-             QStringLiteral("The correct solution is: ablakom"));
+             QStringLiteral("The correct solution is: ablakom\r\n\r\nablak + o + m"));
     QCOMPARE(d.state.done, 0); // Solution changes nothing of the drill
 
     // Char, shown and hidden during the run: the focus goes back to the
@@ -952,7 +1003,7 @@ void TstDrillWindow::solutionOnlyOfItemOnDisplay()
     d.click("Command4");
     const QString stale = d.rec.dialogs.messages.last().text;
     QVERIFY(stale.startsWith(QStringLiteral("The correct solution is: ")));
-    QCOMPARE(stale.mid(25), d.expectedAnswer());
+    QCOMPARE(stale.mid(25).section(QStringLiteral("\r\n"), 0, 0), d.expectedAnswer());
 
     d.click("Command13"); // 1c, idle
     d.click("Command4");
