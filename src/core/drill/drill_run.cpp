@@ -26,7 +26,6 @@ void DrillRun::reset()
     m_state.plusMode = 0;
     // A miss in an abandoned run does not carry into the next one.
     m_state.missed = 0;
-    ++m_state.run;
     m_shownWord.clear();
     m_items = 0;
     m_missedItems.clear();
@@ -62,7 +61,6 @@ bool DrillRun::start(int exerciseNo)
         fillVerbList(m_state);
     }
     m_state.total = pool.total();
-    ++m_state.run;
     m_shownWord.clear();
     m_items = m_state.total;
     m_missedItems.clear();

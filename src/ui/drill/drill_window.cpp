@@ -178,6 +178,7 @@ void DrillWindow::resetExercise()
     m_recordBox->clear();
     m_personFrame->hide();
     m_run.reset();
+    runMovedOn();
 }
 
 void DrillWindow::start()
@@ -186,6 +187,7 @@ void DrillWindow::start()
     const ExerciseInfo* info = exercise(exerciseNo);
     if (!info || !m_run.start(exerciseNo))
         return; // not a drill of this window
+    runMovedOn();
 
     m_nextButton->setEnabled(true);
     m_recordBox->clear();
@@ -242,8 +244,7 @@ void DrillWindow::next()
         return;
     case DrillRun::Check::RightFirstTry:
     case DrillRun::Check::RightAfterMiss:
-        if (!acceptRightAnswer(result))
-            return;
+        acceptRightAnswer(result);
         break;
     }
     // After the last item the focus stays on Restart.
@@ -257,8 +258,8 @@ void DrillWindow::showMistake(const DrillRun::Check& result)
     for (const Mistake& mistake : result.mistakes)
         explanation.append(mistake.text);
     const QString checked = m_answerBox->text();
-    if (showWrongAnswer(explanation.join(u' ')))
-        markMistake(checked, result);
+    showWrongAnswer(explanation.join(u' '),
+                    [this, checked, result] { markMistake(checked, result); });
 }
 
 void DrillWindow::markMistake(const QString& checked, const DrillRun::Check& result)
@@ -281,11 +282,10 @@ void DrillWindow::answerNotTried()
     const QString hint = isVerbExercise(m_shared.exerciseNo)
                              ? tr("Change the verb into its infinitive, then press Enter.")
                              : tr("Type the ending after the word, then press Enter.");
-    if (message(QMessageBox::Information, hint))
-        m_answerBox->setFocus();
+    message(QMessageBox::Information, hint, [this] { m_answerBox->setFocus(); });
 }
 
-bool DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
+void DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
 {
     speak(result.accepted);
     m_recordBox->appendAtEnd(result.recordText);
@@ -294,12 +294,12 @@ bool DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
     describeItem();
     m_answerBox->setFocus();
     if (result.completed)
-        return showCompletion();
-    showNextItem();
-    return true;
+        showCompletion();
+    else
+        showNextItem();
 }
 
-bool DrillWindow::showCompletion()
+void DrillWindow::showCompletion()
 {
     const DrillRun::Summary summary = m_run.summary();
     QString paragraph =
@@ -314,13 +314,12 @@ bool DrillWindow::showCompletion()
         //: %1 is the list of the kinds of mistake with their counts.
         paragraph += u' ' + tr("Your mistakes: %1.").arg(counts.join(tr(", ")));
     }
-    if (!message(QMessageBox::Critical, Completed + Gap + Gap + paragraph))
-        return false;
-    m_nextButton->setEnabled(false);
-    m_startButton->setEnabled(true);
-    m_startButton->setText(QStringLiteral("Re&start"));
-    m_startButton->setFocus();
-    return true;
+    message(QMessageBox::Critical, Completed + Gap + Gap + paragraph, [this] {
+        m_nextButton->setEnabled(false);
+        m_startButton->setEnabled(true);
+        m_startButton->setText(QStringLiteral("Re&start"));
+        m_startButton->setFocus();
+    });
 }
 
 void DrillWindow::plus()
@@ -345,11 +344,6 @@ QString DrillWindow::solution() const
 bool DrillWindow::runInProgress() const
 {
     return m_run.isActive();
-}
-
-const int& DrillWindow::runSteps() const
-{
-    return m_state.run;
 }
 
 QMessageBox::Icon DrillWindow::solutionIcon() const

@@ -40,20 +40,18 @@ private:
     void next();
     void plus();
     void showNextItem();
-    // False when the step must stop: see message().
-    [[nodiscard]] bool acceptRightAnswer(const DrillRun::Check& result);
+    void acceptRightAnswer(const DrillRun::Check& result);
     // The wrong-answer box, then markMistake(): the step after the box.
     void showMistake(const DrillRun::Check& result);
     void markMistake(const QString& checked, const DrillRun::Check& result);
     // Enter on the item as it was put in the box.
     void answerNotTried();
-    [[nodiscard]] bool showCompletion();
+    void showCompletion();
 
     QString solution() const override;
     QMessageBox::Icon solutionIcon() const override;
     bool runInProgress() const override;
     QString onDisplay() const override;
-    const int& runSteps() const override;
 
     void showItem(const QString& word);
     void showPersonPicture();
