@@ -277,7 +277,8 @@ def solve_all(path, context):
         said = speech.since(start)
         if matches(said, ["alert .*"], context) is not None:
             print(f"  the last right answer: {' | '.join(said)}")
-            if matches(said, [MESSAGE_TITLE, COMPLETED, "OK push button."], context) is None:
+            if matches(said, [MESSAGE_TITLE, COMPLETED, FIRST_TRY, "OK push button."],
+                       context) is None:
                 fail(f"{path}: the completion message was not read as title, text, button: {said}")
             if sum(1 for s in said if re.fullmatch(COMPLETED, s)) != 1:
                 fail(f"{path}: the completion message was not read once: {said}")
@@ -287,6 +288,8 @@ def solve_all(path, context):
 
 COMPLETED = re.escape(
     'The exercise has been accomplished. If you want to restart it, click the "Restart" button.')
+# Every item right at its first try, no mistake to count.
+FIRST_TRY = r"Right at the first try: (\d+) of \1\."
 SOLUTION = r"The correct solution is: (?P<solution>\S+?)\.?"
 HELP = r'Click the "Start" button and put your solution in the gap\..*'
 DESCRIBED_NOUN = r"Write the possessive form of {word}, 1st person singular \(my\)\.?"
@@ -345,6 +348,18 @@ def program_speaks_when_ticked(path, context):
     print(f"  the program's voice (ctrl+l): {speech.others(start)}")
 
 
+def capitalised_solution(path, context):
+    """The solution with a capital, a wrong answer whose kind is told."""
+    context["capitalised"] = context["solution"][:1].upper() + context["solution"][1:]
+    context["capital"] = context["capitalised"][:1]
+
+
+# The wrong-answer box reads today's text and then the explanation, each
+# once; closing it, the capital is selected in the answer box, and Orca says
+# the letter and "selected".
+CAPITAL_EXPLAINED = r"The word has no capital letter here: write {capital} as a small letter\."
+
+
 def tab_stops(forward, backward):
     """Tab through the stops, then Shift+Tab back, each announced."""
     steps = [Step(f"Tab to {name}", "Tab", ["tab", name]) for name in forward]
@@ -362,6 +377,12 @@ PATHS = {
         Step("Solution", "alt+l", [MESSAGE_TITLE, SOLUTION, button("OK")],
              once=[r"The correct solution is: .*"], never=MENU_BAR),
         Step("close the Solution", "Return", ["Answer text."]),
+        capitalised_solution,
+        Step("an answer with a capital", "ctrl+a type:{capitalised} Return",
+             [MESSAGE_TITLE, re.escape(WRONG), CAPITAL_EXPLAINED, button("OK")],
+             once=[re.escape(WRONG), CAPITAL_EXPLAINED]),
+        Step("close the message: the capital selected", "Return",
+             ["Answer text.", "{capital}", r"selected\.?"]),
         Step("a right answer", "ctrl+a type:{solution} Return", ["return", r"(?P<word>[^\s.]+)"],
              never=[re.escape(WRONG)]),
         Step("Help", "alt+h", [MESSAGE_TITLE, HELP, button("OK")], once=[HELP], never=MENU_BAR),

@@ -146,7 +146,7 @@ void MonkeyDialogs::openBox(QWidget* parent, QMessageBox::Icon icon, const QStri
                             const QString& text, Then closed)
 {
     if (onMessage)
-        onMessage(icon);
+        onMessage(icon, text);
     if (m_real)
         Dialogs::openBox(parent, icon, title, text, std::move(closed));
     else
@@ -157,9 +157,11 @@ Monkey::Monkey(const MonkeyOptions& options)
     : m_options(options), m_random(options.seed), m_programRandom(options.seed ^ 0x5deece66dULL),
       m_dialogs(options.realBoxes), m_trace(qEnvironmentVariableIsSet("ZIMBO_MONKEY_TRACE"))
 {
-    m_dialogs.onMessage = [this](QMessageBox::Icon icon) {
+    m_dialogs.onMessage = [this](QMessageBox::Icon icon, const QString& text) {
         if (icon == QMessageBox::Critical)
             noteCompletion();
+        if (icon == QMessageBox::Warning)
+            checkExplanation(text);
     };
 
     DrillState tables;
@@ -761,6 +763,138 @@ QString Monkey::rightAnswer(QWidget* window) const
     return QString();
 }
 
+namespace {
+
+// The first vowel of the word with its accent mark taken off or put on.
+QString toggleFirstAccent(QString word)
+{
+    const QString plain = QStringLiteral("aeiouöü");
+    const QString marked = QStringLiteral("áéíóúőű");
+    for (QChar& letter : word) {
+        if (const qsizetype p = plain.indexOf(letter); p >= 0) {
+            letter = marked.at(p);
+            break;
+        }
+        if (const qsizetype m = marked.indexOf(letter); m >= 0) {
+            letter = plain.at(m);
+            break;
+        }
+    }
+    return word;
+}
+
+} // namespace
+
+Monkey::Mistaken Monkey::mistaken(const QString& right)
+{
+    const DrillState* state = m_program->drillState();
+    const int exerciseNo = m_program->shared().exerciseNo;
+    if (!state || right.isEmpty())
+        return {};
+    QString capital = right;
+    capital[0] = capital[0].toUpper();
+    Mistaken result{QStringLiteral("a capital"), capital};
+    if (isNounExercise(exerciseNo)) {
+        DrillState item;
+        fillNounList(item);
+        item.idx = state->idx;
+        item.person = state->person;
+        findStem(item);
+        chooseSuffix(item);
+        const QString noun = m_nounSnapshot.at(state->idx);
+        const QString ending = right.mid(item.stem.size());
+        switch (below(6)) {
+        case 0: {
+            DrillState other = item;
+            other.person = item.person % 3 + 1;
+            findStem(other);
+            chooseSuffix(other);
+            result = {QStringLiteral("another person's form"), other.solution};
+            break;
+        }
+        case 1:
+            result = {QStringLiteral("an accent mark"), toggleFirstAccent(right)};
+            break;
+        case 2:
+            if (item.person < 3 && ending.size() == 2)
+                result = {QStringLiteral("the linking vowel"),
+                          right.left(right.size() - 2) + right.back()};
+            else if (item.person < 3)
+                result = {QStringLiteral("the linking vowel"), item.stem + u'o' + ending};
+            break;
+        case 3:
+            if (item.person == 3 && ending.startsWith(u'j'))
+                result = {QStringLiteral("-ja/-a"), item.stem + ending.mid(1)};
+            else if (item.person == 3)
+                result = {QStringLiteral("-ja/-a"), item.stem + u'j' + ending};
+            break;
+        case 4:
+            if (item.stem == lengthenedStem(noun) && item.stem != noun)
+                result = {QStringLiteral("the final vowel"), noun + ending};
+            break;
+        default:
+            if (item.stem != lengthenedStem(noun))
+                result = {QStringLiteral("the stem of its own"), lengthenedStem(noun) + ending};
+            break;
+        }
+        // A second form is right, not a mistake.
+        if (nounAnswerRight(item, result.answer))
+            return {};
+        return result;
+    }
+    const QString verb = m_verbSnapshot.at(state->idx);
+    const bool ik = verb.endsWith(QStringLiteral("ik"));
+    const QString stem = ik ? verb.chopped(2) : verb;
+    const QString vowel = right.mid(stem.size()).chopped(2);
+    const bool regular = right.startsWith(stem) && right.endsWith(QStringLiteral("ni")) &&
+                         right.size() - stem.size() <= 3;
+    switch (below(4)) {
+    case 0:
+        result = {QStringLiteral("an accent mark"), toggleFirstAccent(right)};
+        break;
+    case 1:
+        if (ik)
+            result = {QStringLiteral("-ik kept"), verb + QStringLiteral("ni")};
+        break;
+    case 2:
+        if (regular)
+            result = {QStringLiteral("the vowel before -ni"),
+                      stem + (vowel.isEmpty() ? QStringLiteral("eni") : QStringLiteral("ni"))};
+        break;
+    default:
+        result = {QStringLiteral("a conjugated form"), verb};
+        break;
+    }
+    return result.answer == right ? Mistaken{} : result;
+}
+
+// The box of a wrong answer of a kind: today's text, then a paragraph that
+// says the kind and never holds the right answer.
+void Monkey::checkExplanation(const QString& text)
+{
+    // Only a wrong-answer box (Solution has the same icon).
+    if (m_mistaken.kind.isEmpty() || !text.startsWith(m_program->shared().wrongText))
+        return;
+    const Mistaken typed = std::exchange(m_mistaken, Mistaken{});
+    QWidget* window = nullptr;
+    for (QWidget* open : openWindows()) {
+        if (open->objectName() == QLatin1String("h09d1"))
+            window = open;
+    }
+    auto* box = window ? window->findChild<QTextEdit*>(QStringLiteral("Text1")) : nullptr;
+    // Only the box of that answer: the drill may have moved on meanwhile.
+    if (!box || box->toPlainText().trimmed() != typed.answer)
+        return;
+    const QString wrong = m_program->shared().wrongText + QStringLiteral("\r\n\r\n");
+    if (!text.startsWith(wrong) || text.size() == wrong.size())
+        return fail(QStringLiteral("a wrong answer of a kind (%1, \"%2\") was not explained: %3")
+                        .arg(typed.kind, typed.answer, text));
+    if (text.mid(wrong.size()).contains(m_mistakenRight, Qt::CaseInsensitive))
+        return fail(QStringLiteral("the explanation gives the answer \"%1\" away: %2")
+                        .arg(m_mistakenRight, text));
+    ++m_report.explainedMistakes[typed.kind];
+}
+
 void Monkey::answerRight()
 {
     QList<QWidget*> exerciseWindows;
@@ -777,8 +911,8 @@ void Monkey::answerRight()
     QWidget* window = pick(exerciseWindows);
     auto* box = window->findChild<QTextEdit*>(QStringLiteral("Text1"));
     auto* next = window->findChild<QAbstractButton*>(QStringLiteral("Command2"));
-    const QString answer = rightAnswer(window);
-    if (answer.isEmpty() || !next->isEnabled()) {
+    const QString right = rightAnswer(window);
+    if (right.isEmpty() || !next->isEnabled()) {
         // No run: start one, half of the times in the extended variant.
         const auto all = window->findChildren<QAbstractButton*>();
         for (QAbstractButton* plus : all) {
@@ -795,7 +929,18 @@ void Monkey::answerRight()
             clickButton();
         return;
     }
-    note(QStringLiteral("right answer \"") + answer + QStringLiteral("\" in ") + describe(window));
+    QString answer = right;
+    // Now and then a wrong answer of a kind the drill explains instead.
+    if (window->objectName() == QLatin1String("h09d1") && chance(0.2)) {
+        const Mistaken wrong = mistaken(right);
+        if (!wrong.kind.isEmpty()) {
+            m_mistaken = wrong;
+            m_mistakenRight = right;
+            answer = wrong.answer;
+            note(QStringLiteral("wrong answer (") + wrong.kind + QStringLiteral(") \""));
+        }
+    }
+    note(QStringLiteral("answer \"") + answer + QStringLiteral("\" in ") + describe(window));
     const QPointer<QWidget> guard(window);
     if (blocked(box) || chance(0.3)) {
         // What a screen reader's editable text does.

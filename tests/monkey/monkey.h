@@ -39,7 +39,10 @@ struct MonkeyReport
     int deepestBoxes = 0;    // the most boxes open at once
     int programRuns = 0;     // the program ended (End, last window closed) and started again
     QMap<QString, int> completedRuns; // by exercise and variant
-    QString failure;                  // empty when every invariant held
+    // Wrong answers of a kind the drill explains, typed and explained, by
+    // the kind of mistake made.
+    QMap<QString, int> explainedMistakes;
+    QString failure; // empty when every invariant held
 };
 
 // The program's random source, seeded: the same seed gives the same draws.
@@ -60,7 +63,7 @@ class MonkeyDialogs : public Dialogs
 {
 public:
     explicit MonkeyDialogs(bool real) : m_real(real) {}
-    std::function<void(QMessageBox::Icon)> onMessage;
+    std::function<void(QMessageBox::Icon, const QString&)> onMessage;
 
 protected:
     void openBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -148,6 +151,16 @@ private:
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
 
     QString rightAnswer(QWidget* window) const;
+    // A wrong answer of the item on display as a learner makes it, of one
+    // kind that the drill explains; the kind, or empty where the item has
+    // none of the kind drawn.
+    struct Mistaken
+    {
+        QString kind;
+        QString answer;
+    };
+    Mistaken mistaken(const QString& right);
+    void checkExplanation(const QString& text);
     void noteCompletion();
     void note(const QString& action);
     void watch();
@@ -174,6 +187,9 @@ private:
     int m_actionsWithoutWindow = 0;
     int m_lastDeletion = -100;
     int m_streak = 0; // actions left of a streak of right answers
+    // The wrong answer of a kind typed last, until its box has been seen.
+    Mistaken m_mistaken;
+    QString m_mistakenRight;
     bool m_stopping = false;
     const bool m_trace; // every action printed as it begins
 

@@ -5,8 +5,8 @@
 // repeat a run or make it longer (scripts/monkey); ZIMBO_MONKEY_TRACE prints
 // every action as it begins.
 
-#include "ui/common/form_style.h"
 #include "monkey.h"
+#include "ui/common/form_style.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,14 +34,18 @@ QString summary(const MonkeyReport& report, qint64 milliseconds)
     QStringList runs;
     for (auto it = report.completedRuns.cbegin(); it != report.completedRuns.cend(); ++it)
         runs.append(QStringLiteral("%1: %2").arg(it.key()).arg(it.value()));
+    QStringList mistakes;
+    for (auto it = report.explainedMistakes.cbegin(); it != report.explainedMistakes.cend(); ++it)
+        mistakes.append(QStringLiteral("%1: %2").arg(it.key()).arg(it.value()));
     return QStringLiteral("%1 actions in %2 s, %3 with a box open (at most %4 boxes at once), "
                           "program started %5 times; completed runs: %6")
-        .arg(report.actions)
-        .arg(double(milliseconds) / 1000.0, 0, 'f', 1)
-        .arg(report.actionsUnderBox)
-        .arg(report.deepestBoxes)
-        .arg(report.programRuns)
-        .arg(runs.join(QStringLiteral(", ")));
+               .arg(report.actions)
+               .arg(double(milliseconds) / 1000.0, 0, 'f', 1)
+               .arg(report.actionsUnderBox)
+               .arg(report.deepestBoxes)
+               .arg(report.programRuns)
+               .arg(runs.join(QStringLiteral(", "))) +
+           QStringLiteral("; wrong answers explained: %1").arg(mistakes.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -82,6 +86,19 @@ void TstMonkey::boxesAnswerAtOnce()
 {
     const MonkeyReport report = runMonkey(false, FAST_ACTIONS);
     QVERIFY2(report.failure.isEmpty(), qPrintable(report.failure));
+    // Every kind of mistake the run makes has been typed and explained.
+    const QStringList kinds = {"a capital",
+                               "another person's form",
+                               "an accent mark",
+                               "the linking vowel",
+                               "-ja/-a",
+                               "the final vowel",
+                               "the stem of its own",
+                               "-ik kept",
+                               "the vowel before -ni",
+                               "a conjugated form"};
+    for (const QString& kind : kinds)
+        QVERIFY2(report.explainedMistakes.value(kind) > 0, qPrintable(kind));
 }
 
 void TstMonkey::realBoxes()

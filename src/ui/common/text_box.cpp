@@ -24,6 +24,11 @@ TextBox::TextBox(QWidget* parent, const char* name, const QRect& place, const QF
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(2);
     setColours(this, Qt::black, Qt::white);
+    // Long enough for a screen reader to have read the box that gained the
+    // focus, short enough to be there when the learner looks.
+    m_selectionTimer.setSingleShot(true);
+    m_selectionTimer.setInterval(400);
+    connect(&m_selectionTimer, &QTimer::timeout, this, &TextBox::selectPending);
 }
 
 void TextBox::setText(const QString& text)
@@ -93,6 +98,8 @@ void TextBox::followEnd()
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    // The learner acts before the letters are selected: they are not.
+    m_pendingSelection.reset();
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && !(event->modifiers() & Qt::ControlModifier)) {
         // As in a form of the classic toolkits, Enter presses the window's
@@ -153,26 +160,60 @@ void TextBox::focusInEvent(QFocusEvent* event)
     QMetaObject::invokeMethod(this, &TextBox::tellCaret, Qt::QueuedConnection);
 }
 
-void TextBox::tellCaret()
+void TextBox::focusOutEvent(QFocusEvent* event)
 {
-    const QTextCursor cursor = textCursor();
-    QAccessibleTextCursorEvent caret(this, cursor.position());
-    QAccessible::updateAccessibility(&caret);
-    if (cursor.hasSelection()) {
-        QAccessibleTextSelectionEvent selection(this, cursor.selectionStart(),
-                                                cursor.selectionEnd());
-        QAccessible::updateAccessibility(&selection);
+    QTextEdit::focusOutEvent(event);
+    // The focus gone to another control: coming back, the caret goes to the
+    // end again. Only the window's own activation keeps it (a box over it).
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        m_keepCaretOnFocus = false;
+        m_pendingSelection.reset();
     }
 }
 
-void TextBox::selectLetters(int start, int length)
+void TextBox::tellCaret()
+{
+    QAccessibleTextCursorEvent caret(this, textCursor().position());
+    QAccessible::updateAccessibility(&caret);
+    // A selection waiting for the focus is made a moment after it: a screen
+    // reader reads a box that gains the focus with a selection as if all of
+    // it were selected, and announces the letters only when the selection
+    // changes in the focused box.
+    if (m_pendingSelection)
+        m_selectionTimer.start();
+}
+
+void TextBox::selectPending()
+{
+    if (!m_pendingSelection || !hasFocus())
+        return;
+    const auto [start, length] = *m_pendingSelection;
+    m_pendingSelection.reset();
+    select(start, length);
+}
+
+void TextBox::select(int start, int length)
 {
     QTextCursor cursor = textCursor();
     const int end = int(toPlainText().size());
     cursor.setPosition(std::clamp(start, 0, end));
     cursor.setPosition(std::clamp(start + length, 0, end), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
-    returnFocus();
+}
+
+void TextBox::selectLetters(int start, int length)
+{
+    // The window gives the focus back when it is active again after the box,
+    // which may come after this: the selection stays then.
+    m_keepCaretOnFocus = true;
+    if (hasFocus() && isActiveWindow()) {
+        select(start, length);
+        return;
+    }
+    // Until the focus is in, the caret stays where it was; then the letters
+    // are selected, so that a screen reader announces them.
+    m_pendingSelection = std::pair(start, length);
+    setFocus(Qt::OtherFocusReason);
 }
 
 void TextBox::returnFocus()

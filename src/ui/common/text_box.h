@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QTextEdit>
+#include <QTimer>
+#include <optional>
+#include <utility>
 
 // A text box of the classic kind: plain text, any number of lines, with the
 // caret and scrolling behaviour each box of the program asks for.
@@ -41,14 +44,20 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void placeCaretAtEnd();
     void followEnd();
     void tellCaret();
+    void select(int start, int length);
+    void selectPending();
 
     bool m_remapKeys = false;
     bool m_caretToEndOnFocus = false;
     bool m_keepCaretOnFocus = false;
     bool m_followEnd = false;
+    // The letters to select once the focus has come back: start and length.
+    std::optional<std::pair<int, int>> m_pendingSelection;
+    QTimer m_selectionTimer;
 };

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -149,7 +150,13 @@ public:
     {
         TextBox* box = answerBox();
         const QString word = box->text().mid(1);
-        if (!word.isEmpty() && answer.startsWith(word)) {
+        if (answer != answer.normalized(QString::NormalizationForm_C)) {
+            // An accent typed apart from its letter, as an input method
+            // may send it: no key of the keyboard types it.
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            for (const QChar c : answer)
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        } else if (!word.isEmpty() && answer.startsWith(word)) {
             QTest::keyClicks(box, englishKeys(answer.mid(word.size())));
         } else {
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -207,6 +214,9 @@ private slots:
     void helpSolutionAndChar();
     void solutionOnlyOfItemOnDisplay();
     void realMessageBoxes();
+    void answerNeverTried_data();
+    void answerNeverTried();
+    void completionCountsMistakes();
 
     void speech_data();
     void speech();
@@ -541,6 +551,12 @@ void TstDrillWindow::wrongThenRight_data()
         << 3 << 0 << "ablakja"
         << "ablaka"
         << "ablak takes -a in the 3rd person (his, her), without j." << 6 << 1;
+    // The letters count as the check compares them: an accent typed apart
+    // from its letter is one letter with it, and the box gets it so.
+    QTest::addRow("noun, the linking vowel, an accent typed apart")
+        << 1 << 21 << "a\u0301gyom"
+        << "\u00e1gyam"
+        << "\u00e1gy is one of the words that take a, not o, between the stem and -m." << 3 << 1;
     QTest::addRow("noun, an accent mark missing")
         << 1 << 4 << "butorom"
         << "bútorom"
@@ -582,7 +598,7 @@ void TstDrillWindow::wrongThenRight()
     // The item stays, with what the learner typed, ready to be mended, the
     // letters the explanation concerns selected.
     QCOMPARE(d.word(), word);
-    QCOMPARE(typedAnswer(d.answerBox()->text()), wrongAnswer);
+    QCOMPARE(typedAnswer(d.answerBox()->text()), typedAnswer(wrongAnswer));
     QCOMPARE(QApplication::focusWidget(), d.answerBox());
     const QTextCursor cursor = d.answerBox()->textCursor();
     QCOMPARE(cursor.selectionStart(), selectionStart);
@@ -1059,13 +1075,111 @@ void TstDrillWindow::realMessageBoxes()
     QVERIFY(backFromBox());
     QCOMPARE(QApplication::focusWidget(), d.answerBox());
     QVERIFY(caretAtEnd(d.answerBox()));
-    QTest::keyClick(d.answerBox(), Qt::Key_Backspace);
-    QTest::keyClicks(d.answerBox(), QStringLiteral("i"));
+    // A mistake of a kind: the box tells it, and once it is closed the
+    // letter it concerns is selected, so that typing replaces it.
+    QTest::keyClick(d.answerBox(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(d.answerBox(), QStringLiteral("Tanulni"));
+    d.enter();
+    QVERIFY(closer.waitForClosed(3));
+    QCOMPARE(closer.texts.last(),
+             WrongMessage + QStringLiteral("\r\n\r\nThe word has no capital letter here: write "
+                                           "T as a small letter."));
+    QVERIFY(backFromBox());
+    QCOMPARE(QApplication::focusWidget(), d.answerBox());
+    QTRY_COMPARE(d.answerBox()->textCursor().selectedText(), QStringLiteral("T"));
+    QTest::keyClicks(d.answerBox(), QStringLiteral("t"));
     d.enter();
     QCOMPARE(d.record(), QStringLiteral("tanulni*; "));
-    QCOMPARE(closer.texts.size(), 2);
+    QCOMPARE(closer.texts.size(), 3);
     QVERIFY(!QApplication::activeModalWidget());
     delete d.window;
+}
+
+// Enter on the item just as the program put it in the box is no attempt: no
+// beep, no miss; a second Enter of a double press says nothing, a later one
+// what to type.
+void TstDrillWindow::answerNeverTried_data()
+{
+    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<QString>("hint");
+    QTest::addRow("noun") << 1 << "Type the ending after the word, then press Enter.";
+    QTest::addRow("verb") << 5 << "Change the verb into its infinitive, then press Enter.";
+}
+
+void TstDrillWindow::answerNeverTried()
+{
+    QFETCH(int, exerciseNo);
+    QFETCH(QString, hint);
+    const int interval = QApplication::doubleClickInterval();
+    const auto restore =
+        qScopeGuard([interval] { QApplication::setDoubleClickInterval(interval); });
+
+    Drill d(exerciseNo);
+    d.open();
+    d.click("Command1");
+    // A double press: the first Enter answers the item, the second comes
+    // on the next one at once.
+    QApplication::setDoubleClickInterval(60000);
+    const QString first = d.word();
+    d.answer(d.expectedAnswer());
+    const QString second = d.word();
+    QVERIFY(second != first || d.state.done == 1);
+    d.enter();
+    QCOMPARE(d.rec.bell.count, 0);
+    QCOMPARE(d.rec.dialogs.messages.size(), 0);
+    QCOMPARE(d.state.missed, 0);
+    QCOMPARE(d.answerBox()->text(), QStringLiteral(" ") + second);
+
+    // Enter a while after the item came: a short hint, still no miss.
+    QApplication::setDoubleClickInterval(0);
+    d.enter();
+    QCOMPARE(d.rec.bell.count, 0);
+    QCOMPARE(d.rec.dialogs.messages.size(), 1);
+    QCOMPARE(d.rec.dialogs.messages.last().icon, QMessageBox::Information);
+    QCOMPARE(d.rec.dialogs.messages.last().text, hint);
+    QCOMPARE(d.state.missed, 0);
+    QCOMPARE(QApplication::focusWidget(), d.answerBox());
+    QVERIFY(caretAtEnd(d.answerBox()));
+
+    // Answered now, the item counts at its first try.
+    d.answer(d.expectedAnswer());
+    QCOMPARE(d.state.done, 2);
+    QVERIFY(!d.record().contains(u'*'));
+}
+
+// The completion message counts the items right at their first try and the
+// kinds of the run's mistakes, the most frequent first.
+void TstDrillWindow::completionCountsMistakes()
+{
+    Drill d(1);
+    d.open();
+    d.click("Command1");
+    // The mistakes go to the first showing of the first two items.
+    QStringList words;
+    for (int shown = 0; d.rec.dialogs.messages.size() < 5; ++shown) {
+        QVERIFY2(shown < 70, "the run did not end");
+        const QString right = d.expectedAnswer();
+        QVERIFY(!right.isEmpty());
+        const bool firstShowing = !words.contains(d.word());
+        if (firstShowing)
+            words.append(d.word());
+        if (firstShowing && words.size() == 1) {
+            // A capital, twice on the same item.
+            QString capital = right;
+            capital[0] = capital[0].toUpper();
+            d.answer(capital);
+            d.answer(capital);
+        } else if (firstShowing && words.size() == 2) {
+            // The 2nd person's form, and a typo that fits no kind.
+            d.answer(right.chopped(1) + u'd');
+            d.answer(right + u'x');
+        }
+        d.answer(right);
+    }
+    QCOMPARE(d.rec.dialogs.messages.size(), 5);
+    QCOMPARE(d.rec.dialogs.messages.last().text,
+             CompletedText + QStringLiteral("\r\n\r\nRight at the first try: 57 of 59. Your "
+                                            "mistakes: capitals: 2, another person's form: 1."));
 }
 
 // ---------------------------------------------------------------- bad input
