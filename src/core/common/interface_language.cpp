@@ -36,11 +36,10 @@ QString interfaceLanguage(const QStringList& uiLanguages)
     return QString();
 }
 
-QString installTranslations(QCoreApplication& application)
+void installTranslations(QCoreApplication& application, const QString& language)
 {
-    const QString language = interfaceLanguage(QLocale::system().uiLanguages());
     if (language.isEmpty())
-        return language;
+        return;
     // Qt's own texts first: the program's, installed last, are asked first.
     auto* qt = new QTranslator(&application);
     if (qt->load(QStringLiteral("qtbase_") + language,
@@ -49,5 +48,11 @@ QString installTranslations(QCoreApplication& application)
     auto* own = new QTranslator(&application);
     if (own->load(ownTranslation(language)))
         QCoreApplication::installTranslator(own);
+}
+
+QString installTranslations(QCoreApplication& application)
+{
+    const QString language = interfaceLanguage(QLocale::system().uiLanguages());
+    installTranslations(application, language);
     return language;
 }

@@ -16,8 +16,12 @@ class QCoreApplication;
 // none fits.
 QString interfaceLanguage(const QStringList& uiLanguages);
 
-// Installs the translations of the system's interface language into the
+// Installs the translations of the language ("de", "hu") into the
 // application: the program's own (compiled in) and Qt's own texts
 // (qtbase_XX.qm from Qt's translations folder: the message boxes' OK, the
-// context menu of a text box). Returns the language, empty for English.
+// context menu of a text box). Nothing for English (empty).
+void installTranslations(QCoreApplication& application, const QString& language);
+
+// The same for the system's interface language; returns it, empty for
+// English.
 QString installTranslations(QCoreApplication& application);
