@@ -190,6 +190,7 @@ void DrillWindow::resetExercise()
     m_recordBox->clear();
     m_personFrame->hide();
     m_run.reset();
+    runMovedOn();
 }
 
 void DrillWindow::start()
@@ -198,6 +199,7 @@ void DrillWindow::start()
     const ExerciseInfo* info = exercise(exerciseNo);
     if (!info || !m_run.start(exerciseNo))
         return; // not a drill of this window
+    runMovedOn();
 
     m_nextButton->setEnabled(true);
     m_recordBox->clear();
@@ -243,25 +245,26 @@ void DrillWindow::next()
     if (!m_run.isActive())
         return;
     const DrillRun::Check result = m_run.check(m_answerBox->text());
+    // After the last item the focus stays on Restart.
+    const auto focusAnswer = [this] {
+        if (m_run.isActive())
+            m_answerBox->setFocus();
+    };
     switch (result.outcome) {
     case DrillRun::Check::NotChecked:
         break;
     case DrillRun::Check::Wrong:
-        if (!showWrongAnswer())
-            return;
-        break;
+        showWrongAnswer(focusAnswer);
+        return;
     case DrillRun::Check::RightFirstTry:
     case DrillRun::Check::RightAfterMiss:
-        if (!acceptRightAnswer(result))
-            return;
+        acceptRightAnswer(result);
         break;
     }
-    // After the last item the focus stays on Restart.
-    if (m_run.isActive())
-        m_answerBox->setFocus();
+    focusAnswer();
 }
 
-bool DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
+void DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
 {
     speak(result.accepted);
     m_recordBox->appendAtEnd(result.recordText);
@@ -270,23 +273,23 @@ bool DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
     describeItem();
     m_answerBox->setFocus();
     if (result.completed)
-        return showCompletion();
-    showNextItem();
-    return true;
+        showCompletion();
+    else
+        showNextItem();
 }
 
-bool DrillWindow::showCompletion()
+void DrillWindow::showCompletion()
 {
     //: "Restart" is the caption the Start button has now, without its access key.
-    if (!message(QMessageBox::Critical,
-                 ExerciseWindow::tr("The exercise has been accomplished. If you want to restart "
-                                    "it, click the \"Restart\" button.")))
-        return false;
-    m_nextButton->setEnabled(false);
-    m_startButton->setEnabled(true);
-    m_startButton->setText(ExerciseWindow::tr("Re&start"));
-    m_startButton->setFocus();
-    return true;
+    message(QMessageBox::Critical,
+            ExerciseWindow::tr("The exercise has been accomplished. If you want to restart it, "
+                               "click the \"Restart\" button."),
+            [this] {
+                m_nextButton->setEnabled(false);
+                m_startButton->setEnabled(true);
+                m_startButton->setText(ExerciseWindow::tr("Re&start"));
+                m_startButton->setFocus();
+            });
 }
 
 void DrillWindow::plus()
@@ -308,11 +311,6 @@ QString DrillWindow::solution() const
 bool DrillWindow::runInProgress() const
 {
     return m_run.isActive();
-}
-
-const int& DrillWindow::runSteps() const
-{
-    return m_state.run;
 }
 
 QMessageBox::Icon DrillWindow::solutionIcon() const

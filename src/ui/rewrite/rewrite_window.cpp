@@ -191,6 +191,7 @@ void RewriteWindow::start()
 
     m_rewrittenBox->clear();
     m_run.start();
+    runMovedOn();
     showSentence();
     if (m_state.plusMode == 0) {
         m_plusHint->show();
@@ -216,14 +217,20 @@ void RewriteWindow::next()
     if (tidied.capitalised) {
         m_services.bell.beep();
         //: The warning when the tidy-up gave the answer a capital letter.
-        if (!message(QMessageBox::Warning, tr("Attention to capital letters!")))
-            return;
+        message(QMessageBox::Warning, tr("Attention to capital letters!"),
+                [this] { checkAnswer(); });
+        return;
     }
+    checkAnswer();
+}
+
+void RewriteWindow::checkAnswer()
+{
     const RewriteRun::Check result = m_run.check(m_answerBox->text());
     if (result.right)
         acceptRightAnswer(result);
     else
-        static_cast<void>(showWrongAnswer()); // nothing follows the box
+        showWrongAnswer();
 }
 
 void RewriteWindow::showAnswer(const RewriteRun::Tidied& answer)
@@ -239,6 +246,9 @@ void RewriteWindow::showAnswer(const RewriteRun::Tidied& answer)
 
 void RewriteWindow::acceptRightAnswer(const RewriteRun::Check& result)
 {
+    // A box still open from this sentence (Next pressed again under it) does
+    // not go on with the next one.
+    runMovedOn();
     // The sentence as it reads, without the line break and the blank before
     // a sentence that has no lead-in.
     speak(result.line.simplified());
@@ -255,19 +265,20 @@ void RewriteWindow::acceptRightAnswer(const RewriteRun::Check& result)
     m_answerBox->clear();
     m_nextButton->setDefault(false);
     m_nextButton->setEnabled(false);
-    if (!message(QMessageBox::Critical,
-                 ExerciseWindow::tr("The exercise has been accomplished. If you want to restart "
-                                    "it, click the \"Restart\" button.")))
-        return;
-    m_startButton->setEnabled(true);
-    m_plusButton->show();
-    m_startButton->setText(ExerciseWindow::tr("Re&start"));
-    m_leadInBox->clear();
-    m_answerBox->clear();
-    m_closingBox->clear();
-    m_phrase->clear();
-    describeAnswer();
-    m_startButton->setFocus();
+    message(QMessageBox::Critical,
+            ExerciseWindow::tr("The exercise has been accomplished. If you want to restart it, "
+                               "click the \"Restart\" button."),
+            [this] {
+                m_startButton->setEnabled(true);
+                m_plusButton->show();
+                m_startButton->setText(ExerciseWindow::tr("Re&start"));
+                m_leadInBox->clear();
+                m_answerBox->clear();
+                m_closingBox->clear();
+                m_phrase->clear();
+                describeAnswer();
+                m_startButton->setFocus();
+            });
 }
 
 void RewriteWindow::plus()
@@ -297,11 +308,6 @@ bool RewriteWindow::runInProgress() const
 {
     // Start is disabled from Start to the end of the run.
     return !m_startButton->isEnabled();
-}
-
-const int& RewriteWindow::runSteps() const
-{
-    return m_state.run;
 }
 
 QMessageBox::Icon RewriteWindow::solutionIcon() const

@@ -207,11 +207,11 @@ void AboutWindow::moreInformation()
     m_startUpTimer->stop();
     // A window closed under its box (by a tool, or with the program) stays
     // closed, and its timer with it.
-    if (!m_services.dialogs.message(this, QMessageBox::Information, tr("About Zimbo!"),
-                                    informationMessage()))
-        return;
-    if (starting)
-        m_startUpTimer->start(remaining);
+    m_services.dialogs.message(this, QMessageBox::Information, tr("About Zimbo!"),
+                               informationMessage(), [this, starting, remaining] {
+                                   if (starting)
+                                       m_startUpTimer->start(remaining);
+                               });
 }
 
 QString AboutWindow::informationMessage()
