@@ -8,11 +8,10 @@
 
 #include "core/common/accent.h"
 #include "core/common/shared_state.h"
-#include "core/drill/drill_state.h"
-#include "core/drill/word_tables.h"
 #include "core/rewrite/rewrite_state.h"
 #include "core/rewrite/story_tables.h"
 #include "program_run.h"
+#include "support/word_fixture.h"
 #include "ui/shell/product.h"
 
 #include <QAbstractButton>
@@ -92,16 +91,14 @@ class Vocabulary
 public:
     Vocabulary()
     {
-        DrillState drill;
-        fillNounList(drill);
-        fillVerbList(drill);
-        fillInfinitiveList(drill);
-        for (const QString& word : drill.nouns)
-            add(word);
-        for (const QString& word : drill.verbs)
-            add(word);
-        for (const QString& word : drill.infinitives)
-            add(word);
+        // The nouns with every form, the verbs with their infinitives.
+        for (const NounRow& row : nounTable()) {
+            add(row.noun);
+            for (int person = 0; person < 3; ++person)
+                add(row.forms[person] + u' ' + row.alsoAccepted[person]);
+        }
+        for (const VerbRow& row : verbTable())
+            add(row.verb + u' ' + row.infinitive);
         RewriteState story;
         fillLeadIns(story);
         fillClosings(story);
