@@ -1027,6 +1027,7 @@ void TstRewriteWindow::realMessageBoxes()
 
     QTest::keyClicks(text1, QStringLiteral("pontosan"));
     QTest::keyClick(text1, Qt::Key_Return);
+    QVERIFY(closer.waitForClosed(1));
     QCOMPARE(closer.texts, QStringList{Wrong});
     QCOMPARE(closer.titles, QStringList{Title});
     QCOMPARE(closer.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
