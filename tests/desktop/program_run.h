@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/shared_state.h"
+#include "core/drill/drill_state.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
 #include "support/window_ids.h"
@@ -19,13 +21,7 @@
 class ProgramRun
 {
 public:
-    ProgramRun()
-    {
-        // 155 is the longest table; a pass of the steps hits every index of
-        // any pool up to that size, so each draw loop ends on a free entry.
-        auto step = std::make_shared<int>(0);
-        rec.random.source = [step] { return (double((*step)++ % 155) + 0.5) / 155.0; };
-    }
+    ProgramRun() { rec.random.stepThrough(DrillState::NounCount); }
     // The window of that objectName, if it is open.
     QWidget* window(const char* name)
     {
@@ -56,13 +52,19 @@ public:
     {
         rec.dialogs.messages.clear();
         click(window, QLatin1String(window) == QLatin1String("h09d1") ? "Command4" : "Command8");
-        const QString intro = QStringLiteral("The correct solution is: ");
+        const QString intro = solutionIntro();
         if (rec.dialogs.messages.isEmpty() || !rec.dialogs.messages.last().text.startsWith(intro))
             return QString();
         // The form taken apart follows as a paragraph of its own.
         return rec.dialogs.messages.last()
             .text.mid(intro.size())
             .section(QStringLiteral("\r\n"), 0, 0);
+    }
+
+    // The caption of Start once a run is complete, in the interface's language.
+    static QString restartCaption()
+    {
+        return QCoreApplication::translate("ExerciseWindow", "Re&start");
     }
 
     RecordingServices rec;
