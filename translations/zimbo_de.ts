@@ -95,6 +95,32 @@
         <extracomment>What the answer box asks for in exercises 1a to 1a-c; %1 is the Hungarian noun, %2 the person, as in &quot;1st person singular (my)&quot;.</extracomment>
         <translation>Schreiben Sie die Possessivform von %1, %2</translation>
     </message>
+    <message>
+        <source>Change the verb into its infinitive, then press Enter.</source>
+        <translation>Verwandeln Sie das Verb in seinen Infinitiv und drücken Sie dann die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Type the ending after the word, then press Enter.</source>
+        <translation>Schreiben Sie die Endung hinter das Wort und drücken Sie dann die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Right at the first try: %1 of %2.</source>
+        <translation>Beim ersten Versuch richtig: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One kind of mistake of the run and how often it was made, such as &quot;the linking vowel: 3&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Your mistakes: %1.</source>
+        <extracomment>%1 is the list of the kinds of mistake with their counts.</extracomment>
+        <translation>Ihre Fehler: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>ExerciseWindow</name>
@@ -266,6 +292,81 @@
     </message>
 </context>
 <context>
+    <name>MistakeKind</name>
+    <message>
+        <source>another person&apos;s form</source>
+        <translation>die Form einer anderen Person</translation>
+    </message>
+    <message>
+        <source>the linking vowel</source>
+        <translation>der Bindevokal</translation>
+    </message>
+    <message>
+        <source>the lengthened final vowel</source>
+        <translation>der gelängte Endvokal</translation>
+    </message>
+    <message>
+        <source>the stem of its own</source>
+        <translation>der eigene Stamm</translation>
+    </message>
+    <message>
+        <source>-ja/-je or -a/-e</source>
+        <translation>-ja/-je oder -a/-e</translation>
+    </message>
+    <message>
+        <source>long vowels</source>
+        <translation>lange Vokale</translation>
+    </message>
+    <message>
+        <source>capitals</source>
+        <translation>Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>-ik kept</source>
+        <translation>-ik beibehalten</translation>
+    </message>
+    <message>
+        <source>the vowel before -ni</source>
+        <translation>der Vokal vor -ni</translation>
+    </message>
+    <message>
+        <source>irregular infinitives</source>
+        <translation>unregelmäßige Infinitive</translation>
+    </message>
+    <message>
+        <source>a conjugated form</source>
+        <translation>eine konjugierte Form</translation>
+    </message>
+    <message>
+        <source>akar missing</source>
+        <translation>akar fehlt</translation>
+    </message>
+    <message>
+        <source>the person of akar</source>
+        <translation>die Person von akar</translation>
+    </message>
+    <message>
+        <source>the verb not in the infinitive</source>
+        <translation>das Verb nicht im Infinitiv</translation>
+    </message>
+    <message>
+        <source>the order of the words</source>
+        <translation>die Wortstellung</translation>
+    </message>
+    <message>
+        <source>a word missing</source>
+        <translation>ein fehlendes Wort</translation>
+    </message>
+    <message>
+        <source>a word too many</source>
+        <translation>ein Wort zu viel</translation>
+    </message>
+    <message>
+        <source>punctuation</source>
+        <translation>Satzzeichen</translation>
+    </message>
+</context>
+<context>
     <name>RewriteWindow</name>
     <message>
         <source>4. Rewrite the text. Use the modal verb &quot;akar&quot;.</source>
@@ -315,6 +416,185 @@
         <source>Attention to capital letters!</source>
         <extracomment>The warning when the tidy-up gave the answer a capital letter.</extracomment>
         <translation>Achten Sie auf die Großschreibung!</translation>
+    </message>
+</context>
+<context>
+    <name>WrongAnswerBox</name>
+    <message>
+        <source>After %1 the ending is just -ni, with no vowel before it.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;főz&quot;.</extracomment>
+        <translation>Nach %1 lautet die Endung nur -ni, ohne Vokal davor.</translation>
+    </message>
+    <message>
+        <source>The stem %1 ends in -ít, so a vowel comes before -ni: %2.</source>
+        <extracomment>%1 is the stem of a Hungarian verb, such as &quot;tanít&quot;; %2 the ending, such as &quot;-ani&quot;.</extracomment>
+        <translation>Der Stamm %1 endet auf -ít, darum steht vor -ni ein Vokal: %2.</translation>
+    </message>
+    <message>
+        <source>The stem %1 ends in two consonants, so a vowel comes before -ni: %2.</source>
+        <extracomment>%1 is the stem of a Hungarian verb, such as &quot;küld&quot;; %2 the ending, such as &quot;-eni&quot;.</extracomment>
+        <translation>Der Stamm %1 endet auf zwei Konsonanten, darum steht vor -ni ein Vokal: %2.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, with a vowel before -ni.</source>
+        <extracomment>%1 is a Hungarian verb; %2 its ending, such as &quot;-eni&quot;.</extracomment>
+        <translation>%1 hat die Endung %2, mit einem Vokal vor -ni.</translation>
+    </message>
+    <message>
+        <source>%1 has back vowels (a, o, u), so the vowel before -ni is a.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;tanít&quot;.</extracomment>
+        <translation>%1 hat dunkle Vokale (a, o, u), darum ist der Vokal vor -ni ein a.</translation>
+    </message>
+    <message>
+        <source>%1 has only front vowels, so the vowel before -ni is e.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;segít&quot;.</extracomment>
+        <translation>%1 hat nur helle Vokale, darum ist der Vokal vor -ni ein e.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2.</source>
+        <extracomment>%1 is a Hungarian verb; %2 its ending, such as &quot;-eni&quot;.</extracomment>
+        <translation>%1 hat die Endung %2.</translation>
+    </message>
+    <message>
+        <source>%1 is irregular: its infinitive is not made by the rule, and the %2 of its stem changes.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;eszik&quot;; %2 the letters of its stem that change, such as &quot;sz&quot;.</extracomment>
+        <translation>%1 ist unregelmäßig: Sein Infinitiv folgt nicht der Regel, und das %2 seines Stamms ändert sich.</translation>
+    </message>
+    <message>
+        <source>%1 is irregular: before -ni its stem gets back the vowel it lost.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;dohányzik&quot;.</extracomment>
+        <translation>%1 ist unregelmäßig: Vor -ni bekommt sein Stamm den Vokal zurück, den er verloren hat.</translation>
+    </message>
+    <message>
+        <source>%1 is irregular: its infinitive is not made by the rule.</source>
+        <extracomment>%1 is a Hungarian verb.</extracomment>
+        <translation>%1 ist unregelmäßig: Sein Infinitiv folgt nicht der Regel.</translation>
+    </message>
+    <message>
+        <source>%1 is an -ik verb: leave out the -ik before -ni.</source>
+        <extracomment>%1 is a Hungarian verb ending in -ik, such as &quot;dolgozik&quot;.</extracomment>
+        <translation>%1 ist ein -ik-Verb: Lassen Sie das -ik vor -ni weg.</translation>
+    </message>
+    <message>
+        <source>That is a form of the verb with a person in it (I, you, he, she). The infinitive is asked: it has no person and ends in -ni.</source>
+        <translation>Das ist eine Form des Verbs mit einer Person (ich, du, er, sie). Gefragt ist der Infinitiv: Er hat keine Person und endet auf -ni.</translation>
+    </message>
+    <message>
+        <source>%1 → irregular: %2</source>
+        <extracomment>The infinitive of a verb that the rule does not make: %1 is the verb, such as &quot;eszik&quot;, %2 its infinitive, such as &quot;enni&quot;.</extracomment>
+        <translation>%1 → unregelmäßig: %2</translation>
+    </message>
+    <message>
+        <source>1st person (my)</source>
+        <extracomment>The person of a possessive form, in the sentences that explain a mistake (&quot;That is the 2nd person (your).&quot;).</extracomment>
+        <translation>1. Person (mein)</translation>
+    </message>
+    <message>
+        <source>2nd person (your)</source>
+        <translation>2. Person (dein)</translation>
+    </message>
+    <message>
+        <source>3rd person (his, her)</source>
+        <translation>3. Person (sein, ihr)</translation>
+    </message>
+    <message>
+        <source>%1 ends in a vowel, so %2 follows it directly, with no vowel between.</source>
+        <extracomment>%1 is a Hungarian noun ending in a vowel, such as &quot;autó&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>%1 endet auf einen Vokal, darum folgt %2 direkt, ohne Vokal dazwischen.</translation>
+    </message>
+    <message>
+        <source>%1 is one of the words that take a, not o, between the stem and %2.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ház&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>%1 gehört zu den Wörtern, die zwischen Stamm und %2 ein a nehmen, kein o.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 between the stem and %3.</source>
+        <extracomment>%1 is a Hungarian noun; %2 a vowel, such as &quot;e&quot;; %3 the ending.</extracomment>
+        <translation>%1 nimmt zwischen Stamm und %3 ein %2.</translation>
+    </message>
+    <message>
+        <source>%1 has back vowels (a, o, u), so the vowel between the stem and %2 is o.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ablak&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>%1 hat dunkle Vokale (a, o, u), darum ist der Vokal zwischen Stamm und %2 ein o.</translation>
+    </message>
+    <message>
+        <source>The last vowel of %1 is ö or ő, so the vowel between the stem and %2 is ö.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;tükör&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>Der letzte Vokal von %1 ist ö oder ő, darum ist der Vokal zwischen Stamm und %2 ein ö.</translation>
+    </message>
+    <message>
+        <source>%1 has only front vowels, so the vowel between the stem and %2 is e.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;kert&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>%1 hat nur helle Vokale, darum ist der Vokal zwischen Stamm und %2 ein e.</translation>
+    </message>
+    <message>
+        <source>In the 3rd person (his, her) %1 keeps the stem of its dictionary form; only the 1st and 2nd person change it.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;híd&quot;.</extracomment>
+        <translation>In der 3. Person (sein, ihr) behält %1 den Stamm der Wörterbuchform; nur die 1. und 2. Person ändern ihn.</translation>
+    </message>
+    <message>
+        <source>%1 has that stem only in the 3rd person (his, her).</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ajtó&quot;.</extracomment>
+        <translation>Diesen Stamm hat %1 nur in der 3. Person (sein, ihr).</translation>
+    </message>
+    <message>
+        <source>%1 has a stem of its own before an ending: the %2 of its last syllable drops out.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;gyomor&quot;; %2 the vowel that drops out, such as &quot;o&quot;.</extracomment>
+        <translation>%1 hat vor einer Endung einen eigenen Stamm: Das %2 der letzten Silbe fällt weg.</translation>
+    </message>
+    <message>
+        <source>%1 has a stem of its own before an ending: its long %2 becomes short %3.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;kanál&quot;; %2 its long vowel, such as &quot;á&quot;; %3 the short vowel, such as &quot;a&quot;.</extracomment>
+        <translation>%1 hat vor einer Endung einen eigenen Stamm: Sein langes %2 wird zum kurzen %3.</translation>
+    </message>
+    <message>
+        <source>%1 has a stem of its own in the %2.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ajtó&quot;; %2 a person, such as &quot;3rd person (his, her)&quot;.</extracomment>
+        <translation>%1 hat in der %2 einen eigenen Stamm.</translation>
+    </message>
+    <message>
+        <source>After a vowel the ending of the 3rd person (his, her) is always -ja or -je.</source>
+        <translation>Nach einem Vokal lautet die Endung der 3. Person (sein, ihr) immer -ja oder -je.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 in the 3rd person (his, her), with j.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;bank&quot;; %2 its ending, such as &quot;-ja&quot;.</extracomment>
+        <translation>%1 hat in der 3. Person (sein, ihr) die Endung %2, mit j.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 in the 3rd person (his, her), without j.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ablak&quot;; %2 its ending, such as &quot;-a&quot;.</extracomment>
+        <translation>%1 hat in der 3. Person (sein, ihr) die Endung %2, ohne j.</translation>
+    </message>
+    <message>
+        <source>That is the %1. The %2 is asked.</source>
+        <extracomment>%1 is the person of the form typed, %2 the person asked, such as &quot;2nd person (your)&quot; and &quot;1st person (my)&quot;.</extracomment>
+        <translation>Das ist die %1. Gefragt ist die %2.</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2, which becomes long before an ending: %3.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;alma&quot;; %2 its final vowel, such as &quot;a&quot;; %3 the long vowel, such as &quot;á&quot;.</extracomment>
+        <translation>%1 endet auf %2, das vor einer Endung lang wird: %3.</translation>
+    </message>
+    <message>
+        <source>Here the word has %1, not %2: in Hungarian they are different letters.</source>
+        <extracomment>%1 is the right Hungarian letter, %2 the one the learner typed, such as &quot;ú&quot; and &quot;u&quot;.</extracomment>
+        <translation>Hier hat das Wort %1, nicht %2: Im Ungarischen sind das verschiedene Buchstaben.</translation>
+    </message>
+    <message>
+        <source>Here the word has %1, not %2, and %3, not %4: in Hungarian they are different letters.</source>
+        <extracomment>%1 and %3 are the right Hungarian letters, %2 and %4 the ones the learner typed, such as &quot;ü&quot;, &quot;u&quot;, &quot;ö&quot;, &quot;o&quot;.</extracomment>
+        <translation>Hier hat das Wort %1, nicht %2, und %3, nicht %4: Im Ungarischen sind das verschiedene Buchstaben.</translation>
+    </message>
+    <message>
+        <source>The word has no capital letter here: write %1 as a small letter.</source>
+        <extracomment>%1 is the capital letter the learner typed, such as &quot;A&quot;.</extracomment>
+        <translation>Das Wort hat hier keinen Großbuchstaben: Schreiben Sie %1 klein.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a capital letter here.</source>
+        <extracomment>%1 is the small letter the learner typed, such as &quot;t&quot;.</extracomment>
+        <translation>Schreiben Sie %1 hier groß.</translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,32 @@
         <extracomment>What the answer box asks for in exercises 1a to 1a-c; %1 is the Hungarian noun, %2 the person, as in &quot;1st person singular (my)&quot;.</extracomment>
         <translation>Írja be a birtokos személyjeles alakot: %1, %2</translation>
     </message>
+    <message>
+        <source>Change the verb into its infinitive, then press Enter.</source>
+        <translation>Írja át az igét főnévi igenévvé, majd nyomja meg az Enter billentyűt!</translation>
+    </message>
+    <message>
+        <source>Type the ending after the word, then press Enter.</source>
+        <translation>Írja a szó után a végződést, majd nyomja meg az Enter billentyűt!</translation>
+    </message>
+    <message>
+        <source>Right at the first try: %1 of %2.</source>
+        <translation>Elsőre helyes: %1 (összesen %2).</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One kind of mistake of the run and how often it was made, such as &quot;the linking vowel: 3&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Your mistakes: %1.</source>
+        <extracomment>%1 is the list of the kinds of mistake with their counts.</extracomment>
+        <translation>Az Ön hibái: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>ExerciseWindow</name>
@@ -266,6 +292,81 @@
     </message>
 </context>
 <context>
+    <name>MistakeKind</name>
+    <message>
+        <source>another person&apos;s form</source>
+        <translation>másik személy alakja</translation>
+    </message>
+    <message>
+        <source>the linking vowel</source>
+        <translation>a kötőhang</translation>
+    </message>
+    <message>
+        <source>the lengthened final vowel</source>
+        <translation>a megnyúló szóvégi magánhangzó</translation>
+    </message>
+    <message>
+        <source>the stem of its own</source>
+        <translation>a szó saját töve</translation>
+    </message>
+    <message>
+        <source>-ja/-je or -a/-e</source>
+        <translation>-ja/-je vagy -a/-e</translation>
+    </message>
+    <message>
+        <source>long vowels</source>
+        <translation>hosszú magánhangzók</translation>
+    </message>
+    <message>
+        <source>capitals</source>
+        <translation>nagybetűk</translation>
+    </message>
+    <message>
+        <source>-ik kept</source>
+        <translation>megmaradt -ik</translation>
+    </message>
+    <message>
+        <source>the vowel before -ni</source>
+        <translation>a -ni előtti magánhangzó</translation>
+    </message>
+    <message>
+        <source>irregular infinitives</source>
+        <translation>rendhagyó főnévi igenevek</translation>
+    </message>
+    <message>
+        <source>a conjugated form</source>
+        <translation>ragozott alak</translation>
+    </message>
+    <message>
+        <source>akar missing</source>
+        <translation>hiányzó akar</translation>
+    </message>
+    <message>
+        <source>the person of akar</source>
+        <translation>az akar személye</translation>
+    </message>
+    <message>
+        <source>the verb not in the infinitive</source>
+        <translation>az ige nem főnévi igenév</translation>
+    </message>
+    <message>
+        <source>the order of the words</source>
+        <translation>a szórend</translation>
+    </message>
+    <message>
+        <source>a word missing</source>
+        <translation>hiányzó szó</translation>
+    </message>
+    <message>
+        <source>a word too many</source>
+        <translation>eggyel több szó</translation>
+    </message>
+    <message>
+        <source>punctuation</source>
+        <translation>írásjelek</translation>
+    </message>
+</context>
+<context>
     <name>RewriteWindow</name>
     <message>
         <source>4. Rewrite the text. Use the modal verb &quot;akar&quot;.</source>
@@ -315,6 +416,185 @@
         <source>Attention to capital letters!</source>
         <extracomment>The warning when the tidy-up gave the answer a capital letter.</extracomment>
         <translation>Figyeljen a nagybetűkre!</translation>
+    </message>
+</context>
+<context>
+    <name>WrongAnswerBox</name>
+    <message>
+        <source>After %1 the ending is just -ni, with no vowel before it.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;főz&quot;.</extracomment>
+        <translation>A(z) %1 igénél a végződés csak -ni, előtte nincs magánhangzó.</translation>
+    </message>
+    <message>
+        <source>The stem %1 ends in -ít, so a vowel comes before -ni: %2.</source>
+        <extracomment>%1 is the stem of a Hungarian verb, such as &quot;tanít&quot;; %2 the ending, such as &quot;-ani&quot;.</extracomment>
+        <translation>A(z) %1 tő -ít végű, ezért a -ni előtt magánhangzó áll: %2.</translation>
+    </message>
+    <message>
+        <source>The stem %1 ends in two consonants, so a vowel comes before -ni: %2.</source>
+        <extracomment>%1 is the stem of a Hungarian verb, such as &quot;küld&quot;; %2 the ending, such as &quot;-eni&quot;.</extracomment>
+        <translation>A(z) %1 tő két mássalhangzóra végződik, ezért a -ni előtt magánhangzó áll: %2.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, with a vowel before -ni.</source>
+        <extracomment>%1 is a Hungarian verb; %2 its ending, such as &quot;-eni&quot;.</extracomment>
+        <translation>A(z) %1 ige végződése %2, a -ni előtt magánhangzóval.</translation>
+    </message>
+    <message>
+        <source>%1 has back vowels (a, o, u), so the vowel before -ni is a.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;tanít&quot;.</extracomment>
+        <translation>A(z) %1 mély hangrendű (a, o, u), ezért a -ni előtt a áll.</translation>
+    </message>
+    <message>
+        <source>%1 has only front vowels, so the vowel before -ni is e.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;segít&quot;.</extracomment>
+        <translation>A(z) %1 magas hangrendű, ezért a -ni előtt e áll.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2.</source>
+        <extracomment>%1 is a Hungarian verb; %2 its ending, such as &quot;-eni&quot;.</extracomment>
+        <translation>A(z) %1 végződése: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is irregular: its infinitive is not made by the rule, and the %2 of its stem changes.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;eszik&quot;; %2 the letters of its stem that change, such as &quot;sz&quot;.</extracomment>
+        <translation>A(z) %1 rendhagyó: főnévi igeneve nem a szabály szerint képződik, és a tövében a(z) %2 megváltozik.</translation>
+    </message>
+    <message>
+        <source>%1 is irregular: before -ni its stem gets back the vowel it lost.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;dohányzik&quot;.</extracomment>
+        <translation>A(z) %1 rendhagyó: a -ni előtt a töve visszakapja kiesett magánhangzóját.</translation>
+    </message>
+    <message>
+        <source>%1 is irregular: its infinitive is not made by the rule.</source>
+        <extracomment>%1 is a Hungarian verb.</extracomment>
+        <translation>A(z) %1 rendhagyó: főnévi igeneve nem a szabály szerint képződik.</translation>
+    </message>
+    <message>
+        <source>%1 is an -ik verb: leave out the -ik before -ni.</source>
+        <extracomment>%1 is a Hungarian verb ending in -ik, such as &quot;dolgozik&quot;.</extracomment>
+        <translation>A(z) %1 ikes ige: a -ni előtt hagyja el az -ik végződést!</translation>
+    </message>
+    <message>
+        <source>That is a form of the verb with a person in it (I, you, he, she). The infinitive is asked: it has no person and ends in -ni.</source>
+        <translation>Ez az ige személyragos alakja (én, te, ő). A feladat a főnévi igenevet kéri: ennek nincs személye, és -ni a végződése.</translation>
+    </message>
+    <message>
+        <source>%1 → irregular: %2</source>
+        <extracomment>The infinitive of a verb that the rule does not make: %1 is the verb, such as &quot;eszik&quot;, %2 its infinitive, such as &quot;enni&quot;.</extracomment>
+        <translation>%1 → rendhagyó: %2</translation>
+    </message>
+    <message>
+        <source>1st person (my)</source>
+        <extracomment>The person of a possessive form, in the sentences that explain a mistake (&quot;That is the 2nd person (your).&quot;).</extracomment>
+        <translation>első személy (az én ...)</translation>
+    </message>
+    <message>
+        <source>2nd person (your)</source>
+        <translation>második személy (a te ...)</translation>
+    </message>
+    <message>
+        <source>3rd person (his, her)</source>
+        <translation>harmadik személy (az ő ...)</translation>
+    </message>
+    <message>
+        <source>%1 ends in a vowel, so %2 follows it directly, with no vowel between.</source>
+        <extracomment>%1 is a Hungarian noun ending in a vowel, such as &quot;autó&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>A(z) %1 magánhangzóra végződik, ezért a(z) %2 közvetlenül követi, kötőhang nélkül.</translation>
+    </message>
+    <message>
+        <source>%1 is one of the words that take a, not o, between the stem and %2.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ház&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>A(z) %1 azok közé a szavak közé tartozik, amelyeknél a tő és a(z) %2 között a áll, nem o.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 between the stem and %3.</source>
+        <extracomment>%1 is a Hungarian noun; %2 a vowel, such as &quot;e&quot;; %3 the ending.</extracomment>
+        <translation>A(z) %1 szónál a tő és a(z) %3 között %2 áll.</translation>
+    </message>
+    <message>
+        <source>%1 has back vowels (a, o, u), so the vowel between the stem and %2 is o.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ablak&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>A(z) %1 mély hangrendű (a, o, u), ezért a tő és a(z) %2 között o áll.</translation>
+    </message>
+    <message>
+        <source>The last vowel of %1 is ö or ő, so the vowel between the stem and %2 is ö.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;tükör&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>A(z) %1 utolsó magánhangzója ö vagy ő, ezért a tő és a(z) %2 között ö áll.</translation>
+    </message>
+    <message>
+        <source>%1 has only front vowels, so the vowel between the stem and %2 is e.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;kert&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>A(z) %1 magas hangrendű, ezért a tő és a(z) %2 között e áll.</translation>
+    </message>
+    <message>
+        <source>In the 3rd person (his, her) %1 keeps the stem of its dictionary form; only the 1st and 2nd person change it.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;híd&quot;.</extracomment>
+        <translation>Harmadik személyben (az ő ...) a(z) %1 megtartja szótári alakjának tövét; csak az első és a második személyben változik.</translation>
+    </message>
+    <message>
+        <source>%1 has that stem only in the 3rd person (his, her).</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ajtó&quot;.</extracomment>
+        <translation>Ez a tő a(z) %1 szónál csak harmadik személyben (az ő ...) áll.</translation>
+    </message>
+    <message>
+        <source>%1 has a stem of its own before an ending: the %2 of its last syllable drops out.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;gyomor&quot;; %2 the vowel that drops out, such as &quot;o&quot;.</extracomment>
+        <translation>A(z) %1 toldalék előtt saját tövet használ: utolsó szótagjából kiesik a(z) %2.</translation>
+    </message>
+    <message>
+        <source>%1 has a stem of its own before an ending: its long %2 becomes short %3.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;kanál&quot;; %2 its long vowel, such as &quot;á&quot;; %3 the short vowel, such as &quot;a&quot;.</extracomment>
+        <translation>A(z) %1 toldalék előtt saját tövet használ: hosszú %2 hangja rövid %3 lesz.</translation>
+    </message>
+    <message>
+        <source>%1 has a stem of its own in the %2.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ajtó&quot;; %2 a person, such as &quot;3rd person (his, her)&quot;.</extracomment>
+        <translation>A(z) %1 szónak saját töve van ebben a személyben: %2.</translation>
+    </message>
+    <message>
+        <source>After a vowel the ending of the 3rd person (his, her) is always -ja or -je.</source>
+        <translation>Magánhangzó után a harmadik személy (az ő ...) végződése mindig -ja vagy -je.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 in the 3rd person (his, her), with j.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;bank&quot;; %2 its ending, such as &quot;-ja&quot;.</extracomment>
+        <translation>A(z) %1 harmadik személyben (az ő ...) %2 végződést kap, j-vel.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 in the 3rd person (his, her), without j.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ablak&quot;; %2 its ending, such as &quot;-a&quot;.</extracomment>
+        <translation>A(z) %1 harmadik személyben (az ő ...) %2 végződést kap, j nélkül.</translation>
+    </message>
+    <message>
+        <source>That is the %1. The %2 is asked.</source>
+        <extracomment>%1 is the person of the form typed, %2 the person asked, such as &quot;2nd person (your)&quot; and &quot;1st person (my)&quot;.</extracomment>
+        <translation>Ez a következő alak: %1. A feladat: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2, which becomes long before an ending: %3.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;alma&quot;; %2 its final vowel, such as &quot;a&quot;; %3 the long vowel, such as &quot;á&quot;.</extracomment>
+        <translation>A(z) %1 végén %2 áll, amely toldalék előtt megnyúlik: %3.</translation>
+    </message>
+    <message>
+        <source>Here the word has %1, not %2: in Hungarian they are different letters.</source>
+        <extracomment>%1 is the right Hungarian letter, %2 the one the learner typed, such as &quot;ú&quot; and &quot;u&quot;.</extracomment>
+        <translation>Itt a szóban %1 áll, nem %2: a magyarban ezek különböző betűk.</translation>
+    </message>
+    <message>
+        <source>Here the word has %1, not %2, and %3, not %4: in Hungarian they are different letters.</source>
+        <extracomment>%1 and %3 are the right Hungarian letters, %2 and %4 the ones the learner typed, such as &quot;ü&quot;, &quot;u&quot;, &quot;ö&quot;, &quot;o&quot;.</extracomment>
+        <translation>Itt a szóban %1 áll, nem %2, és %3, nem %4: a magyarban ezek különböző betűk.</translation>
+    </message>
+    <message>
+        <source>The word has no capital letter here: write %1 as a small letter.</source>
+        <extracomment>%1 is the capital letter the learner typed, such as &quot;A&quot;.</extracomment>
+        <translation>A szó itt nem nagybetűs: a(z) %1 betűt írja kisbetűvel!</translation>
+    </message>
+    <message>
+        <source>Write %1 as a capital letter here.</source>
+        <extracomment>%1 is the small letter the learner typed, such as &quot;t&quot;.</extracomment>
+        <translation>A(z) %1 betűt itt írja nagybetűvel!</translation>
     </message>
 </context>
 </TS>

@@ -92,13 +92,23 @@ public:
     Vocabulary()
     {
         // The nouns with every form, the verbs with their infinitives.
+        // The parts of a form taken apart in Solution too: the stems, the
+        // linking vowels, the endings ("gyomr + o + m", "dolgoz + ni").
         for (const NounRow& row : nounTable()) {
             add(row.noun);
-            for (int person = 0; person < 3; ++person)
+            for (int person = 0; person < 3; ++person) {
                 add(row.forms[person] + u' ' + row.alsoAccepted[person]);
+                const QString ending = row.forms[person].mid(row.stems[person].size());
+                add(row.stems[person] + u' ' + ending + u' ' +
+                    QStringList(ending.split(QString())).join(u' '));
+            }
         }
-        for (const VerbRow& row : verbTable())
+        for (const VerbRow& row : verbTable()) {
             add(row.verb + u' ' + row.infinitive);
+            if (row.verb.endsWith(QStringLiteral("ik")))
+                add(row.verb.chopped(2));
+            add(QStringLiteral("a e ni"));
+        }
         RewriteState story;
         fillLeadIns(story);
         fillClosings(story);

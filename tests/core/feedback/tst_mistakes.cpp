@@ -4,7 +4,10 @@
 #include "core/feedback/noun_mistakes.h"
 #include "support/word_fixture.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
+#include <memory>
 
 // The kinds of mistake of a wrong answer, over the whole noun table (every
 // noun, every person) and the 74 verbs. Each kind's typical wrong form is
@@ -77,6 +80,35 @@ struct Typical
     int length;
 };
 
+// The interface's languages: the texts of every one hold no accepted answer.
+const char* const Languages[] = {"en", "de", "hu"};
+
+// Puts the program's translation of the language in place for the row, and
+// takes it away again at the end.
+class Language
+{
+public:
+    explicit Language(const QString& code)
+    {
+        if (code == QLatin1String("en"))
+            return;
+        m_translator = std::make_unique<QTranslator>();
+        if (m_translator->load(QStringLiteral(":/i18n/zimbo_%1.qm").arg(code)))
+            QCoreApplication::installTranslator(m_translator.get());
+        else
+            m_translator.reset();
+    }
+    ~Language()
+    {
+        if (m_translator)
+            QCoreApplication::removeTranslator(m_translator.get());
+    }
+    bool loaded(const QString& code) const { return code == QLatin1String("en") || m_translator; }
+
+private:
+    std::unique_ptr<QTranslator> m_translator;
+};
+
 void checkMistake(const Mistakes& found, const QString& answer, MistakeKind kind, int start,
                   int length, const QStringList& accepted, const QString& right)
 {
@@ -106,6 +138,7 @@ void checkMistake(const Mistakes& found, const QString& answer, MistakeKind kind
 
 void TstMistakes::nounKinds_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("person");
     QTest::addColumn<QString>("answer");
@@ -178,8 +211,11 @@ void TstMistakes::nounKinds_data()
             for (const Typical& t : typical) {
                 if (accepted.contains(t.answer))
                     continue;
-                QTest::addRow("%s: %s", qPrintable(name), qPrintable(t.answer))
-                    << row.index << person << t.answer << t.kind << t.start << t.length << accepted;
+                for (const char* language : Languages) {
+                    QTest::addRow("%s, %s: %s", language, qPrintable(name), qPrintable(t.answer))
+                        << QString::fromLatin1(language) << row.index << person << t.answer
+                        << t.kind << t.start << t.length << accepted;
+                }
             }
         }
     }
@@ -187,6 +223,9 @@ void TstMistakes::nounKinds_data()
 
 void TstMistakes::nounKinds()
 {
+    QFETCH(QString, language);
+    const Language translation(language);
+    QVERIFY(translation.loaded(language));
     QFETCH(int, index);
     QFETCH(int, person);
     QFETCH(QString, answer);
@@ -224,6 +263,7 @@ void TstMistakes::acceptedNouns()
 
 void TstMistakes::verbKinds_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<MistakeKind>("kind");
@@ -268,14 +308,21 @@ void TstMistakes::verbKinds_data()
         typical.append({capital, MistakeKind::Capital, 0, 1});
 
         for (const Typical& t : typical) {
-            QTest::addRow("%s (%d): %s", qPrintable(row.verb), row.index, qPrintable(t.answer))
-                << row.index << t.answer << t.kind << t.start << t.length << QStringList{right};
+            for (const char* language : Languages) {
+                QTest::addRow("%s, %s (%d): %s", language, qPrintable(row.verb), row.index,
+                              qPrintable(t.answer))
+                    << QString::fromLatin1(language) << row.index << t.answer << t.kind << t.start
+                    << t.length << QStringList{right};
+            }
         }
     }
 }
 
 void TstMistakes::verbKinds()
 {
+    QFETCH(QString, language);
+    const Language translation(language);
+    QVERIFY(translation.loaded(language));
     QFETCH(int, index);
     QFETCH(QString, answer);
     QFETCH(MistakeKind, kind);
