@@ -9,7 +9,5 @@ int main(int argc, char* argv[])
     preferX11Platform();
     QApplication app(argc, argv);
     QApplication::setStyle(new FormStyle);
-    Program program;
-    program.start();
-    return app.exec();
+    return runProgram();
 }
