@@ -23,10 +23,7 @@ struct Drill : WindowFixture<DrillWindow>
     explicit Drill(Speaker& speaker) : services{rec.dialogs, rec.bell, rec.random, speaker}
     {
         shared.exerciseNo = 1;
-        auto step = std::make_shared<int>(0);
-        rec.random.source = [step] {
-            return (double((*step)++ % DrillState::NounCount) + 0.5) / DrillState::NounCount;
-        };
+        rec.random.stepThrough(DrillState::NounCount);
         window = new DrillWindow(shared, state, services);
         window->show();
     }

@@ -257,8 +257,7 @@ void TstAccessibility::answerDescribesTheItem()
     QFETCH(QString, answer);
     QFETCH(QString, picture);
     ProgramRun run;
-    run.rec.random.source = nullptr;
-    run.rec.random.script = draws;
+    run.rec.random.play(draws);
     run.showMainMenu();
     run.click("alap", qPrintable(button));
     auto* box = run.control<QTextEdit>("h09d1", "Text1");
@@ -455,8 +454,9 @@ void TstAccessibility::messageBoxIsReadWithItsText()
         box->button(QMessageBox::Ok)->click();
     });
     poll.start(10);
-    Dialogs().message(&parent, QMessageBox::Warning, Title, text);
-    QCOMPARE(name, Title);
+    Dialogs dialogs;
+    dialogs.message(&parent, QMessageBox::Warning, Title, text);
+    QTRY_COMPARE(name, Title);
     QCOMPARE(description, QString());
     QVERIFY2(children.contains(text), qPrintable(children.join(QStringLiteral(" | "))));
     QVERIFY(children.contains(QStringLiteral("OK")));

@@ -30,16 +30,6 @@ Q_DECLARE_METATYPE(Behaviour)
 
 namespace {
 
-// Draws that step through the table, so that every draw ends on an entry
-// still in the pool.
-void stepThroughTable(ScriptedRandom& random)
-{
-    auto step = std::make_shared<int>(0);
-    random.source = [step] {
-        return (double((*step)++ % DrillState::NounCount) + 0.5) / DrillState::NounCount;
-    };
-}
-
 // Passes every text on to the real speaker, and notes what the drill had
 // recorded at the moment the voice was asked.
 class WatchedSpeaker : public Speaker
@@ -69,7 +59,7 @@ struct SpeakingDrill
     explicit SpeakingDrill(Speaker& speaker)
         : watched(speaker), services{rec.dialogs, rec.bell, rec.random, watched}
     {
-        stepThroughTable(rec.random);
+        rec.random.stepThrough(DrillState::NounCount);
         shared.exerciseNo = 1;
         window = new DrillWindow(shared, state, services);
         // The run's count of right answers and the answer it took.
@@ -205,7 +195,7 @@ void TstSpeakingProgram::endQuits()
     else
         speaker = std::make_unique<NoSpeaker>();
     RecordingServices rec;
-    stepThroughTable(rec.random);
+    rec.random.stepThrough(DrillState::NounCount);
     auto program = std::make_unique<Program>(Services{rec.dialogs, rec.bell, rec.random, *speaker});
     program->shared().aboutSeen = 1;
     program->slot(WindowId::MainMenu).show();

@@ -1,9 +1,9 @@
 #include "ui/common/exercise_window.h"
 
 #include "core/common/accent.h"
+#include "core/common/shared_state.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
-#include "core/common/shared_state.h"
 #include "ui/common/speak_item.h"
 #include "ui/common/text_box.h"
 
@@ -106,32 +106,37 @@ QPushButton* ExerciseWindow::exerciseButton(int exerciseNo) const
 
 void ExerciseWindow::help()
 {
-    if (message(QMessageBox::Information, helpText()))
-        m_answerBox->setFocus();
+    message(QMessageBox::Information, helpText(), [this] { m_answerBox->setFocus(); });
 }
 
 void ExerciseWindow::showSolution()
 {
     const QString shown = solution();
-    if (message(solutionIcon(), shown.isEmpty()
-                                    ? pressStartFirst(withoutAccessKey(m_startButton->text()))
-                                    : SolutionIntro + shown))
-        m_answerBox->setFocus();
+    message(solutionIcon(),
+            shown.isEmpty() ? pressStartFirst(withoutAccessKey(m_startButton->text()))
+                            : SolutionIntro + shown,
+            [this] { m_answerBox->setFocus(); });
 }
 
-bool ExerciseWindow::showWrongAnswer()
+void ExerciseWindow::showWrongAnswer(Dialogs::Then then)
 {
     m_services.bell.beep();
-    return message(QMessageBox::Warning, m_shared.wrongText);
+    message(QMessageBox::Warning, m_shared.wrongText, std::move(then));
 }
 
-bool ExerciseWindow::message(QMessageBox::Icon icon, const QString& text)
+void ExerciseWindow::message(QMessageBox::Icon icon, const QString& text, Dialogs::Then then)
 {
-    // The window may go while the box is open, and the box with it: after
-    // the box only the count of the steps, which outlives the window, is read.
-    const int& steps = runSteps();
-    const int before = steps;
-    return m_services.dialogs.message(this, icon, m_shared.titleText, text) && steps == before;
+    const int step = m_runStep;
+    m_services.dialogs.message(this, icon, m_shared.titleText, text,
+                               [this, step, then = std::move(then)] {
+                                   if (then && step == m_runStep)
+                                       then();
+                               });
+}
+
+void ExerciseWindow::runMovedOn()
+{
+    ++m_runStep;
 }
 
 void ExerciseWindow::speak(const QString& text)

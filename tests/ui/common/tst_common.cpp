@@ -1,13 +1,13 @@
 #include "core/common/accent.h"
+#include "core/common/random_source.h"
+#include "core/common/shared_state.h"
+#include "support/recorders.h"
+#include "support/window_fixture.h"
 #include "ui/common/form.h"
 #include "ui/common/form_style.h"
 #include "ui/common/placement.h"
-#include "core/common/random_source.h"
 #include "ui/common/services.h"
-#include "core/common/shared_state.h"
 #include "ui/common/text_box.h"
-#include "support/recorders.h"
-#include "support/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,7 +38,7 @@ private slots:
 
     void singleDrawFormula_data();
     void singleDrawFormula();
-    void clockRandomKeepsItsSequence();
+    void systemRandomDrawsEvenly();
 
     void answerBoxRemapsTypedKeys();
     void answerBoxRemapsCommittedCharacter();
@@ -53,6 +53,8 @@ private slots:
     void inlineCentringDoesNotClamp();
 
     void realMessageBox();
+    void whatFollowsABoxNeedsItsWindow_data();
+    void whatFollowsABoxNeedsItsWindow();
 };
 
 void TstCommon::textsStartAfresh()
@@ -188,19 +190,18 @@ void TstCommon::singleDrawFormula()
     QFETCH(double, r);
     ScriptedRandom random({r});
     QTEST(singleDraw(random, low, high), "expected");
-    QCOMPARE(random.reseeds, 1);
+    QCOMPARE(random.draws, 1);
 }
 
-void TstCommon::clockRandomKeepsItsSequence()
+void TstCommon::systemRandomDrawsEvenly()
 {
     // Draws in a tight loop share clock ticks; they must still differ and
     // cover the range evenly enough for the pools to drain quickly.
-    ClockRandom random;
+    SystemRandom random;
     QSet<double> seen;
     QList<int> counts(10, 0);
     constexpr int Draws = 20000;
     for (int i = 0; i < Draws; ++i) {
-        random.reseed();
         const double r = random.next();
         QVERIFY(r >= 0.0 && r < 1.0);
         seen.insert(r);
@@ -374,10 +375,57 @@ void TstCommon::realMessageBox()
     ModalBoxCloser closer;
     dialogs.message(nullptr, QMessageBox::Warning, QStringLiteral("  Zimbo! 9. lecke"),
                     QStringLiteral("Attention to capital letters!"));
+    QVERIFY(closer.waitForClosed(1));
     QCOMPARE(closer.texts, QStringList{QStringLiteral("Attention to capital letters!")});
     QCOMPARE(closer.titles, QStringList{QStringLiteral("  Zimbo! 9. lecke")});
     QCOMPARE(closer.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TstCommon::whatFollowsABoxNeedsItsWindow_data()
+{
+    QTest::addColumn<QString>("underTheBox");
+    QTest::addColumn<bool>("follows");
+    QTest::addRow("nothing") << QString() << true;
+    QTest::addRow("window closed") << QStringLiteral("close") << false;
+    QTest::addRow("window hidden") << QStringLiteral("hide") << false;
+    QTest::addRow("window destroyed") << QStringLiteral("delete") << false;
+}
+
+// The box is held open while the window goes; when it is answered, the rest
+// of the step runs only for a window still on screen. A window closed
+// already gets no box at all.
+void TstCommon::whatFollowsABoxNeedsItsWindow()
+{
+    QFETCH(QString, underTheBox);
+    QFETCH(bool, follows);
+    DialogRecorder dialogs;
+    dialogs.holdBoxes = true;
+    auto* window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    int followed = 0;
+    dialogs.message(window, QMessageBox::Information, QStringLiteral("title"),
+                    QStringLiteral("text"), [&] { ++followed; });
+    QCOMPARE(dialogs.heldBoxes(), 1);
+    QCOMPARE(followed, 0);
+    if (underTheBox == QLatin1String("close"))
+        window->close();
+    else if (underTheBox == QLatin1String("hide"))
+        window->hide();
+    else if (underTheBox == QLatin1String("delete"))
+        delete window;
+    dialogs.answerBoxes();
+    QCOMPARE(followed, follows ? 1 : 0);
+
+    if (!underTheBox.isEmpty() && underTheBox != QLatin1String("delete")) {
+        dialogs.message(window, QMessageBox::Information, QStringLiteral("title"),
+                        QStringLiteral("text"), [&] { ++followed; });
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.heldBoxes(), 0);
+    }
+    if (underTheBox != QLatin1String("delete") && underTheBox != QLatin1String("close"))
+        delete window;
 }
 
 QTEST_MAIN(TstCommon)
