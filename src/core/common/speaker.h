@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -34,11 +35,24 @@ signals:
     void voiceChanged(Speaker::Voice voice);
 };
 
-// What the learner is told where no Hungarian voice can be had.
-inline const QString NoVoiceTip =
-    QStringLiteral("No Hungarian voice: install speech-dispatcher-espeak-ng");
+// What the learner is told where no Hungarian voice can be had, in the
+// interface's language.
+inline QString noVoiceTip()
+{
+    //: Tooltip of the disabled Speak item; speech-dispatcher-espeak-ng is the
+    //: name of a package, never translated.
+    return QCoreApplication::translate("ExerciseWindow",
+                                       "No Hungarian voice: install speech-dispatcher-espeak-ng");
+}
+
 // ... and where the speech server does not answer.
-inline const QString NoAnswerTip = QStringLiteral("No voice: the speech server does not answer");
+inline QString noAnswerTip()
+{
+    //: Tooltip of the disabled Speak item when the speech server (the system's
+    //: speech service) does not answer.
+    return QCoreApplication::translate("ExerciseWindow",
+                                       "No voice: the speech server does not answer");
+}
 
 // A program built without speech: there is never a voice.
 class NoSpeaker : public Speaker
