@@ -845,9 +845,11 @@ Monkey::Mistaken Monkey::mistaken(const QString& right)
     const QString verb = m_verbSnapshot.at(state->idx);
     const bool ik = verb.endsWith(QStringLiteral("ik"));
     const QString stem = ik ? verb.chopped(2) : verb;
-    const QString vowel = right.mid(stem.size()).chopped(2);
-    const bool regular = right.startsWith(stem) && right.endsWith(QStringLiteral("ni")) &&
-                         right.size() - stem.size() <= 3;
+    // A regular infinitive is the stem and -ni, -ani or -eni.
+    const QString ending = right.startsWith(stem) ? right.mid(stem.size()) : QString();
+    const bool regular = ending == QLatin1String("ni") || ending == QLatin1String("ani") ||
+                         ending == QLatin1String("eni");
+    const QString vowel = regular ? ending.chopped(2) : QString();
     switch (below(4)) {
     case 0:
         result = {QStringLiteral("an accent mark"), toggleFirstAccent(right)};
