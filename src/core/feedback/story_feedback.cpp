@@ -47,12 +47,19 @@ QString baseLetters(const QString& key)
     return base;
 }
 
+// The vowels of Hungarian, short and long.
+bool isVowel(QChar c)
+{
+    return QStringView(u"aáeéiíoóöőuúüű").contains(c);
+}
+
 bool isGivenPunctuation(QChar c)
 {
     return c == u'.' || c == u',';
 }
 
-// The words of a text, cut at the blanks; a full stop or comma at either end
+// The words of a text, cut at the blanks (and at a tab or line break, which
+// the comparison does not take for a blank); a full stop or comma at either end
 // of a word is kept apart in marks.
 std::vector<Word> wordsOf(const QString& text, std::vector<int>* marks = nullptr)
 {
@@ -60,10 +67,10 @@ std::vector<Word> wordsOf(const QString& text, std::vector<int>* marks = nullptr
     const int size = int(text.size());
     int i = 0;
     while (i < size) {
-        while (i < size && text.at(i) == u' ')
+        while (i < size && text.at(i).isSpace())
             ++i;
         int end = i;
-        while (end < size && text.at(end) != u' ')
+        while (end < size && !text.at(end).isSpace())
             ++end;
         int first = i;
         int last = end;
@@ -228,6 +235,11 @@ private:
     bool found(int expectedIndex) const { return m_expectedMatch[std::size_t(expectedIndex)] >= 0; }
     void pair(int typedIndex, int expectedIndex);
     void add(MistakeKind kind, int start, int length, const QString& text);
+    bool has(MistakeKind kind) const
+    {
+        return std::any_of(m_found.begin(), m_found.end(),
+                           [kind](const Mistake& m) { return m.kind == kind; });
+    }
 
     const StorySentence& m_sentence;
     const QString& m_answer;
@@ -364,42 +376,42 @@ bool StoryClassifier::wordOrder()
 // wrong length: the letter is named and selected.
 void StoryClassifier::vowelLengths()
 {
-    bool told = false;
     for (int i = 0; i < int(m_typed.size()); ++i) {
         if (handled(i))
             continue;
         const Word& typed = m_typed[std::size_t(i)];
         const QString typedBase = baseLetters(typed.key);
+        const QString typedLetters = typed.text.normalized(QString::NormalizationForm_C);
         for (int j = 0; j < int(m_expected.size()); ++j) {
             const Word& expected = m_expected[std::size_t(j)];
             if (found(j) || baseLetters(expected.key) != typedBase)
                 continue;
-            pair(i, j);
-            if (told)
-                break;
-            told = true;
-            const QString typedLetters = typed.text.normalized(QString::NormalizationForm_C);
-            const QString expectedLetters = expected.text;
-            // The letter that differs; in a word typed with separate accent
-            // marks the positions do not match the box's, and the whole word
-            // is selected.
+            // The first letter that differs, a Hungarian vowel in both.
+            const QString& expectedLetters = expected.text;
             int letter = 0;
             const int common = int(std::min(typedLetters.size(), expectedLetters.size()));
             while (letter < common && typedLetters.at(letter).toCaseFolded() ==
                                           expectedLetters.at(letter).toCaseFolded())
                 ++letter;
-            const bool decomposed = typedLetters != typed.text || letter >= common;
-            const QString shouldBe =
-                letter < common ? QString(expectedLetters.at(letter)) : QString();
-            const QString is = letter < common ? QString(typedLetters.at(letter)) : QString();
+            if (letter == common || !isVowel(typedLetters.at(letter).toLower()) ||
+                !isVowel(expectedLetters.at(letter).toLower()))
+                continue;
+            pair(i, j);
+            if (has(MistakeKind::VowelLength))
+                break;
+            // In a word typed with separate accent marks the positions do
+            // not match the box's: the whole word is selected.
+            const bool decomposed = typedLetters != typed.text;
+            const QString shouldBe = expectedLetters.at(letter);
+            const QString is = typedLetters.at(letter);
             add(MistakeKind::VowelLength, decomposed ? typed.start : typed.start + letter,
                 decomposed ? typed.length : 1,
-                j == m_infinitiveIndex || j == m_akarIndex
-                    ? tr("“%1”: this word is written with “%2”, not “%3”. A long and a short "
-                         "vowel are different letters.")
-                          .arg(typed.text, shouldBe, is)
-                    : tr("“%1”: the phrase writes this word with “%2”, not “%3”. A long and a "
+                m_phraseKeys.contains(expected.key)
+                    ? tr("“%1”: the phrase writes this word with “%2”, not “%3”. A long and a "
                          "short vowel are different letters.")
+                          .arg(typed.text, shouldBe, is)
+                    : tr("“%1”: this word is written with “%2”, not “%3”. A long and a short "
+                         "vowel are different letters.")
                           .arg(typed.text, shouldBe, is));
             break;
         }

@@ -1,9 +1,9 @@
 #include "ui/common/exercise_window.h"
 
 #include "core/common/accent.h"
+#include "core/common/shared_state.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
-#include "core/common/shared_state.h"
 #include "ui/common/speak_item.h"
 #include "ui/common/text_box.h"
 
@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextCursor>
 
 namespace {
 
@@ -119,10 +120,28 @@ void ExerciseWindow::showSolution()
         m_answerBox->setFocus();
 }
 
-bool ExerciseWindow::showWrongAnswer()
+bool ExerciseWindow::showWrongAnswer(const Mistakes& mistakes)
 {
     m_services.bell.beep();
-    return message(QMessageBox::Warning, m_shared.wrongText);
+    QStringList explanation;
+    for (const Mistake& mistake : mistakes)
+        explanation.append(mistake.text);
+    return message(QMessageBox::Warning,
+                   explanation.isEmpty() ? m_shared.wrongText
+                                         : m_shared.wrongText + Gap + Gap + explanation.join(u' '));
+}
+
+void ExerciseWindow::markMistake(const Mistakes& mistakes)
+{
+    if (mistakes.isEmpty())
+        return;
+    const Mistake& first = mistakes.constFirst();
+    QTextCursor cursor = m_answerBox->textCursor();
+    const int end = m_answerBox->document()->characterCount() - 1;
+    cursor.setPosition(qBound(0, first.start, end));
+    cursor.setPosition(qBound(0, first.start + first.length, end), QTextCursor::KeepAnchor);
+    m_answerBox->setTextCursor(cursor);
+    m_answerBox->returnFocus();
 }
 
 bool ExerciseWindow::message(QMessageBox::Icon icon, const QString& text)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/common/window_id.h"
+#include "core/feedback/mistake.h"
 #include "ui/common/form.h"
 #include "ui/common/services.h"
 #include "ui/common/text_box.h"
-#include "core/common/window_id.h"
 
 #include <array>
 
@@ -90,8 +91,15 @@ protected:
     // Solution: the solution of the item on display, then the focus back in
     // the answer box.
     void showSolution();
-    // The beep and the wrong-answer message; false as for message().
-    [[nodiscard]] bool showWrongAnswer();
+    // The beep and the wrong-answer message; below it, where the answer is
+    // a kind of mistake the program knows, a paragraph that explains it.
+    // False as for message().
+    [[nodiscard]] bool showWrongAnswer(const Mistakes& mistakes = {});
+    // What follows the wrong-answer message: the letters of the first
+    // mistake selected in the answer box (the caret where one is missing),
+    // so that typing replaces them, and the focus back there. An answer of
+    // no known kind is left as it was.
+    void markMistake(const Mistakes& mistakes);
     // A modal box with the window's title. False when the step that showed
     // it must stop there, without touching the window: the window was closed
     // or destroyed while the box was open (a button that modality does not

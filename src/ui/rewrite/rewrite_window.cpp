@@ -1,10 +1,10 @@
 #include "ui/rewrite/rewrite_window.h"
 
 #include "core/common/accent.h"
-#include "ui/common/fonts.h"
-#include "ui/common/placement.h"
 #include "core/common/window_id.h"
 #include "core/rewrite/story_tables.h"
+#include "ui/common/fonts.h"
+#include "ui/common/placement.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -214,10 +214,13 @@ void RewriteWindow::next()
             return;
     }
     const RewriteRun::Check result = m_run.check(m_answerBox->text());
-    if (result.right)
+    if (result.right) {
         acceptRightAnswer(result);
-    else
-        static_cast<void>(showWrongAnswer()); // nothing follows the box
+        return;
+    }
+    const Mistakes mistakes = m_run.explain(m_answerBox->text());
+    if (showWrongAnswer(mistakes))
+        markMistake(mistakes);
 }
 
 void RewriteWindow::showAnswer(const RewriteRun::Tidied& answer)
