@@ -267,6 +267,10 @@ void RewriteWindow::acceptRightAnswer(const RewriteRun::Check& result)
 
 void RewriteWindow::plus()
 {
+    // Plus is hidden during a run, but a click that an assistive tool asked
+    // for before Start can arrive after it: the run keeps its variant.
+    if (runInProgress())
+        return;
     m_run.extend();
     m_firstPersonPicture->show();
     m_plusHint->hide();

@@ -119,6 +119,7 @@ private slots:
     void completeRun();
     void variantAcrossRunsAndOpenings();
     void stateCarriesOverBetweenOpenings();
+    void plusDuringRunKeepsVariant();
 
     void answers_data();
     void answers();
@@ -553,6 +554,23 @@ void TstRewriteWindow::variantAcrossRunsAndOpenings()
     session.answer(QStringLiteral("korán akar felkelni"));
     QCOMPARE(classicText(session.box("Text4")),
              QStringLiteral("Ma reggel Edit korán akar felkelni.\r\n"));
+}
+
+// A click of Plus that an assistive tool asked for before Start arrives
+// after it, with Plus hidden: the run goes on in its own variant, and every
+// right answer is still accepted.
+void TstRewriteWindow::plusDuringRunKeepsVariant()
+{
+    Session session;
+    QVERIFY(session.open());
+    session.click("Command1");
+    QVERIFY(!session.button("Plus")->isVisible());
+    session.button("Plus")->click();
+    QCOMPARE(session.state.plusMode, 0);
+    QVERIFY(!session.label("Image1")->isVisible());
+    session.answer(QStringLiteral("korán akar felkelni"));
+    QCOMPARE(session.state.idx, 1);
+    QVERIFY(session.messageTexts().isEmpty());
 }
 
 void TstRewriteWindow::stateCarriesOverBetweenOpenings()
