@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/common/random_source.h"
-#include "ui/common/services.h"
 #include "support/recorders.h"
+#include "ui/common/services.h"
 
 #include <QAbstractButton>
 #include <QMap>
@@ -61,6 +61,8 @@ class MonkeyDialogs : public Dialogs
 public:
     explicit MonkeyDialogs(bool real) : m_real(real) {}
     std::function<void(QMessageBox::Icon)> onMessage;
+    QString lastText; // of the last box shown
+    int count = 0;    // of the boxes shown
 
 protected:
     void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
@@ -122,6 +124,9 @@ private:
     void deleteWindow();
     void fireTimer();
     void answerRight();
+    // Types a wrong answer of one kind of mistake into the story and checks
+    // that the box explains it and marks where it is.
+    void answerWrongStory(QWidget* window, const QString& rightAnswer);
     void actOnBox();
 
     // What is on screen.
