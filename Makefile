@@ -1,10 +1,12 @@
 # The two commands of the README: `make run` and `make test`.
 # Both install what is missing, configure and build: `make run` what building
-# and running need (scripts/install-deps), `make test` the test tools as well
-# (scripts/install-deps --test).
+# and running need (scripts/install-deps) and the program alone, `make test`
+# the test tools as well (scripts/install-deps --test), and the tests and
+# benchmarks with warnings as errors (CHECKS, which CI gets through make test).
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CHECKS = -DBUILD_TESTING=ON -DZIMBO_WERROR=ON
 
 # Any report of the sanitizers fails the run; leaks of the program's own
 # objects count, those inside the system's libraries are listed in the
@@ -29,16 +31,19 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) --parallel $(JOBS)
 
-run: build
+run: configure
+	@cmake --build $(BUILD) --parallel $(JOBS) --target zimbo
 	./$(BUILD)/zimbo
 
 test: test-plain test-sanitize
 
-test-plain: test-deps build
+test-plain: test-deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CHECKS)
+	@cmake --build $(BUILD) --parallel $(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
 test-sanitize: test-deps
-	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZIMBO_SANITIZE=ON
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZIMBO_SANITIZE=ON $(CHECKS)
 	@cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) \
 		ctest --output-on-failure --parallel $(JOBS) --label-exclude no-sanitize

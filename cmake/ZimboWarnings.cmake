@@ -1,8 +1,8 @@
-# Warnings are errors for everything the project compiles.
+# The warnings of everything the project compiles; errors with ZIMBO_WERROR.
 function(zimbo_set_warnings target)
     if(MSVC)
-        target_compile_options(${target} PRIVATE /W4 /WX)
+        target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${ZIMBO_WERROR}>:/WX>)
     else()
-        target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+        target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${ZIMBO_WERROR}>:-Werror>)
     endif()
 endfunction()
