@@ -455,8 +455,9 @@ void TstAccessibility::messageBoxIsReadWithItsText()
         box->button(QMessageBox::Ok)->click();
     });
     poll.start(10);
-    Dialogs().message(&parent, QMessageBox::Warning, Title, text);
-    QCOMPARE(name, Title);
+    Dialogs dialogs;
+    dialogs.message(&parent, QMessageBox::Warning, Title, text);
+    QTRY_COMPARE(name, Title);
     QCOMPARE(description, QString());
     QVERIFY2(children.contains(text), qPrintable(children.join(QStringLiteral(" | "))));
     QVERIFY(children.contains(QStringLiteral("OK")));

@@ -1,17 +1,16 @@
 // A window closed, replaced or destroyed while one of its own message boxes is
 // open: through the buttons that an assistive tool presses under a modal box
 // (the jumps, Exit, End), the window's close control and deleteLater. The real
-// QMessageBox runs, with its own event loop, and the whole program runs in
-// QApplication::exec() as in main. Nothing may crash, the box goes with its
-// window, the step that opened it stops there, and the window opens again as
-// it always does.
+// QMessageBox runs, and the whole program runs in QApplication::exec() as in
+// main. Nothing may crash, the box goes with its window, what follows the box
+// never runs, and the window opens again as it always does.
 
 #include "core/drill/drill_state.h"
 #include "core/rewrite/rewrite_state.h"
 #include "core/rewrite/story_tables.h"
-#include "ui/shell/program.h"
 #include "support/recorders.h"
 #include "support/window_ids.h"
+#include "ui/shell/program.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -273,6 +272,7 @@ void TstWindowUnderBox::reopen(BoxRun& run, const QString& window)
     run.click(name, "Command1");
     const QString answer = drill ? run.drillSolution() : run.storyAnswer();
     run.answer(name, answer);
+    QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(closer.texts, QStringList());
     if (drill) {
         QCOMPARE(run.control<QTextEdit>(name, "Text3")->toPlainText(),
@@ -381,8 +381,8 @@ void TstWindowUnderBox::windowGoesWhileItsBoxIsOpen()
         });
         poll.start(5);
         openBox();
+        QTRY_VERIFY_WITH_TIMEOUT(done && !QApplication::activeModalWidget(), 5000);
         poll.stop();
-        QVERIFY(done);
         QVERIFY(tookKept);
         destroyClosed();
         // The box went with its window, and the step stopped there.
@@ -450,8 +450,8 @@ void TstWindowUnderBox::drillRunAbandonedUnderItsBox()
         });
         poll.start(5);
         openBox();
+        QTRY_VERIFY_WITH_TIMEOUT(clicked && !QApplication::activeModalWidget(), 5000);
         poll.stop();
-        QVERIFY(done);
         compareKept(keep(run.program), kept);
         QCOMPARE(run.program.drillState()->total, 0);
         QCOMPARE(run.control<QTextEdit>("h09d1", "Text3")->toPlainText(), record);

@@ -142,15 +142,17 @@ extern "C" void onFatalSignal(int signal)
 
 } // namespace
 
-void MonkeyDialogs::showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                            const QString& text)
+void MonkeyDialogs::openBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                            const QString& text, Then closed)
 {
     lastText = text;
     ++count;
     if (onMessage)
         onMessage(icon);
     if (m_real)
-        Dialogs::showBox(parent, icon, title, text);
+        Dialogs::openBox(parent, icon, title, text, std::move(closed));
+    else
+        closed();
 }
 
 Monkey::Monkey(const MonkeyOptions& options)
@@ -254,9 +256,8 @@ void Monkey::tick()
         QCoreApplication::exit(0);
         return;
     }
-    // The next tick is due before this action runs: an action that opens a
-    // message box returns only when the box closes, and meanwhile the next
-    // actions come from the box's own event loop.
+    // The next tick is due before this action runs, whatever the action
+    // opens or closes.
     schedule();
     // A program whose last window has closed ends; one that goes on without
     // a window can never be ended by the learner. Only the monkey's own

@@ -54,7 +54,7 @@ private:
     std::mt19937_64 m_generator;
 };
 
-// The message boxes of a monkey run: the real ones, or none (each returns at
+// The message boxes of a monkey run: the real ones, or none (each is answered at
 // once, as if OK had been pressed). Either way a completion is counted.
 class MonkeyDialogs : public Dialogs
 {
@@ -65,8 +65,8 @@ public:
     int count = 0;    // of the boxes shown
 
 protected:
-    void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                 const QString& text) override;
+    void openBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                 Then closed) override;
 
 private:
     bool m_real;
@@ -80,8 +80,8 @@ public:
 };
 
 // A random user of the whole program: it starts the program as main does and
-// performs random actions on whatever is on screen, from the event loop and so
-// also from inside the event loop of an open message box, and checks after
+// performs random actions on whatever is on screen, from the event loop, also
+// while message boxes are open, and checks after
 // each action that nothing is broken. It knows the windows only as widgets:
 // buttons, menu items, text boxes and top-level windows; the right answers
 // come from the program's own tables.

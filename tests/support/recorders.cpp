@@ -2,21 +2,44 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QTest>
 #include <QTimerEvent>
 
-void DialogRecorder::showBox(QWidget*, QMessageBox::Icon icon, const QString& title,
-                             const QString& text)
+void DialogRecorder::openBox(QWidget*, QMessageBox::Icon icon, const QString& title,
+                             const QString& text, Then closed)
 {
     messages.append({icon, title, text});
     if (bell)
         beepsAtMessage.append(bell->count);
     if (onMessage)
         onMessage(messages.constLast());
+    if (holdBoxes)
+        m_held.append(std::move(closed));
+    else
+        closed();
+}
+
+void DialogRecorder::answerBoxes()
+{
+    while (!m_held.isEmpty())
+        m_held.takeFirst()();
 }
 
 ModalBoxCloser::ModalBoxCloser(QObject* parent) : QObject(parent)
 {
     startTimer(10);
+}
+
+bool ModalBoxCloser::waitForClosed(qsizetype count)
+{
+    QDeadlineTimer deadline(5000);
+    while (texts.size() < count || QApplication::activeModalWidget()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
 }
 
 void ModalBoxCloser::timerEvent(QTimerEvent*)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/common/services.h"
 #include "core/common/speaker.h"
 #include "support/scripted_random.h"
+#include "ui/common/services.h"
 
 #include <QList>
 #include <QMessageBox>
@@ -17,9 +17,11 @@ struct RecordedMessage
     QString text;
 };
 
-// Records message boxes instead of showing them; each returns at once, as if
-// the learner had pressed OK. An optional hook runs while the "box" is open,
-// so a test can look at the window at that moment.
+// Records message boxes instead of showing them. Each is answered at once,
+// as if the learner had pressed OK, and what follows it runs before the step
+// that showed it returns; an optional hook runs while the "box" is open, so a
+// test can look at the window at that moment. With holdBoxes the boxes stay
+// open until answerBoxes().
 class DialogRecorder : public Dialogs
 {
 public:
@@ -29,9 +31,17 @@ public:
     class BellRecorder* bell = nullptr;
     QList<int> beepsAtMessage;
 
+    bool holdBoxes = false;
+    // Closes the boxes held open, the first opened first.
+    void answerBoxes();
+    qsizetype heldBoxes() const { return m_held.size(); }
+
 protected:
-    void showBox(QWidget* window, QMessageBox::Icon icon, const QString& title,
-                 const QString& text) override;
+    void openBox(QWidget* window, QMessageBox::Icon icon, const QString& title, const QString& text,
+                 Then closed) override;
+
+private:
+    QList<Then> m_held;
 };
 
 class BellRecorder : public Bell
@@ -78,6 +88,9 @@ class ModalBoxCloser : public QObject
 {
 public:
     explicit ModalBoxCloser(QObject* parent = nullptr);
+    // Lets the event loop run until count boxes have been closed and none
+    // is open; false if that does not come within a few seconds.
+    [[nodiscard]] bool waitForClosed(qsizetype count);
     QStringList texts;
     QStringList titles;
     QList<QMessageBox::Icon> icons;

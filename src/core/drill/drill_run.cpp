@@ -17,7 +17,6 @@ void DrillRun::reset()
     m_state.plusMode = 0;
     // A miss in an abandoned run does not carry into the next one.
     m_state.missed = 0;
-    ++m_state.run;
 }
 
 void DrillRun::extend()
@@ -49,7 +48,6 @@ bool DrillRun::start(int exerciseNo)
         fillVerbList(m_state);
     }
     m_state.total = pool.total();
-    ++m_state.run;
     return true;
 }
 

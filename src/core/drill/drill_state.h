@@ -23,10 +23,6 @@ struct DrillState
     int missed = 0;   // 1 from a wrong answer until that item is answered right
     int plusMode = 0; // 0 standard pool, 1 extended pool
     int person = 1;   // 1 my, 2 your, 3 his or her
-    // Counts the runs started and given up (Start, a change of exercise,
-    // Plus): a step that waited for a message box goes on only if the run
-    // it belongs to is still the current one.
-    int run = 0;
 
     QString stem;
     QString suffix1;

@@ -33,7 +33,6 @@ void RewriteRun::start()
         tellInFirstPerson(m_state);
     }
     m_state.idx = 0;
-    ++m_state.run;
 }
 
 RewriteRun::Tidied RewriteRun::tidy(const QString& boxText) const
@@ -68,9 +67,6 @@ RewriteRun::Check RewriteRun::check(const QString& boxText)
         return result;
     const std::size_t i = std::size_t(m_state.idx);
     result.line = rewrittenLine(m_state.leadIns[i], expectedAnswer(), m_state.closings[i]);
-    // A box still open from this sentence (Next pressed again under it) does
-    // not go on with the next one.
-    ++m_state.run;
     if (m_state.idx < RewriteState::SentenceCount - 1)
         ++m_state.idx;
     else

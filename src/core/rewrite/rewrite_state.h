@@ -20,9 +20,6 @@ struct RewriteState
 
     int idx = 0;      // the current sentence, 0 to 11
     int plusMode = 0; // 0 the third-person story, 1 the first-person story
-    // Counts the runs started and the sentences done: a step that waited for
-    // a message box goes on only where it was.
-    int run = 0;
 
     // The tables of the variant chosen with plusMode.
     const Table& shownPhrases() const { return plusMode == 1 ? phrases2 : phrases; }

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTextCursor>
 
 namespace {
 
@@ -107,50 +106,50 @@ QPushButton* ExerciseWindow::exerciseButton(int exerciseNo) const
 
 void ExerciseWindow::help()
 {
-    if (message(QMessageBox::Information, helpText()))
-        m_answerBox->setFocus();
+    message(QMessageBox::Information, helpText(), [this] { m_answerBox->setFocus(); });
 }
 
 void ExerciseWindow::showSolution()
 {
     const QString shown = solution();
-    if (message(solutionIcon(), shown.isEmpty()
-                                    ? pressStartFirst(withoutAccessKey(m_startButton->text()))
-                                    : SolutionIntro + shown))
-        m_answerBox->setFocus();
+    message(solutionIcon(),
+            shown.isEmpty() ? pressStartFirst(withoutAccessKey(m_startButton->text()))
+                            : SolutionIntro + shown,
+            [this] { m_answerBox->setFocus(); });
 }
 
-bool ExerciseWindow::showWrongAnswer(const Mistakes& mistakes)
+void ExerciseWindow::showWrongAnswer(const Mistakes& mistakes, Dialogs::Then then)
 {
     m_services.bell.beep();
     QStringList explanation;
     for (const Mistake& mistake : mistakes)
         explanation.append(mistake.text);
-    return message(QMessageBox::Warning,
-                   explanation.isEmpty() ? m_shared.wrongText
-                                         : m_shared.wrongText + Gap + Gap + explanation.join(u' '));
+    message(QMessageBox::Warning,
+            explanation.isEmpty() ? m_shared.wrongText
+                                  : m_shared.wrongText + Gap + Gap + explanation.join(u' '),
+            std::move(then));
 }
 
-void ExerciseWindow::markMistake(const Mistakes& mistakes)
+void ExerciseWindow::markMistake(const QString& checked, const Mistakes& mistakes)
 {
-    if (mistakes.isEmpty())
+    if (mistakes.isEmpty() || m_answerBox->text() != checked)
         return;
-    const Mistake& first = mistakes.constFirst();
-    QTextCursor cursor = m_answerBox->textCursor();
-    const int end = m_answerBox->document()->characterCount() - 1;
-    cursor.setPosition(qBound(0, first.start, end));
-    cursor.setPosition(qBound(0, first.start + first.length, end), QTextCursor::KeepAnchor);
-    m_answerBox->setTextCursor(cursor);
-    m_answerBox->returnFocus();
+    m_answerBox->selectLetters(mistakes.constFirst().start, mistakes.constFirst().length);
 }
 
-bool ExerciseWindow::message(QMessageBox::Icon icon, const QString& text)
+void ExerciseWindow::message(QMessageBox::Icon icon, const QString& text, Dialogs::Then then)
 {
-    // The window may go while the box is open, and the box with it: after
-    // the box only the count of the steps, which outlives the window, is read.
-    const int& steps = runSteps();
-    const int before = steps;
-    return m_services.dialogs.message(this, icon, m_shared.titleText, text) && steps == before;
+    const int step = m_runStep;
+    m_services.dialogs.message(this, icon, m_shared.titleText, text,
+                               [this, step, then = std::move(then)] {
+                                   if (then && step == m_runStep)
+                                       then();
+                               });
+}
+
+void ExerciseWindow::runMovedOn()
+{
+    ++m_runStep;
 }
 
 void ExerciseWindow::speak(const QString& text)

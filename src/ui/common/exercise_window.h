@@ -91,20 +91,24 @@ protected:
     // Solution: the solution of the item on display, then the focus back in
     // the answer box.
     void showSolution();
-    // The beep and the wrong-answer message; below it, where the answer is
-    // a kind of mistake the program knows, a paragraph that explains it.
-    // False as for message().
-    [[nodiscard]] bool showWrongAnswer(const Mistakes& mistakes = {});
+    // The beep and the wrong-answer message, then what follows. Below
+    // today's text, where the answer is a kind of mistake the program knows,
+    // a paragraph explains it.
+    void showWrongAnswer(const Mistakes& mistakes = {}, Dialogs::Then then = {});
     // What follows the wrong-answer message: the letters of the first
     // mistake selected in the answer box (the caret where one is missing),
-    // so that typing replaces them, and the focus back there. An answer of
-    // no known kind is left as it was.
-    void markMistake(const Mistakes& mistakes);
-    // A modal box with the window's title. False when the step that showed
-    // it must stop there, without touching the window: the window was closed
-    // or destroyed while the box was open (a button that modality does not
-    // block, a tool's close), or the run was given up or moved on.
-    [[nodiscard]] bool message(QMessageBox::Icon icon, const QString& text);
+    // so that typing replaces them, and the focus back there. Nothing
+    // changes for an answer of no known kind, nor when the box no longer
+    // holds the text that was checked.
+    void markMistake(const QString& checked, const Mistakes& mistakes);
+    // A modal box with the window's title. What follows runs when it is
+    // closed, unless the window has gone meanwhile or its run has been given
+    // up or moved on (runMovedOn()) under the box: a button that modality
+    // does not block, pressed by an assistive tool.
+    void message(QMessageBox::Icon icon, const QString& text, Dialogs::Then then = {});
+    // A new run, a run given up, the story at its next sentence: what a box
+    // of the step before would do when it closes is done with.
+    void runMovedOn();
     // Says the Hungarian text while "&Speak" is ticked; never waits for the voice.
     void speak(const QString& text);
 
@@ -121,10 +125,6 @@ protected:
     // What Ctrl+L speaks: the Hungarian on display to be answered; empty
     // while no item is shown.
     virtual QString onDisplay() const = 0;
-    // The count of the steps that a box may not see pass under it (a new run,
-    // a run given up, the story moved on), in the state that outlives the
-    // window.
-    virtual const int& runSteps() const = 0;
 
     SharedState& m_shared;
     Services m_services;
@@ -141,4 +141,6 @@ protected:
 
 private:
     void toggleCharHint(bool focusesAnswer);
+
+    int m_runStep = 0; // counted by runMovedOn()
 };

@@ -2,56 +2,40 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QThread>
 
-namespace {
-
-// Closing the last window ends the program, but not while a box is still
-// open: a window closed under its box goes down with it a moment later, and
-// the end it asked for has been held off. It comes when that box is gone.
-void endIfNoWindowIsLeft()
-{
-    if (!QGuiApplication::quitOnLastWindowClosed() || QThread::currentThread()->loopLevel() == 0)
-        return;
-    const auto windows = QApplication::topLevelWidgets();
-    for (const QWidget* window : windows) {
-        if (window->isVisible())
-            return;
-    }
-    QCoreApplication::quit();
-}
-
-} // namespace
-
-bool Dialogs::message(QWidget* window, QMessageBox::Icon icon, const QString& title,
-                      const QString& text)
+void Dialogs::message(QWidget* window, QMessageBox::Icon icon, const QString& title,
+                      const QString& text, Then then)
 {
     // A window that has closed shows no more boxes: a click can still reach
-    // it until it is deleted (an accessible press clicks a moment later),
-    // and a box over it would keep a program without windows running.
+    // it until it is deleted (an accessible press clicks a moment later).
     if (window && !window->isVisible())
-        return false;
+        return;
     const QPointer<QWidget> opener(window);
-    showBox(window, icon, title, text);
-    const bool stillOpen = !window || (opener && opener->isVisible());
-    if (!stillOpen)
-        endIfNoWindowIsLeft();
-    return stillOpen;
+    const bool hasWindow = window != nullptr;
+    openBox(window, icon, title, text, [opener, hasWindow, then = std::move(then)] {
+        if (then && (!hasWindow || (opener && opener->isVisible())))
+            then();
+    });
 }
 
-void Dialogs::showBox(QWidget* window, QMessageBox::Icon icon, const QString& title,
-                      const QString& text)
+void Dialogs::openBox(QWidget* window, QMessageBox::Icon icon, const QString& title,
+                      const QString& text, Then closed)
 {
-    // On the heap, as a child of the window: when the window is destroyed
-    // while the box is open, the box goes with it and exec() returns (it
-    // guards against its own deletion). Closing deletes it.
+    // A child of the window: when the window is destroyed while the box is
+    // open, the box goes with it, and what follows it never runs. Closing
+    // the box deletes it.
     auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("messageBox"));
     // The title names the box; its text is read from its label, so it is not
     // repeated as a description (a screen reader would read it twice).
     box->setAccessibleName(title);
-    box->exec();
+    // Modal for the whole program, as the learner knows the boxes: no other
+    // window takes a click while one is open. (open() would make it modal
+    // for its own window only.)
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(box, &QDialog::finished, box, std::move(closed));
+    box->show();
 }
 
 void Bell::beep()

@@ -2,30 +2,34 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <functional>
 
 class QWidget;
 class RandomSource;
 class Speaker;
 
-// The modal message boxes of the program. Tests record them instead.
+// The message boxes of the program. Tests record them instead.
 class Dialogs
 {
 public:
+    // What follows a box: the rest of the step that showed it.
+    using Then = std::function<void()>;
+
     virtual ~Dialogs() = default;
 
-    // Shows a modal box with a single OK button over the window and returns
-    // when it is closed. While it is open the window may be closed or
-    // destroyed (an assistive tool presses a button that modality does not
-    // block, the run ends); then the result is false, and the step that asked
-    // for the box must stop without touching its window again. A window
-    // that is closed already gets no box, and false.
-    bool message(QWidget* window, QMessageBox::Icon icon, const QString& title,
-                 const QString& text);
+    // Opens a box with a single OK button over the window and returns at
+    // once: the step that shows a box ends there. What follows runs when the
+    // box is closed, and not at all when the window has gone meanwhile
+    // (closed or destroyed: an assistive tool presses a button that
+    // modality does not block, the run ends). A window that is closed
+    // already gets no box.
+    void message(QWidget* window, QMessageBox::Icon icon, const QString& title, const QString& text,
+                 Then then = {});
 
 protected:
-    // The box itself, from opening to closing.
-    virtual void showBox(QWidget* window, QMessageBox::Icon icon, const QString& title,
-                         const QString& text);
+    // Opens the box itself; closed is called when the learner closes it.
+    virtual void openBox(QWidget* window, QMessageBox::Icon icon, const QString& title,
+                         const QString& text, Then closed);
 };
 
 // The system beep. Tests count it instead.

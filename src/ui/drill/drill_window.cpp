@@ -2,12 +2,12 @@
 
 #include "core/common/accent.h"
 #include "core/common/answer.h"
-#include "ui/common/fonts.h"
-#include "ui/common/placement.h"
 #include "core/common/shared_state.h"
 #include "core/common/window_id.h"
 #include "core/drill/drill_engine.h"
 #include "core/drill/drill_state.h"
+#include "ui/common/fonts.h"
+#include "ui/common/placement.h"
 
 #include <QAction>
 #include <QIcon>
@@ -177,6 +177,7 @@ void DrillWindow::resetExercise()
     m_recordBox->clear();
     m_personFrame->hide();
     m_run.reset();
+    runMovedOn();
 }
 
 void DrillWindow::start()
@@ -185,6 +186,7 @@ void DrillWindow::start()
     const ExerciseInfo* info = exercise(exerciseNo);
     if (!info || !m_run.start(exerciseNo))
         return; // not a drill of this window
+    runMovedOn();
 
     m_nextButton->setEnabled(true);
     m_recordBox->clear();
@@ -230,25 +232,26 @@ void DrillWindow::next()
     if (!m_run.isActive())
         return;
     const DrillRun::Check result = m_run.check(m_answerBox->text());
+    // After the last item the focus stays on Restart.
+    const auto focusAnswer = [this] {
+        if (m_run.isActive())
+            m_answerBox->setFocus();
+    };
     switch (result.outcome) {
     case DrillRun::Check::NotChecked:
         break;
     case DrillRun::Check::Wrong:
-        if (!showWrongAnswer())
-            return;
-        break;
+        showWrongAnswer({}, focusAnswer);
+        return;
     case DrillRun::Check::RightFirstTry:
     case DrillRun::Check::RightAfterMiss:
-        if (!acceptRightAnswer(result))
-            return;
+        acceptRightAnswer(result);
         break;
     }
-    // After the last item the focus stays on Restart.
-    if (m_run.isActive())
-        m_answerBox->setFocus();
+    focusAnswer();
 }
 
-bool DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
+void DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
 {
     speak(result.accepted);
     m_recordBox->appendAtEnd(result.recordText);
@@ -257,20 +260,19 @@ bool DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
     describeItem();
     m_answerBox->setFocus();
     if (result.completed)
-        return showCompletion();
-    showNextItem();
-    return true;
+        showCompletion();
+    else
+        showNextItem();
 }
 
-bool DrillWindow::showCompletion()
+void DrillWindow::showCompletion()
 {
-    if (!message(QMessageBox::Critical, Completed))
-        return false;
-    m_nextButton->setEnabled(false);
-    m_startButton->setEnabled(true);
-    m_startButton->setText(QStringLiteral("Re&start"));
-    m_startButton->setFocus();
-    return true;
+    message(QMessageBox::Critical, Completed, [this] {
+        m_nextButton->setEnabled(false);
+        m_startButton->setEnabled(true);
+        m_startButton->setText(QStringLiteral("Re&start"));
+        m_startButton->setFocus();
+    });
 }
 
 void DrillWindow::plus()
@@ -292,11 +294,6 @@ QString DrillWindow::solution() const
 bool DrillWindow::runInProgress() const
 {
     return m_run.isActive();
-}
-
-const int& DrillWindow::runSteps() const
-{
-    return m_state.run;
 }
 
 QMessageBox::Icon DrillWindow::solutionIcon() const

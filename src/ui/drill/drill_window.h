@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/common/exercise_window.h"
 #include "core/drill/drill_run.h"
+#include "ui/common/exercise_window.h"
 
 class QLabel;
 class QPushButton;
@@ -38,15 +38,13 @@ private:
     void next();
     void plus();
     void showNextItem();
-    // False when the step must stop: see message().
-    [[nodiscard]] bool acceptRightAnswer(const DrillRun::Check& result);
-    [[nodiscard]] bool showCompletion();
+    void acceptRightAnswer(const DrillRun::Check& result);
+    void showCompletion();
 
     QString solution() const override;
     QMessageBox::Icon solutionIcon() const override;
     bool runInProgress() const override;
     QString onDisplay() const override;
-    const int& runSteps() const override;
 
     void showItem(const QString& word);
     void showPersonPicture();

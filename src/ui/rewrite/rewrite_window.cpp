@@ -186,6 +186,7 @@ void RewriteWindow::start()
 
     m_rewrittenBox->clear();
     m_run.start();
+    runMovedOn();
     showSentence();
     if (m_state.plusMode == 0) {
         m_plusHint->show();
@@ -210,17 +211,22 @@ void RewriteWindow::next()
     showAnswer(tidied);
     if (tidied.capitalised) {
         m_services.bell.beep();
-        if (!message(QMessageBox::Warning, CapitalWarning))
-            return;
+        message(QMessageBox::Warning, CapitalWarning, [this] { checkAnswer(); });
+        return;
     }
+    checkAnswer();
+}
+
+void RewriteWindow::checkAnswer()
+{
     const RewriteRun::Check result = m_run.check(m_answerBox->text());
     if (result.right) {
         acceptRightAnswer(result);
         return;
     }
-    const Mistakes mistakes = m_run.explain(m_answerBox->text());
-    if (showWrongAnswer(mistakes))
-        markMistake(mistakes);
+    const QString checked = m_answerBox->text();
+    const Mistakes mistakes = m_run.explain(checked);
+    showWrongAnswer(mistakes, [this, checked, mistakes] { markMistake(checked, mistakes); });
 }
 
 void RewriteWindow::showAnswer(const RewriteRun::Tidied& answer)
@@ -236,6 +242,9 @@ void RewriteWindow::showAnswer(const RewriteRun::Tidied& answer)
 
 void RewriteWindow::acceptRightAnswer(const RewriteRun::Check& result)
 {
+    // A box still open from this sentence (Next pressed again under it) does
+    // not go on with the next one.
+    runMovedOn();
     // The sentence as it reads, without the line break and the blank before
     // a sentence that has no lead-in.
     speak(result.line.simplified());
@@ -252,17 +261,17 @@ void RewriteWindow::acceptRightAnswer(const RewriteRun::Check& result)
     m_answerBox->clear();
     m_nextButton->setDefault(false);
     m_nextButton->setEnabled(false);
-    if (!message(QMessageBox::Critical, Accomplished))
-        return;
-    m_startButton->setEnabled(true);
-    m_plusButton->show();
-    m_startButton->setText(QStringLiteral("Re&start"));
-    m_leadInBox->clear();
-    m_answerBox->clear();
-    m_closingBox->clear();
-    m_phrase->clear();
-    describeAnswer();
-    m_startButton->setFocus();
+    message(QMessageBox::Critical, Accomplished, [this] {
+        m_startButton->setEnabled(true);
+        m_plusButton->show();
+        m_startButton->setText(QStringLiteral("Re&start"));
+        m_leadInBox->clear();
+        m_answerBox->clear();
+        m_closingBox->clear();
+        m_phrase->clear();
+        describeAnswer();
+        m_startButton->setFocus();
+    });
 }
 
 void RewriteWindow::plus()
@@ -296,11 +305,6 @@ bool RewriteWindow::runInProgress() const
 {
     // Start is disabled from Start to the end of the run.
     return !m_startButton->isEnabled();
-}
-
-const int& RewriteWindow::runSteps() const
-{
-    return m_state.run;
 }
 
 QMessageBox::Icon RewriteWindow::solutionIcon() const

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/common/exercise_window.h"
 #include "core/common/shared_state.h"
 #include "core/rewrite/rewrite_run.h"
 #include "core/rewrite/rewrite_state.h"
+#include "ui/common/exercise_window.h"
 
 class QAction;
 class QLabel;
@@ -35,13 +35,13 @@ private:
 
     void start();
     void next();
+    void checkAnswer();
     void acceptRightAnswer(const RewriteRun::Check& result);
     void plus();
     QString solution() const override;
     QMessageBox::Icon solutionIcon() const override;
     bool runInProgress() const override;
     QString onDisplay() const override;
-    const int& runSteps() const override;
 
     // Shows sentence idx of the current variant: lead-in, closing and phrase.
     void showSentence();

@@ -1,10 +1,10 @@
 #include "ui/shell/about_window.h"
 
+#include "core/common/shared_state.h"
+#include "core/common/window_id.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
 #include "ui/common/services.h"
-#include "core/common/shared_state.h"
-#include "core/common/window_id.h"
 #include "ui/shell/bevel_panel.h"
 #include "ui/shell/picture_button.h"
 #include "ui/shell/product.h"
@@ -181,11 +181,11 @@ void AboutWindow::moreInformation()
     m_startUpTimer->stop();
     // A window closed under its box (by a tool, or with the program) stays
     // closed, and its timer with it.
-    if (!m_services.dialogs.message(this, QMessageBox::Information, QStringLiteral("About Zimbo!"),
-                                    informationMessage()))
-        return;
-    if (starting)
-        m_startUpTimer->start(remaining);
+    m_services.dialogs.message(this, QMessageBox::Information, QStringLiteral("About Zimbo!"),
+                               informationMessage(), [this, starting, remaining] {
+                                   if (starting)
+                                       m_startUpTimer->start(remaining);
+                               });
 }
 
 QString AboutWindow::informationMessage()

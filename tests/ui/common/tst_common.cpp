@@ -1,13 +1,13 @@
 #include "core/common/accent.h"
+#include "core/common/random_source.h"
+#include "core/common/shared_state.h"
+#include "support/recorders.h"
+#include "support/window_fixture.h"
 #include "ui/common/form.h"
 #include "ui/common/form_style.h"
 #include "ui/common/placement.h"
-#include "core/common/random_source.h"
 #include "ui/common/services.h"
-#include "core/common/shared_state.h"
 #include "ui/common/text_box.h"
-#include "support/recorders.h"
-#include "support/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,6 +53,8 @@ private slots:
     void inlineCentringDoesNotClamp();
 
     void realMessageBox();
+    void whatFollowsABoxNeedsItsWindow_data();
+    void whatFollowsABoxNeedsItsWindow();
 };
 
 void TstCommon::textsStartAfresh()
@@ -374,10 +376,57 @@ void TstCommon::realMessageBox()
     ModalBoxCloser closer;
     dialogs.message(nullptr, QMessageBox::Warning, QStringLiteral("  Zimbo! 9. lecke"),
                     QStringLiteral("Attention to capital letters!"));
+    QVERIFY(closer.waitForClosed(1));
     QCOMPARE(closer.texts, QStringList{QStringLiteral("Attention to capital letters!")});
     QCOMPARE(closer.titles, QStringList{QStringLiteral("  Zimbo! 9. lecke")});
     QCOMPARE(closer.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TstCommon::whatFollowsABoxNeedsItsWindow_data()
+{
+    QTest::addColumn<QString>("underTheBox");
+    QTest::addColumn<bool>("follows");
+    QTest::addRow("nothing") << QString() << true;
+    QTest::addRow("window closed") << QStringLiteral("close") << false;
+    QTest::addRow("window hidden") << QStringLiteral("hide") << false;
+    QTest::addRow("window destroyed") << QStringLiteral("delete") << false;
+}
+
+// The box is held open while the window goes; when it is answered, the rest
+// of the step runs only for a window still on screen. A window closed
+// already gets no box at all.
+void TstCommon::whatFollowsABoxNeedsItsWindow()
+{
+    QFETCH(QString, underTheBox);
+    QFETCH(bool, follows);
+    DialogRecorder dialogs;
+    dialogs.holdBoxes = true;
+    auto* window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    int followed = 0;
+    dialogs.message(window, QMessageBox::Information, QStringLiteral("title"),
+                    QStringLiteral("text"), [&] { ++followed; });
+    QCOMPARE(dialogs.heldBoxes(), 1);
+    QCOMPARE(followed, 0);
+    if (underTheBox == QLatin1String("close"))
+        window->close();
+    else if (underTheBox == QLatin1String("hide"))
+        window->hide();
+    else if (underTheBox == QLatin1String("delete"))
+        delete window;
+    dialogs.answerBoxes();
+    QCOMPARE(followed, follows ? 1 : 0);
+
+    if (!underTheBox.isEmpty() && underTheBox != QLatin1String("delete")) {
+        dialogs.message(window, QMessageBox::Information, QStringLiteral("title"),
+                        QStringLiteral("text"), [&] { ++followed; });
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.heldBoxes(), 0);
+    }
+    if (underTheBox != QLatin1String("delete") && underTheBox != QLatin1String("close"))
+        delete window;
 }
 
 QTEST_MAIN(TstCommon)

@@ -991,10 +991,12 @@ void TstDrillWindow::realMessageBoxes()
     };
 
     d.click("Command12");
+    QVERIFY(closer.waitForClosed(1));
     QVERIFY(backFromBox());
     QCOMPARE(QApplication::focusWidget(), d.answerBox());
     d.click("Command1");
     d.answer(QStringLiteral("tanulnu"));
+    QVERIFY(closer.waitForClosed(2));
     QCOMPARE(closer.titles, QStringList({Title, Title}));
     QCOMPARE(closer.icons,
              QList<QMessageBox::Icon>({QMessageBox::Information, QMessageBox::Warning}));

@@ -1137,6 +1137,7 @@ void TstRewriteWindow::realMessageBoxes()
     // An answer of no kind the program knows: today's message alone.
     QTest::keyClicks(text1, QStringLiteral("pontosan akar az irodban"));
     QTest::keyClick(text1, Qt::Key_Return);
+    QVERIFY(closer.waitForClosed(1));
     QCOMPARE(closer.texts, QStringList{Wrong});
     QCOMPARE(closer.titles, QStringList{Title});
     QCOMPARE(closer.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
@@ -1155,6 +1156,7 @@ void TstRewriteWindow::realMessageBoxes()
     text1->clear();
     QTest::keyClicks(text1, QStringLiteral("kor'n akar felkel"));
     QTest::keyClick(text1, Qt::Key_Return);
+    QVERIFY(closer.waitForClosed(2));
     QCOMPARE(closer.texts.size(), 2);
     QCOMPARE(closer.texts.constLast(),
              explained("After akar the verb stands in the infinitive, with -ni: “felkel” is not "

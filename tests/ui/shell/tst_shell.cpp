@@ -805,6 +805,7 @@ void TstShell::informationMessageInRealBox()
     program.showAbout();
     ModalBoxCloser closer;
     QTest::mouseClick(findControl(open(program, "sobre"), "Image2"), Qt::LeftButton);
+    QVERIFY(closer.waitForClosed(1));
     QCOMPARE(closer.texts, QStringList{AboutWindow::informationMessage()});
     QCOMPARE(closer.titles, QStringList{QStringLiteral("About Zimbo!")});
     QCOMPARE(closer.icons, QList<QMessageBox::Icon>{QMessageBox::Information});
