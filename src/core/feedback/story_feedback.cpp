@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -173,37 +174,27 @@ bool oneLetterApart(const QString& a, const QString& b)
     return shorter.mid(i + skip) == longer.mid(i + 1) && a != b;
 }
 
-// How useful a kind is to the learner, most useful first: what the exercise
-// is about (akar and the infinitive), then the words, then the letters.
-int usefulness(MistakeKind kind)
+// The kinds, most useful to the learner first: what the exercise is about
+// (akar and the infinitive), then the words, then the letters.
+constexpr std::array<MistakeKind, 13> ByUsefulness = {
+    MistakeKind::AkarMissing,
+    MistakeKind::AkarPerson,
+    MistakeKind::NotInfinitive,
+    MistakeKind::IkKept,
+    MistakeKind::InfinitiveLinkingVowel,
+    MistakeKind::IrregularInfinitive,
+    MistakeKind::ConjugatedForm,
+    MistakeKind::WordMissing,
+    MistakeKind::WordExtra,
+    MistakeKind::WordOrder,
+    MistakeKind::VowelLength,
+    MistakeKind::Capital,
+    MistakeKind::PunctuationGiven,
+};
+
+std::ptrdiff_t usefulness(MistakeKind kind)
 {
-    switch (kind) {
-    case MistakeKind::AkarMissing:
-        return 0;
-    case MistakeKind::AkarPerson:
-        return 1;
-    case MistakeKind::NotInfinitive:
-        return 2;
-    case MistakeKind::IkKept:
-    case MistakeKind::InfinitiveLinkingVowel:
-    case MistakeKind::IrregularInfinitive:
-    case MistakeKind::ConjugatedForm:
-        return 3;
-    case MistakeKind::WordMissing:
-        return 4;
-    case MistakeKind::WordExtra:
-        return 5;
-    case MistakeKind::WordOrder:
-        return 6;
-    case MistakeKind::VowelLength:
-        return 7;
-    case MistakeKind::Capital:
-        return 8;
-    case MistakeKind::PunctuationGiven:
-        return 9;
-    default:
-        return 10;
-    }
+    return std::find(ByUsefulness.begin(), ByUsefulness.end(), kind) - ByUsefulness.begin();
 }
 
 // The classification of one answer against one sentence.
@@ -235,6 +226,12 @@ private:
     bool found(int expectedIndex) const { return m_expectedMatch[std::size_t(expectedIndex)] >= 0; }
     void pair(int typedIndex, int expectedIndex);
     void add(MistakeKind kind, int start, int length, const QString& text);
+    // The first run of typed words, one after the other, that are still
+    // unmatched and fit; each is marked as the mistake names it. Gives the
+    // first and the last, or -1 for none.
+    std::pair<int, int> takeRun(const std::function<bool(const Word&)>& fits, int markAs);
+    // A mistake that concerns the typed words from first to last.
+    void addRun(MistakeKind kind, std::pair<int, int> run, const QString& text);
     bool has(MistakeKind kind) const
     {
         return std::any_of(m_found.begin(), m_found.end(),
@@ -246,7 +243,10 @@ private:
     std::vector<int> m_marks;
     std::vector<Word> m_typed;
     std::vector<Word> m_expected;
-    // For each typed word the expected word it stands for, or -1; and back.
+    // For each typed word the expected word it stands for, and back; or
+    // Unmatched, or Told where a mistake of its own names it.
+    static constexpr int Unmatched = -1;
+    static constexpr int Told = -2;
     std::vector<int> m_typedMatch;
     std::vector<int> m_expectedMatch;
     QStringList m_phraseKeys;
@@ -261,8 +261,8 @@ StoryClassifier::StoryClassifier(const StorySentence& sentence, const QString& a
 {
     m_typed = wordsOf(answer, &m_marks);
     m_expected = wordsOf(sentence.answer);
-    m_typedMatch.assign(m_typed.size(), -1);
-    m_expectedMatch.assign(m_expected.size(), -1);
+    m_typedMatch.assign(m_typed.size(), Unmatched);
+    m_expectedMatch.assign(m_expected.size(), Unmatched);
     for (const Word& word : wordsOf(sentence.phrase))
         m_phraseKeys.append(word.key);
     for (int i = 0; i < int(m_expected.size()); ++i) {
@@ -314,6 +314,31 @@ void StoryClassifier::pair(int typedIndex, int expectedIndex)
 void StoryClassifier::add(MistakeKind kind, int start, int length, const QString& text)
 {
     m_found.append({kind, start, length, text});
+}
+
+std::pair<int, int> StoryClassifier::takeRun(const std::function<bool(const Word&)>& fits,
+                                             int markAs)
+{
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < int(m_typed.size()); ++i) {
+        if (m_typedMatch[std::size_t(i)] != Unmatched || !fits(m_typed[std::size_t(i)]))
+            continue;
+        if (first >= 0 && i != last + 1)
+            break;
+        if (first < 0)
+            first = i;
+        last = i;
+        m_typedMatch[std::size_t(i)] = markAs;
+    }
+    return {first, last};
+}
+
+void StoryClassifier::addRun(MistakeKind kind, std::pair<int, int> run, const QString& text)
+{
+    const Word& from = m_typed[std::size_t(run.first)];
+    const Word& to = m_typed[std::size_t(run.second)];
+    add(kind, from.start, to.start + to.length - from.start, text);
 }
 
 // The longest common run of words, in order: the words the learner got right
@@ -439,7 +464,7 @@ void StoryClassifier::akar()
     add(MistakeKind::AkarMissing, caret, 0,
         tr("A form of akar (want) is missing: the story is rewritten with akar and the verb in "
            "the infinitive."));
-    m_expectedMatch[std::size_t(m_akarIndex)] = -2; // told
+    m_expectedMatch[std::size_t(m_akarIndex)] = Told;
 }
 
 bool StoryClassifier::isVerbForm(const QString& key) const
@@ -476,26 +501,16 @@ void StoryClassifier::verb()
     if (m_infinitiveIndex < 0 || found(m_infinitiveIndex))
         return;
     // The typed words that are the verb, but not in the infinitive.
-    int first = -1;
-    int last = -1;
-    for (int i = 0; i < int(m_typed.size()); ++i) {
-        const QString& key = m_typed[std::size_t(i)].key;
-        if (handled(i) || !isVerbForm(key) || isTypedAsInfinitive(key))
-            continue;
-        if (first >= 0 && i != last + 1)
-            break;
-        if (first < 0)
-            first = i;
-        last = i;
-        pair(i, m_infinitiveIndex);
-    }
-    if (first < 0)
+    const auto run =
+        takeRun([this](const Word& w) { return isVerbForm(w.key) && !isTypedAsInfinitive(w.key); },
+                m_infinitiveIndex);
+    if (run.first < 0)
         return;
-    const Word& from = m_typed[std::size_t(first)];
-    const Word& to = m_typed[std::size_t(last)];
-    add(MistakeKind::NotInfinitive, from.start, to.start + to.length - from.start,
-        tr("After akar the verb stands in the infinitive, with -ni: “%1” is not the infinitive.")
-            .arg(joined(m_typed, first, last + 1)));
+    addRun(MistakeKind::NotInfinitive, run,
+           tr("After akar the verb stands in the infinitive, with -ni: “%1” is not the "
+              "infinitive.")
+               .arg(joined(m_typed, run.first, run.second + 1)));
+    m_expectedMatch[std::size_t(m_infinitiveIndex)] = run.first;
 }
 
 // Typed words that the lead-in before the gap or the closing after it holds
@@ -514,24 +529,11 @@ void StoryClassifier::wordsOfTheSentence()
           std::pair{&closing, QT_TRANSLATE_NOOP("StoryFeedback",
                                                 "“%1” is already in the closing after the gap: "
                                                 "type only the rewritten phrase.")}}) {
-        int first = -1;
-        int last = -1;
-        for (int i = 0; i < int(m_typed.size()); ++i) {
-            if (handled(i) || !holds(*part, m_typed[std::size_t(i)].key))
-                continue;
-            if (first >= 0 && i != last + 1)
-                break;
-            if (first < 0)
-                first = i;
-            last = i;
-            m_typedMatch[std::size_t(i)] = -2; // told
-        }
-        if (first < 0)
-            continue;
-        const Word& from = m_typed[std::size_t(first)];
-        const Word& to = m_typed[std::size_t(last)];
-        add(MistakeKind::WordExtra, from.start, to.start + to.length - from.start,
-            tr(text).arg(joined(m_typed, first, last + 1)));
+        const auto run =
+            takeRun([&, words = part](const Word& w) { return holds(*words, w.key); }, Told);
+        if (run.first >= 0)
+            addRun(MistakeKind::WordExtra, run,
+                   tr(text).arg(joined(m_typed, run.first, run.second + 1)));
     }
     missingWord();
     extraWords();
@@ -559,11 +561,11 @@ int StoryClassifier::insertionPoint(int expectedIndex) const
 void StoryClassifier::missingWord()
 {
     for (int i = 0; i < int(m_typed.size()); ++i) {
-        if (m_typedMatch[std::size_t(i)] == -1)
+        if (m_typedMatch[std::size_t(i)] == Unmatched)
             return;
     }
     int j = 0;
-    while (j < int(m_expected.size()) && m_expectedMatch[std::size_t(j)] != -1)
+    while (j < int(m_expected.size()) && m_expectedMatch[std::size_t(j)] != Unmatched)
         ++j;
     if (j == int(m_expected.size()))
         return;
@@ -578,7 +580,7 @@ void StoryClassifier::missingWord()
     if (m_phraseKeys.contains(key)) {
         // The run of missing words of the phrase that stand together.
         int end = j + 1;
-        while (end < int(m_expected.size()) && m_expectedMatch[std::size_t(end)] == -1 &&
+        while (end < int(m_expected.size()) && m_expectedMatch[std::size_t(end)] == Unmatched &&
                m_phraseKeys.contains(m_expected[std::size_t(end)].key))
             ++end;
         add(MistakeKind::WordMissing, caret, 0,
@@ -602,30 +604,18 @@ void StoryClassifier::missingWord()
 void StoryClassifier::extraWords()
 {
     for (int j = 0; j < int(m_expected.size()); ++j) {
-        if (m_expectedMatch[std::size_t(j)] == -1)
+        if (m_expectedMatch[std::size_t(j)] == Unmatched)
             return;
     }
-    int first = -1;
-    int last = -1;
-    for (int i = 0; i < int(m_typed.size()); ++i) {
-        if (m_typedMatch[std::size_t(i)] != -1)
-            continue;
-        if (first >= 0 && i != last + 1)
-            break;
-        if (first < 0)
-            first = i;
-        last = i;
-    }
-    if (first < 0)
+    const auto run = takeRun([](const Word&) { return true; }, Told);
+    if (run.first < 0)
         return;
-    const Word& from = m_typed[std::size_t(first)];
-    const Word& to = m_typed[std::size_t(last)];
-    add(MistakeKind::WordExtra, from.start, to.start + to.length - from.start,
-        first == last
-            ? tr("“%1” is a word too many: the rewritten phrase has no such word.").arg(from.text)
-            : tr("“%1”: these words are too many; the rewritten phrase has no such "
-                 "words.")
-                  .arg(joined(m_typed, first, last + 1)));
+    addRun(MistakeKind::WordExtra, run,
+           run.first == run.second
+               ? tr("“%1” is a word too many: the rewritten phrase has no such word.")
+                     .arg(m_typed[std::size_t(run.first)].text)
+               : tr("“%1”: these words are too many; the rewritten phrase has no such words.")
+                     .arg(joined(m_typed, run.first, run.second + 1)));
 }
 
 // A capital letter in a word the phrase writes small. The first letter of a
