@@ -5,7 +5,6 @@
 #include "support/window_fixture.h"
 #include "ui/common/form.h"
 #include "ui/common/form_style.h"
-#include "ui/common/placement.h"
 #include "ui/common/services.h"
 #include "ui/common/text_box.h"
 
@@ -14,7 +13,6 @@
 #include <QInputMethodEvent>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,7 +36,7 @@ private slots:
 
     void singleDrawFormula_data();
     void singleDrawFormula();
-    void clockRandomKeepsItsSequence();
+    void systemRandomDrawsEvenly();
 
     void answerBoxRemapsTypedKeys();
     void answerBoxRemapsCommittedCharacter();
@@ -49,8 +47,6 @@ private slots:
 
     void withoutAccessKey_data();
     void withoutAccessKey();
-
-    void inlineCentringDoesNotClamp();
 
     void realMessageBox();
     void whatFollowsABoxNeedsItsWindow_data();
@@ -190,19 +186,18 @@ void TstCommon::singleDrawFormula()
     QFETCH(double, r);
     ScriptedRandom random({r});
     QTEST(singleDraw(random, low, high), "expected");
-    QCOMPARE(random.reseeds, 1);
+    QCOMPARE(random.draws, 1);
 }
 
-void TstCommon::clockRandomKeepsItsSequence()
+void TstCommon::systemRandomDrawsEvenly()
 {
     // Draws in a tight loop share clock ticks; they must still differ and
     // cover the range evenly enough for the pools to drain quickly.
-    ClockRandom random;
+    SystemRandom random;
     QSet<double> seen;
     QList<int> counts(10, 0);
     constexpr int Draws = 20000;
     for (int i = 0; i < Draws; ++i) {
-        random.reseed();
         const double r = random.next();
         QVERIFY(r >= 0.0 && r < 1.0);
         seen.insert(r);
@@ -350,24 +345,6 @@ void TstCommon::withoutAccessKey()
 {
     QFETCH(QString, caption);
     QTEST(::withoutAccessKey(caption), "name");
-}
-
-void TstCommon::inlineCentringDoesNotClamp()
-{
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QWidget small;
-    small.resize(200, 100);
-    centerInline(&small);
-    QCOMPARE(small.frameGeometry().topLeft(),
-             QPoint((screen.width() - 200) / 2, (screen.height() - 100) / 2));
-
-    QWidget large;
-    large.resize(screen.width() + 400, screen.height() + 200);
-    centerInline(&large);
-    QCOMPARE(large.frameGeometry().topLeft(), QPoint(-200, -100));
-    QCOMPARE(large.size(), QSize(screen.width() + 400, screen.height() + 200));
-    center(&large);
-    QCOMPARE(large.frameGeometry().topLeft(), QPoint(-200, -100));
 }
 
 void TstCommon::realMessageBox()
