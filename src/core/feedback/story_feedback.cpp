@@ -23,7 +23,7 @@ QString tr(const char* text)
 // A word of a phrase: where it stands and what it is compared by.
 struct Word
 {
-    int start = 0;  // in the answer as given
+    int start = 0;  // in the answer
     int length = 0; // the letters, without a full stop or comma around them
     QString text;   // as typed
     QString key;    // NFC and case-folded: two words are the same word when their keys are
@@ -406,7 +406,7 @@ void StoryClassifier::vowelLengths()
             continue;
         const Word& typed = m_typed[std::size_t(i)];
         const QString typedBase = baseLetters(typed.key);
-        const QString typedLetters = typed.text.normalized(QString::NormalizationForm_C);
+        const QString& typedLetters = typed.text;
         for (int j = 0; j < int(m_expected.size()); ++j) {
             const Word& expected = m_expected[std::size_t(j)];
             if (found(j) || baseLetters(expected.key) != typedBase)
@@ -424,13 +424,9 @@ void StoryClassifier::vowelLengths()
             pair(i, j);
             if (has(MistakeKind::VowelLength))
                 break;
-            // In a word typed with separate accent marks the positions do
-            // not match the box's: the whole word is selected.
-            const bool decomposed = typedLetters != typed.text;
             const QString shouldBe = expectedLetters.at(letter);
             const QString is = typedLetters.at(letter);
-            add(MistakeKind::VowelLength, decomposed ? typed.start : typed.start + letter,
-                decomposed ? typed.length : 1,
+            add(MistakeKind::VowelLength, typed.start + letter, 1,
                 m_phraseKeys.contains(expected.key)
                     ? tr("“%1”: the phrase writes this word with “%2”, not “%3”. A long and a "
                          "short vowel are different letters.")
@@ -631,15 +627,13 @@ void StoryClassifier::capitals()
         const QString& expected = m_expected[std::size_t(j)].text;
         if (typed.text == expected)
             continue;
-        const QString letters = typed.text.normalized(QString::NormalizationForm_C);
+        const QString& letters = typed.text;
         for (int k = 0; k < int(std::min(letters.size(), expected.size())); ++k) {
             if (letters.at(k) == expected.at(k) || !letters.at(k).isUpper())
                 continue;
             if (i == 0 && k == 0 && sentenceBegins)
                 continue;
-            const bool decomposed = letters != typed.text;
-            add(MistakeKind::Capital, decomposed ? typed.start : typed.start + k,
-                decomposed ? typed.length : 1,
+            add(MistakeKind::Capital, typed.start + k, 1,
                 tr("“%1” has a capital letter where the phrase writes a small one.")
                     .arg(typed.text));
             return;
@@ -672,5 +666,7 @@ Mistakes classifyStoryAnswer(const StorySentence& sentence, const QString& answe
     // is no attempt at one: neither is explained.
     if (typedAnswer(answer) == sentence.answer || answer.size() > 4 * sentence.answer.size() + 40)
         return {};
-    return StoryClassifier(sentence, answer).mistakes();
+    // Compared as the check compares, one code per accented letter.
+    const QString letters = answer.normalized(QString::NormalizationForm_C);
+    return StoryClassifier(sentence, letters).mistakes();
 }

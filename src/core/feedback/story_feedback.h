@@ -25,7 +25,8 @@ StorySentence sentenceOnDisplay(const RewriteState& state);
 // after it not in the infinitive or its infinitive wrong, the right words in
 // another order, a word missing or one too many, a vowel of the wrong length,
 // a full stop or comma typed where the closing gives it, a capital where the
-// phrase has none. The spans are positions in the answer as given (the
-// answer box's text after the tidy-up). An accepted answer, and one that fits
-// no kind, gives none.
+// phrase has none. The answer is the answer box's text after the tidy-up;
+// the spans are positions in it as the check compares it, in Unicode NFC (one
+// code per accented letter). An accepted answer, and one that fits no kind,
+// gives none.
 Mistakes classifyStoryAnswer(const StorySentence& sentence, const QString& answer);

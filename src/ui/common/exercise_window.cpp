@@ -118,23 +118,31 @@ void ExerciseWindow::showSolution()
             [this] { m_answerBox->setFocus(); });
 }
 
-void ExerciseWindow::showWrongAnswer(const Mistakes& mistakes, Dialogs::Then then)
+void ExerciseWindow::showWrongAnswer(Dialogs::Then then)
+{
+    showWrongAnswer(QString(), std::move(then));
+}
+
+void ExerciseWindow::showWrongAnswer(const QString& explanation, Dialogs::Then then)
 {
     m_services.bell.beep();
-    QStringList explanation;
-    for (const Mistake& mistake : mistakes)
-        explanation.append(mistake.text);
     message(QMessageBox::Warning,
             explanation.isEmpty() ? m_shared.wrongText
-                                  : m_shared.wrongText + Gap + Gap + explanation.join(u' '),
+                                  : m_shared.wrongText + Gap + Gap + explanation,
             std::move(then));
 }
 
-void ExerciseWindow::markMistake(const QString& checked, const Mistakes& mistakes)
+void ExerciseWindow::selectInAnswer(const QString& checked, int start, int length)
 {
-    if (mistakes.isEmpty() || m_answerBox->text() != checked)
+    if (m_answerBox->text() != checked)
         return;
-    m_answerBox->selectLetters(mistakes.constFirst().start, mistakes.constFirst().length);
+    // The spans count the letters of the answer as it was compared, one code
+    // per accented letter: a box that holds a letter and its accent apart
+    // gets them as one letter first.
+    const QString normalized = checked.normalized(QString::NormalizationForm_C);
+    if (normalized != checked)
+        m_answerBox->setText(normalized);
+    m_answerBox->selectLetters(start, length);
 }
 
 void ExerciseWindow::message(QMessageBox::Icon icon, const QString& text, Dialogs::Then then)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/common/window_id.h"
-#include "core/feedback/mistake.h"
 #include "ui/common/form.h"
 #include "ui/common/services.h"
 #include "ui/common/text_box.h"
@@ -91,16 +90,15 @@ protected:
     // Solution: the solution of the item on display, then the focus back in
     // the answer box.
     void showSolution();
-    // The beep and the wrong-answer message, then what follows. Below
-    // today's text, where the answer is a kind of mistake the program knows,
-    // a paragraph explains it.
-    void showWrongAnswer(const Mistakes& mistakes = {}, Dialogs::Then then = {});
-    // What follows the wrong-answer message: the letters of the first
-    // mistake selected in the answer box (the caret where one is missing),
-    // so that typing replaces them, and the focus back there. Nothing
-    // changes for an answer of no known kind, nor when the box no longer
-    // holds the text that was checked.
-    void markMistake(const QString& checked, const Mistakes& mistakes);
+    // The beep and the wrong-answer message, then what follows; with an
+    // explanation of the mistake, as a paragraph of its own after it.
+    void showWrongAnswer(Dialogs::Then then = {});
+    void showWrongAnswer(const QString& explanation, Dialogs::Then then);
+    // The step after the wrong-answer box: the letters of the answer box
+    // from start, length of them, selected (the caret at start for none), so
+    // that typing replaces them, and the focus back in the box. Nothing is
+    // selected when the box no longer holds the text that was checked.
+    void selectInAnswer(const QString& checked, int start, int length);
     // A modal box with the window's title. What follows runs when it is
     // closed, unless the window has gone meanwhile or its run has been given
     // up or moved on (runMovedOn()) under the box: a button that modality

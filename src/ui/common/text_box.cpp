@@ -158,8 +158,14 @@ void TextBox::focusInEvent(QFocusEvent* event)
 
 void TextBox::tellCaret()
 {
-    QAccessibleTextCursorEvent caret(this, textCursor().position());
+    const QTextCursor cursor = textCursor();
+    QAccessibleTextCursorEvent caret(this, cursor.position());
     QAccessible::updateAccessibility(&caret);
+    if (cursor.hasSelection()) {
+        QAccessibleTextSelectionEvent selection(this, cursor.selectionStart(),
+                                                cursor.selectionEnd());
+        QAccessible::updateAccessibility(&selection);
+    }
 }
 
 void TextBox::selectLetters(int start, int length)
@@ -169,6 +175,8 @@ void TextBox::selectLetters(int start, int length)
     cursor.setPosition(std::clamp(start, 0, end));
     cursor.setPosition(std::clamp(start + length, 0, end), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
+    // After a message box the focus may come back to the window now or a
+    // moment later; either way the selection stays, until the learner types.
     m_keepCaretOnFocus = true;
     if (!hasFocus())
         setFocus(Qt::OtherFocusReason);

@@ -29,9 +29,8 @@ public:
     void returnFocus();
 
     // Selects the letters from start, length of them (the caret at start
-    // for none), and takes the focus back keeping them, as after a message
-    // box: the focus may come back when the box has gone or only a moment
-    // later, and then too the selection stays, until the learner types.
+    // for none), and takes the focus back keeping them; a screen reader is
+    // told the selection once the focus is in.
     void selectLetters(int start, int length);
 
     // Adds the text after the last character, wherever the learner left the

@@ -241,7 +241,7 @@ void DrillWindow::next()
     case DrillRun::Check::NotChecked:
         break;
     case DrillRun::Check::Wrong:
-        showWrongAnswer({}, focusAnswer);
+        showWrongAnswer(focusAnswer);
         return;
     case DrillRun::Check::RightFirstTry:
     case DrillRun::Check::RightAfterMiss:

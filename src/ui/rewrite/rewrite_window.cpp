@@ -226,7 +226,14 @@ void RewriteWindow::checkAnswer()
     }
     const QString checked = m_answerBox->text();
     const Mistakes mistakes = m_run.explain(checked);
-    showWrongAnswer(mistakes, [this, checked, mistakes] { markMistake(checked, mistakes); });
+    QStringList explanation;
+    for (const Mistake& mistake : mistakes)
+        explanation.append(mistake.text);
+    showWrongAnswer(explanation.join(u' '), [this, checked, mistakes] {
+        // The letters of the most useful explanation, the first.
+        if (!mistakes.isEmpty())
+            selectInAnswer(checked, mistakes.constFirst().start, mistakes.constFirst().length);
+    });
 }
 
 void RewriteWindow::showAnswer(const RewriteRun::Tidied& answer)

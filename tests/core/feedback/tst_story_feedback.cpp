@@ -79,7 +79,8 @@ void TstStoryFeedback::storyAnswers_data()
     QTest::addColumn<int>("sentence");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QList<MistakeKind>>("kinds");
-    // The tidied answer with the first mistake's letters marked.
+    // The tidied answer, one code per accented letter, with the first
+    // mistake's letters marked.
     QTest::addColumn<QString>("where");
     // A piece of the first mistake's text.
     QTest::addColumn<QString>("says");
@@ -208,7 +209,7 @@ void TstStoryFeedback::storyAnswers_data()
         << "with “í”, not “i”";
     QTest::addRow("accent pasted apart")
         << int(ThirdPerson) << 7 << "5 o\u0301raig akar bent maradni" << QList<K>{K::VowelLength}
-        << "5 [o\u0301raig] akar bent maradni"
+        << "5 ór[a]ig akar bent maradni"
         << "with “á”, not “a”";
 
     // Answers that fit no kind: today's message alone.
@@ -249,10 +250,11 @@ void TstStoryFeedback::storyAnswers()
     QCOMPARE(kindsOf(mistakes), kinds);
     if (mistakes.isEmpty())
         return;
-    QCOMPARE(marked(tidied, mistakes.constFirst()), where);
+    const QString letters = tidied.normalized(QString::NormalizationForm_C);
+    QCOMPARE(marked(letters, mistakes.constFirst()), where);
     QVERIFY2(mistakes.constFirst().text.contains(says), qPrintable(mistakes.constFirst().text));
     for (const Mistake& m : mistakes) {
-        QVERIFY(m.start >= 0 && m.length >= 0 && m.start + m.length <= tidied.size());
+        QVERIFY(m.start >= 0 && m.length >= 0 && m.start + m.length <= letters.size());
         for (const QString& accepted : acceptedAnswers())
             QVERIFY2(!m.text.contains(accepted, Qt::CaseInsensitive), qPrintable(m.text));
     }

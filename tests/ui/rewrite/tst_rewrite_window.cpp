@@ -739,9 +739,8 @@ void TstRewriteWindow::answers_data()
         << "Pontosan akar az iroda\u0301ba e\u0301rkezni" << true;
     QTest::addRow("decomposed small first letter at 4")
         << 4 << "ne\u0301m akar ebe\u0301delni" << pasted
-        << QStringList{Capital,
-                       explained("“Ne\u0301m”: the phrase writes this word with “e”, not “é”. A "
-                                 "long and a short vowel are different letters.")}
+        << QStringList{Capital, explained("“Ném”: the phrase writes this word with “e”, not “é”. A "
+                                          "long and a short vowel are different letters.")}
         << "Ne\u0301m akar ebe\u0301delni" << false;
     QTest::addRow("tab") << 0 << "korán\takar felkelni" << pasted << wrong << "korán\takar felkelni"
                          << false;
@@ -817,7 +816,10 @@ void TstRewriteWindow::answers()
     } else {
         QCOMPARE(session.state.idx, sentence);
         QCOMPARE(classicText(session.box("Text4")), before);
-        QCOMPARE(text1->text(), box);
+        // Where a mistake's letters are selected, the box holds one code per
+        // accented letter from then on.
+        QCOMPARE(text1->text().normalized(QString::NormalizationForm_C),
+                 box.normalized(QString::NormalizationForm_C));
         QCOMPARE(session.label("Label3")->text(), session.state.phrases[at]);
     }
 }
