@@ -15,7 +15,8 @@
 
 namespace {
 
-QString tr(const char* text)
+// A text of the StoryFeedback context marked with QT_TRANSLATE_NOOP.
+QString translated(const char* text)
 {
     return QCoreApplication::translate("StoryFeedback", text);
 }
@@ -391,8 +392,10 @@ bool StoryClassifier::wordOrder()
         ++i;
     const Word& word = m_typed[std::size_t(i)];
     add(MistakeKind::WordOrder, word.start, word.length,
-        tr("The words are right, but the story wants them in the order of its phrase; another "
-           "order can be good Hungarian too. Look at “%1”.")
+        QCoreApplication::translate(
+            "StoryFeedback",
+            "The words are right, but the story wants them in the order of its phrase; another "
+            "order can be good Hungarian too. Look at “%1”.")
             .arg(word.text));
     return true;
 }
@@ -428,11 +431,15 @@ void StoryClassifier::vowelLengths()
             const QString is = typedLetters.at(letter);
             add(MistakeKind::VowelLength, typed.start + letter, 1,
                 m_phraseKeys.contains(expected.key)
-                    ? tr("“%1”: the phrase writes this word with “%2”, not “%3”. A long and a "
-                         "short vowel are different letters.")
+                    ? QCoreApplication::translate(
+                          "StoryFeedback",
+                          "“%1”: the phrase writes this word with “%2”, not “%3”. A long and a "
+                          "short vowel are different letters.")
                           .arg(typed.text, shouldBe, is)
-                    : tr("“%1”: this word is written with “%2”, not “%3”. A long and a short "
-                         "vowel are different letters.")
+                    : QCoreApplication::translate(
+                          "StoryFeedback",
+                          "“%1”: this word is written with “%2”, not “%3”. A long and a short "
+                          "vowel are different letters.")
                           .arg(typed.text, shouldBe, is));
             break;
         }
@@ -451,15 +458,21 @@ void StoryClassifier::akar()
             continue;
         pair(i, m_akarIndex);
         add(MistakeKind::AkarPerson, word.start, word.length,
-            tr("“%1” is the form of akar for %2, but this sentence of the story needs the form "
-               "for %3: akar takes the person of the story.")
-                .arg(word.text, tr(typed->person), tr(wanted->person)));
+            //: %1 the form of akar typed, %2 and %3 persons such as "I (1st person)".
+            //: akar is Hungarian and never translated.
+            QCoreApplication::translate(
+                "StoryFeedback",
+                "“%1” is the form of akar for %2, but this sentence of the story needs the form "
+                "for %3: akar takes the person of the story.")
+                .arg(word.text, translated(typed->person), translated(wanted->person)));
         return;
     }
     const int caret = insertionPoint(m_akarIndex);
     add(MistakeKind::AkarMissing, caret, 0,
-        tr("A form of akar (want) is missing: the story is rewritten with akar and the verb in "
-           "the infinitive."));
+        QCoreApplication::translate(
+            "StoryFeedback",
+            "A form of akar (want) is missing: the story is rewritten with akar and the verb in "
+            "the infinitive."));
     m_expectedMatch[std::size_t(m_akarIndex)] = Told;
 }
 
@@ -503,8 +516,10 @@ void StoryClassifier::verb()
     if (run.first < 0)
         return;
     addRun(MistakeKind::NotInfinitive, run,
-           tr("After akar the verb stands in the infinitive, with -ni: “%1” is not the "
-              "infinitive.")
+           QCoreApplication::translate(
+               "StoryFeedback",
+               "After akar the verb stands in the infinitive, with -ni: “%1” is not the "
+               "infinitive.")
                .arg(joined(m_typed, run.first, run.second + 1)));
     m_expectedMatch[std::size_t(m_infinitiveIndex)] = run.first;
 }
@@ -529,7 +544,7 @@ void StoryClassifier::wordsOfTheSentence()
             takeRun([&, words = part](const Word& w) { return holds(*words, w.key); }, Told);
         if (run.first >= 0)
             addRun(MistakeKind::WordExtra, run,
-                   tr(text).arg(joined(m_typed, run.first, run.second + 1)));
+                   translated(text).arg(joined(m_typed, run.first, run.second + 1)));
     }
     missingWord();
     extraWords();
@@ -569,8 +584,10 @@ void StoryClassifier::missingWord()
     const QString& key = m_expected[std::size_t(j)].key;
     if (j == m_infinitiveIndex) {
         add(MistakeKind::WordMissing, caret, 0,
-            tr("The verb is missing here: akar goes with the verb of the phrase in the "
-               "infinitive, with -ni."));
+            QCoreApplication::translate(
+                "StoryFeedback",
+                "The verb is missing here: akar goes with the verb of the phrase in the "
+                "infinitive, with -ni."));
         return;
     }
     if (m_phraseKeys.contains(key)) {
@@ -580,7 +597,8 @@ void StoryClassifier::missingWord()
                m_phraseKeys.contains(m_expected[std::size_t(end)].key))
             ++end;
         add(MistakeKind::WordMissing, caret, 0,
-            tr("“%1” from the phrase is missing here.").arg(joined(m_expected, j, end)));
+            QCoreApplication::translate("StoryFeedback", "“%1” from the phrase is missing here.")
+                .arg(joined(m_expected, j, end)));
         return;
     }
     // A prefix the phrase writes together with its verb ("le" of "lemegy"),
@@ -588,12 +606,15 @@ void StoryClassifier::missingWord()
     for (const QString& phraseKey : m_phraseKeys) {
         if (phraseKey.startsWith(key) && phraseKey.size() > key.size()) {
             add(MistakeKind::WordMissing, caret, 0,
-                tr("“%1” of “%2” is missing here: before akar, it stands on its own.")
+                QCoreApplication::translate(
+                    "StoryFeedback",
+                    "“%1” of “%2” is missing here: before akar, it stands on its own.")
                     .arg(m_expected[std::size_t(j)].text, phraseKey));
             return;
         }
     }
-    add(MistakeKind::WordMissing, caret, 0, tr("A word is missing here."));
+    add(MistakeKind::WordMissing, caret, 0,
+        QCoreApplication::translate("StoryFeedback", "A word is missing here."));
 }
 
 // Typed words too many, where no word of the expected answer is missing.
@@ -608,9 +629,13 @@ void StoryClassifier::extraWords()
         return;
     addRun(MistakeKind::WordExtra, run,
            run.first == run.second
-               ? tr("“%1” is a word too many: the rewritten phrase has no such word.")
+               ? QCoreApplication::translate(
+                     "StoryFeedback",
+                     "“%1” is a word too many: the rewritten phrase has no such word.")
                      .arg(m_typed[std::size_t(run.first)].text)
-               : tr("“%1”: these words are too many; the rewritten phrase has no such words.")
+               : QCoreApplication::translate(
+                     "StoryFeedback",
+                     "“%1”: these words are too many; the rewritten phrase has no such words.")
                      .arg(joined(m_typed, run.first, run.second + 1)));
 }
 
@@ -634,7 +659,9 @@ void StoryClassifier::capitals()
             if (i == 0 && k == 0 && sentenceBegins)
                 continue;
             add(MistakeKind::Capital, typed.start + k, 1,
-                tr("“%1” has a capital letter where the phrase writes a small one.")
+                QCoreApplication::translate(
+                    "StoryFeedback",
+                    "“%1” has a capital letter where the phrase writes a small one.")
                     .arg(typed.text));
             return;
         }
@@ -647,7 +674,9 @@ void StoryClassifier::punctuation()
         return;
     const int at = m_marks.front();
     add(MistakeKind::PunctuationGiven, at, 1,
-        tr("The closing after the gap gives the sentence its punctuation: leave out the “%1”.")
+        QCoreApplication::translate(
+            "StoryFeedback",
+            "The closing after the gap gives the sentence its punctuation: leave out the “%1”.")
             .arg(m_answer.at(at)));
 }
 
