@@ -98,8 +98,10 @@ void TextBox::followEnd()
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
-    // The learner acts before the letters are selected: they are not.
+    // The learner types on: letters still to be selected are not, and a
+    // focus that comes back later puts the caret at the end again.
     m_pendingSelection.reset();
+    m_keepCaretOnFocus = false;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && !(event->modifiers() & Qt::ControlModifier)) {
         // As in a form of the classic toolkits, Enter presses the window's
@@ -173,7 +175,8 @@ void TextBox::focusOutEvent(QFocusEvent* event)
 
 void TextBox::tellCaret()
 {
-    QAccessibleTextCursorEvent caret(this, textCursor().position());
+    const QTextCursor cursor = textCursor();
+    QAccessibleTextCursorEvent caret(this, cursor.position());
     QAccessible::updateAccessibility(&caret);
     // A selection waiting for the focus is made a moment after it: a screen
     // reader reads a box that gains the focus with a selection as if all of
