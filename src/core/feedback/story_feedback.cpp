@@ -1,8 +1,7 @@
 #include "core/feedback/story_feedback.h"
 
 #include "core/common/answer.h"
-#include "core/drill/drill_state.h"
-#include "core/drill/word_tables.h"
+#include "core/feedback/infinitive_mistakes.h"
 #include "core/rewrite/rewrite_state.h"
 
 #include <QCoreApplication>
@@ -132,28 +131,6 @@ const AkarForm* akarForm(const QString& key)
     return nullptr;
 }
 
-// The verb of the sentence as the verb table gives it: its dictionary form
-// for the infinitive of the expected answer ("menni" is the infinitive of
-// "megy"); empty for an infinitive the table does not hold.
-QString dictionaryFormOf(const QString& infinitiveKey)
-{
-    // The keys of the verb table, infinitive first.
-    static const std::vector<std::pair<QString, QString>> verbs = [] {
-        DrillState state;
-        fillVerbList(state);
-        fillInfinitiveList(state);
-        std::vector<std::pair<QString, QString>> keys;
-        for (std::size_t i = 0; i < state.verbs.size(); ++i)
-            keys.emplace_back(keyOf(state.infinitives[i]), keyOf(state.verbs[i]));
-        return keys;
-    }();
-    for (const auto& [infinitive, verb] : verbs) {
-        if (infinitive == infinitiveKey)
-            return verb;
-    }
-    return QString();
-}
-
 // The stem that every form of the verb shares: the dictionary form without
 // its -ik ("érkez" of "érkezik"), the infinitive without -ni ("marad").
 QString withoutEnding(const QString& word, QLatin1String ending)
@@ -271,7 +248,8 @@ StoryClassifier::StoryClassifier(const StorySentence& sentence, const QString& a
         if (akarForm(key)) {
             m_akarIndex = i;
         } else if (m_infinitiveIndex < 0 && !m_phraseKeys.contains(key)) {
-            const QString verb = dictionaryFormOf(key);
+            // The verb table's verb of this infinitive ("megy" of "menni").
+            const QString verb = verbOfInfinitive(key);
             if (!verb.isEmpty()) {
                 m_infinitiveIndex = i;
                 m_verb = verb;
@@ -491,7 +469,7 @@ bool StoryClassifier::isVerbForm(const QString& key) const
     // Any other form that holds the verb's stem ("eszem", "megyünk", "érkezikni").
     QStringList stems;
     if (!m_verb.isEmpty())
-        stems.append(withoutEnding(m_verb, QLatin1String("ik")));
+        stems.append(withoutEnding(keyOf(m_verb), QLatin1String("ik")));
     if (m_infinitiveIndex >= 0)
         stems.append(
             withoutEnding(m_expected[std::size_t(m_infinitiveIndex)].key, QLatin1String("ni")));
@@ -509,19 +487,34 @@ void StoryClassifier::verb()
 {
     if (m_infinitiveIndex < 0 || found(m_infinitiveIndex))
         return;
+    const Word& infinitive = m_expected[std::size_t(m_infinitiveIndex)];
     // The typed words that are the verb, but not in the infinitive.
     const auto run =
         takeRun([this](const Word& w) { return isVerbForm(w.key) && !isTypedAsInfinitive(w.key); },
                 m_infinitiveIndex);
-    if (run.first < 0)
+    if (run.first >= 0) {
+        addRun(MistakeKind::NotInfinitive, run,
+               QCoreApplication::translate("StoryFeedback",
+                                           "After akar the verb stands in the infinitive, with "
+                                           "-ni: “%1” is not the infinitive.")
+                   .arg(joined(m_typed, run.first, run.second + 1)));
+        m_expectedMatch[std::size_t(m_infinitiveIndex)] = run.first;
         return;
-    addRun(MistakeKind::NotInfinitive, run,
-           QCoreApplication::translate(
-               "StoryFeedback",
-               "After akar the verb stands in the infinitive, with -ni: “%1” is not the "
-               "infinitive.")
-               .arg(joined(m_typed, run.first, run.second + 1)));
-    m_expectedMatch[std::size_t(m_infinitiveIndex)] = run.first;
+    }
+    // The infinitive itself wrong: what the drill says of it, in its place in
+    // the answer.
+    for (int i = 0; i < int(m_typed.size()); ++i) {
+        const Word& typed = m_typed[std::size_t(i)];
+        if (handled(i) || !isVerbForm(typed.key) || !isTypedAsInfinitive(typed.key))
+            continue;
+        const Mistakes wrong = infinitiveMistakes(m_verb, infinitive.text, typed.text);
+        if (wrong.isEmpty())
+            return;
+        for (const Mistake& m : wrong)
+            add(m.kind, typed.start + m.start, m.length, m.text);
+        pair(i, m_infinitiveIndex);
+        return;
+    }
 }
 
 // Typed words that the lead-in before the gap or the closing after it holds

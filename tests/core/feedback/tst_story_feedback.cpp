@@ -138,6 +138,23 @@ void TstStoryFeedback::storyAnswers_data()
                                     << QList<K>{K::NotInfinitive} << "[Telefonál] akar"
                                     << "“Telefonál”";
 
+    // The infinitive itself wrong: what the drill says of the verb.
+    QTest::addRow("irregular infinitive made by the rule")
+        << int(ThirdPerson) << 5 << "egy szendvicset akar eszni" << QList<K>{K::IrregularInfinitive}
+        << "egy szendvicset akar e[sz]ni"
+        << "eszik is irregular";
+    QTest::addRow("irregular, first person")
+        << int(FirstPerson) << 3 << "le akarok megyni" << QList<K>{K::IrregularInfinitive}
+        << "le akarok me[gy]ni"
+        << "megy is irregular";
+    QTest::addRow("-ik kept") << int(ThirdPerson) << 1 << "pontosan akar az irodába érkezikni"
+                              << QList<K>{K::IkKept} << "Pontosan akar az irodába érkez[ik]ni"
+                              << "leave out the -ik";
+    QTest::addRow("a vowel before -ni")
+        << int(FirstPerson) << 7 << "5 óráig akarok bent maradani"
+        << QList<K>{K::InfinitiveLinkingVowel} << "5 óráig akarok bent marad[a]ni"
+        << "just -ni";
+
     // The right words in another order.
     QTest::addRow("infinitive before its object")
         << int(ThirdPerson) << 1 << "Pontosan akar érkezni az irodába" << QList<K>{K::WordOrder}

@@ -1102,6 +1102,12 @@ void TstRewriteWindow::explanations_data()
                      "with -ni: “eszem” is not the infinitive.")
         << "egy szendvicset| eszem"
         << "";
+    QTest::addRow("irregular infinitive made by the rule")
+        << false << 6 << "egy kólát akar iszni"
+        << explained("iszik is irregular: its infinitive is not made by the rule, and the sz of "
+                     "its stem changes.")
+        << "egy kólát akar i[sz]ni"
+        << "n";
     QTest::addRow("another order")
         << false << 9 << "nem akar maradni otthon"
         << explained("The words are right, but the story wants them in the order of its "
@@ -1237,7 +1243,8 @@ void TstRewriteWindow::realMessageBoxes()
                        "the infinitive."));
     window->activateWindow();
     QTRY_COMPARE(QApplication::focusWidget(), text1);
-    QCOMPARE(text1->textCursor().selectedText(), QStringLiteral("felkel"));
+    // A moment after the focus, so that a screen reader announces the letters.
+    QTRY_COMPARE(text1->textCursor().selectedText(), QStringLiteral("felkel"));
     QTest::keyClicks(text1, QStringLiteral("felkelni"));
     QTest::keyClick(text1, Qt::Key_Return);
     QCOMPARE(closer.texts.size(), 2);
