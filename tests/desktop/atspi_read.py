@@ -139,7 +139,7 @@ def main():
     print(f"drill window boxes: {sorted(boxes)}")
     named(drill, "Person", [Atspi.Role.LABEL, Atspi.Role.IMAGE])
     expect("drill window items", [m.get_name() for m in with_role(drill, Atspi.Role.MENU_ITEM)],
-           ["Options", "OnTop", "Speak"])
+           ["Options", "OnTop", "Speak", "Listen"])
 
     answer = named(drill, "Answer", [Atspi.Role.TEXT, Atspi.Role.ENTRY])
     expect("answer box description before Start", fresh(answer).get_description(), "")

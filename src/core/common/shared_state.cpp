@@ -16,7 +16,11 @@ QString helpText()
            Gap + Gap +
            QStringLiteral("If you want to see how to type the special Hungarian characters "
                           "(\u00e1, \u00e9 etc.) on an English keyboard, click the \"Char\" "
-                          "button. If you want that information to disappear, click again.");
+                          "button. If you want that information to disappear, click again.") +
+           Gap + Gap +
+           QStringLiteral("While \"Speak\" in the Options menu is ticked, each right answer is "
+                          "said aloud, and Ctrl+L (\"Listen\") says the word or phrase on "
+                          "display.");
 }
 
 namespace {

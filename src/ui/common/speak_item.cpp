@@ -16,8 +16,10 @@ SpeakItem::SpeakItem(QMenu* menu, QWidget* window, Speaker& speaker, std::option
     menu->setToolTipsVisible(true);
     connect(m_item, &QAction::triggered, this, [this](bool checked) { m_choice = checked; });
 
-    auto* listen = new QAction(QStringLiteral("Listen"), window);
-    listen->setObjectName(QStringLiteral("listenAction"));
+    // In the menu, where the learner finds it with its shortcut, and on the
+    // window, whose shortcut it is.
+    auto* listen = menu->addAction(QStringLiteral("&Listen"));
+    listen->setObjectName(QStringLiteral("mnuListen"));
     listen->setShortcut(Qt::CTRL | Qt::Key_L);
     listen->setShortcutContext(Qt::WindowShortcut);
     window->addAction(listen);

@@ -1,8 +1,8 @@
 #include "ui/shell/main_menu.h"
 
+#include "core/common/window_id.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
-#include "core/common/window_id.h"
 #include "ui/common/window_slot.h"
 #include "ui/shell/bevel_panel.h"
 #include "ui/shell/picture_caption_button.h"
@@ -77,6 +77,7 @@ MainMenu::MainMenu(WindowSlot& background, QWidget* parent) : Form(parent)
     QAction* aboutItem = help->addAction(QStringLiteral("&About..."));
     aboutItem->setObjectName(QStringLiteral("mnuabout"));
     connect(aboutItem, &QAction::triggered, this, &MainMenu::about);
+    escapeMenusToWindow();
 
     auto* panel = new BevelPanel(client(), "Panel3D1",
                                  QStringLiteral("Choose an exercise and click the icon"),

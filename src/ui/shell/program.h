@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/common/random_source.h"
-#include "ui/common/services.h"
 #include "core/common/shared_state.h"
 #include "core/common/system_speaker.h"
 #include "core/common/window_id.h"
+#include "ui/common/services.h"
 #include "ui/common/window_slot.h"
 
 #include <QObject>
@@ -50,6 +50,9 @@ public:
 private:
     QWidget* makeAboutWindow();
     QWidget* makeBackgroundWindow();
+    // The window the learner works in, the main menu or an exercise window,
+    // made the active one.
+    void activateWorkingWindow();
     QWidget* makeMainMenu();
     QWidget* makeDrillWindow();
     QWidget* makeRewriteWindow();
