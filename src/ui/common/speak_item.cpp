@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -9,7 +10,7 @@ SpeakItem::SpeakItem(QMenu* menu, QWidget* window, Speaker& speaker, std::option
                      std::function<QString()> onDisplay)
     : QObject(window), m_speaker(speaker), m_choice(choice), m_onDisplay(std::move(onDisplay))
 {
-    m_item = menu->addAction(QStringLiteral("&Speak"));
+    m_item = menu->addAction(QCoreApplication::translate("ExerciseWindow", "&Speak"));
     m_item->setObjectName(QStringLiteral("mnuSpeak"));
     m_item->setCheckable(true);
     // The disabled item's tooltip says why there is no voice.
@@ -18,7 +19,8 @@ SpeakItem::SpeakItem(QMenu* menu, QWidget* window, Speaker& speaker, std::option
 
     // In the menu, where the learner finds it with its shortcut, and on the
     // window, whose shortcut it is.
-    auto* listen = menu->addAction(QStringLiteral("&Listen"));
+    //: Ctrl+L: says the Hungarian on display.
+    auto* listen = menu->addAction(QCoreApplication::translate("ExerciseWindow", "&Listen"));
     listen->setObjectName(QStringLiteral("mnuListen"));
     listen->setShortcut(Qt::CTRL | Qt::Key_L);
     listen->setShortcutContext(Qt::WindowShortcut);
@@ -41,6 +43,6 @@ void SpeakItem::follow(Speaker::Voice voice)
     // finds; what is said meanwhile waits for the voice.
     const bool available = voice != Speaker::Voice::Missing;
     m_item->setEnabled(available);
-    m_item->setToolTip(available ? QString() : NoVoiceTip);
+    m_item->setToolTip(available ? QString() : noVoiceTip());
     m_item->setChecked(available && m_choice.value_or(!QAccessible::isActive()));
 }
