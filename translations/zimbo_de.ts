@@ -211,6 +211,11 @@
         <extracomment>Ctrl+L: says the Hungarian on display.</extracomment>
         <translation>&amp;Anhören</translation>
     </message>
+    <message>
+        <source>No voice: the speech server does not answer</source>
+        <extracomment>Tooltip of the disabled Speak item when the speech server (the system&apos;s speech service) does not answer.</extracomment>
+        <translation>Keine Stimme: Der Sprachserver antwortet nicht</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
