@@ -2,6 +2,7 @@
 
 #include "core/common/answer.h"
 #include "core/feedback/infinitive_mistakes.h"
+#include "core/feedback/spelling.h"
 #include "core/rewrite/rewrite_state.h"
 
 #include <QCoreApplication>
@@ -32,26 +33,6 @@ struct Word
 QString keyOf(const QString& word)
 {
     return word.normalized(QString::NormalizationForm_C).toCaseFolded();
-}
-
-// The word without its accent marks: "korán" and "koran" are the same letters
-// but for the length of a vowel.
-QString baseLetters(const QString& key)
-{
-    const QString decomposed = key.normalized(QString::NormalizationForm_D);
-    QString base;
-    base.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            base.append(c);
-    }
-    return base;
-}
-
-// The vowels of Hungarian, short and long.
-bool isVowel(QChar c)
-{
-    return QStringView(u"aáeéiíoóöőuúüű").contains(c);
 }
 
 bool isGivenPunctuation(QChar c)
@@ -154,7 +135,7 @@ bool oneLetterApart(const QString& a, const QString& b)
 
 // The kinds, most useful to the learner first: what the exercise is about
 // (akar and the infinitive), then the words, then the letters.
-constexpr std::array<MistakeKind, 13> ByUsefulness = {
+const QList<MistakeKind> ByUsefulness = {
     MistakeKind::AkarMissing,
     MistakeKind::AkarPerson,
     MistakeKind::NotInfinitive,
@@ -169,11 +150,6 @@ constexpr std::array<MistakeKind, 13> ByUsefulness = {
     MistakeKind::Capital,
     MistakeKind::PunctuationGiven,
 };
-
-std::ptrdiff_t usefulness(MistakeKind kind)
-{
-    return std::find(ByUsefulness.begin(), ByUsefulness.end(), kind) - ByUsefulness.begin();
-}
 
 // The classification of one answer against one sentence.
 class StoryClassifier
@@ -192,6 +168,11 @@ private:
     void missingWord();
     void extraWords();
     void capitals();
+    // How a typed word differs from an expected one in its accent marks,
+    // and in capitals where the phrase has none.
+    SpellingDifference spellingOf(int typedIndex, const QString& expected) const;
+    void addSpelling(const Word& typed, const QString& expected,
+                     const SpellingDifference& spelling);
     void punctuation();
 
     bool isVerbForm(const QString& key) const;
@@ -273,15 +254,7 @@ Mistakes StoryClassifier::mistakes()
     punctuation();
 
     // A sentence that would give the answer away is not said.
-    const QString expected = typedAnswer(m_sentence.answer);
-    m_found.removeIf(
-        [&](const Mistake& m) { return m.text.contains(expected, Qt::CaseInsensitive); });
-    std::stable_sort(m_found.begin(), m_found.end(), [](const Mistake& a, const Mistake& b) {
-        return usefulness(a.kind) < usefulness(b.kind);
-    });
-    if (m_found.size() > 2)
-        m_found.resize(2);
-    return m_found;
+    return mostUseful(m_found, ByUsefulness, {typedAnswer(m_sentence.answer)});
 }
 
 void StoryClassifier::pair(int typedIndex, int expectedIndex)
@@ -378,7 +351,7 @@ bool StoryClassifier::wordOrder()
     return true;
 }
 
-// A word the same but for an accent mark is the word with a vowel of the
+// A word the same but for its accent marks is the word with a vowel of the
 // wrong length: the letter is named and selected.
 void StoryClassifier::vowelLengths()
 {
@@ -386,39 +359,13 @@ void StoryClassifier::vowelLengths()
         if (handled(i))
             continue;
         const Word& typed = m_typed[std::size_t(i)];
-        const QString typedBase = baseLetters(typed.key);
-        const QString& typedLetters = typed.text;
         for (int j = 0; j < int(m_expected.size()); ++j) {
             const Word& expected = m_expected[std::size_t(j)];
-            if (found(j) || baseLetters(expected.key) != typedBase)
-                continue;
-            // The first letter that differs, a Hungarian vowel in both.
-            const QString& expectedLetters = expected.text;
-            int letter = 0;
-            const int common = int(std::min(typedLetters.size(), expectedLetters.size()));
-            while (letter < common && typedLetters.at(letter).toCaseFolded() ==
-                                          expectedLetters.at(letter).toCaseFolded())
-                ++letter;
-            if (letter == common || !isVowel(typedLetters.at(letter).toLower()) ||
-                !isVowel(expectedLetters.at(letter).toLower()))
+            const SpellingDifference spelling = spellingOf(i, expected.text);
+            if (found(j) || !spelling.sameLetters || spelling.accents.isEmpty())
                 continue;
             pair(i, j);
-            if (has(MistakeKind::VowelLength))
-                break;
-            const QString shouldBe = expectedLetters.at(letter);
-            const QString is = typedLetters.at(letter);
-            add(MistakeKind::VowelLength, typed.start + letter, 1,
-                m_phraseKeys.contains(expected.key)
-                    ? QCoreApplication::translate(
-                          "StoryFeedback",
-                          "“%1”: the phrase writes this word with “%2”, not “%3”. A long and a "
-                          "short vowel are different letters.")
-                          .arg(typed.text, shouldBe, is)
-                    : QCoreApplication::translate(
-                          "StoryFeedback",
-                          "“%1”: this word is written with “%2”, not “%3”. A long and a short "
-                          "vowel are different letters.")
-                          .arg(typed.text, shouldBe, is));
+            addSpelling(typed, expected.text, spelling);
             break;
         }
     }
@@ -632,32 +579,41 @@ void StoryClassifier::extraWords()
                      .arg(joined(m_typed, run.first, run.second + 1)));
 }
 
-// A capital letter in a word the phrase writes small. The first letter of a
-// sentence that begins with the phrase is the tidy-up's, and right.
+// A capital letter in a word the phrase writes small.
 void StoryClassifier::capitals()
 {
-    const bool sentenceBegins = !m_sentence.answer.isEmpty() && m_sentence.answer.at(0).isUpper();
     for (int i = 0; i < int(m_typed.size()); ++i) {
         const int j = m_typedMatch[std::size_t(i)];
         if (j < 0 || m_typed[std::size_t(i)].key != m_expected[std::size_t(j)].key)
             continue;
-        const Word& typed = m_typed[std::size_t(i)];
         const QString& expected = m_expected[std::size_t(j)].text;
-        if (typed.text == expected)
-            continue;
-        const QString& letters = typed.text;
-        for (int k = 0; k < int(std::min(letters.size(), expected.size())); ++k) {
-            if (letters.at(k) == expected.at(k) || !letters.at(k).isUpper())
-                continue;
-            if (i == 0 && k == 0 && sentenceBegins)
-                continue;
-            add(MistakeKind::Capital, typed.start + k, 1,
-                QCoreApplication::translate(
-                    "StoryFeedback",
-                    "“%1” has a capital letter where the phrase writes a small one.")
-                    .arg(typed.text));
+        const SpellingDifference spelling = spellingOf(i, expected);
+        if (!spelling.capitals.isEmpty()) {
+            addSpelling(m_typed[std::size_t(i)], expected, spelling);
             return;
         }
+    }
+}
+
+SpellingDifference StoryClassifier::spellingOf(int typedIndex, const QString& expected) const
+{
+    const QString& typed = m_typed[std::size_t(typedIndex)].text;
+    SpellingDifference spelling = spellingDifference(typed, expected);
+    // Only a capital where the phrase has a small letter; the first letter of
+    // a sentence that begins with the phrase is the tidy-up's, and right.
+    const bool sentenceBegins = !m_sentence.answer.isEmpty() && m_sentence.answer.at(0).isUpper();
+    spelling.capitals.removeIf([&](int k) {
+        return !typed.at(k).isUpper() || (typedIndex == 0 && k == 0 && sentenceBegins);
+    });
+    return spelling;
+}
+
+void StoryClassifier::addSpelling(const Word& typed, const QString& expected,
+                                  const SpellingDifference& spelling)
+{
+    for (const Mistake& m : spellingMistakes(typed.text, expected, spelling)) {
+        if (!has(m.kind))
+            add(m.kind, typed.start + m.start, m.length, m.text);
     }
 }
 
