@@ -1237,7 +1237,8 @@ void TstRewriteWindow::realMessageBoxes()
                        "the infinitive."));
     window->activateWindow();
     QTRY_COMPARE(QApplication::focusWidget(), text1);
-    QCOMPARE(text1->textCursor().selectedText(), QStringLiteral("felkel"));
+    // Selected again a moment after the focus came, for a screen reader.
+    QTRY_COMPARE(text1->textCursor().selectedText(), QStringLiteral("felkel"));
     QTest::keyClicks(text1, QStringLiteral("felkelni"));
     QTest::keyClick(text1, Qt::Key_Return);
     QCOMPARE(closer.texts.size(), 2);
