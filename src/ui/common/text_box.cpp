@@ -153,7 +153,10 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QTextEdit::focusInEvent(event);
-    if (m_caretToEndOnFocus && !m_keepCaretOnFocus)
+    // Back from a menu, the learner goes on where the caret was.
+    const bool cameBack =
+        event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason;
+    if (m_caretToEndOnFocus && !m_keepCaretOnFocus && !cameBack)
         moveCaretToEnd();
     m_keepCaretOnFocus = false;
     // A screen reader reads a box that gains the focus with a selection as
