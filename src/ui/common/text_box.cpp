@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextOption>
 #include <algorithm>
+#include <utility>
 
 TextBox::TextBox(QWidget* parent, const char* name, const QRect& place, const QFont& font)
     : QTextEdit(parent)
@@ -101,6 +102,7 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     // The learner types on: letters still to be selected are not, and a
     // focus that comes back later puts the caret at the end again.
     m_pendingSelection.reset();
+    m_announceSelection = false;
     m_keepCaretOnFocus = false;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && !(event->modifiers() & Qt::ControlModifier)) {
@@ -157,6 +159,18 @@ void TextBox::focusInEvent(QFocusEvent* event)
     if (m_caretToEndOnFocus && !m_keepCaretOnFocus && !cameBack)
         moveCaretToEnd();
     m_keepCaretOnFocus = false;
+    // A screen reader reads a box that gains the focus with a selection as
+    // if all of it were selected, and says the selected letters only when
+    // the selection changes in the focused box: the selection made before
+    // the focus came is made again a moment after it.
+    const QTextCursor cursor = textCursor();
+    if (std::exchange(m_announceSelection, false) && cursor.hasSelection()) {
+        m_pendingSelection =
+            std::pair(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
+        QTextCursor caret = cursor;
+        caret.setPosition(cursor.selectionStart());
+        setTextCursor(caret);
+    }
     // A screen reader that finds the caret moved in the focused box takes that
     // for the focus and does not announce the box. The moves above, and those
     // of a text the program has just put in, reach it before the focus, which
@@ -172,6 +186,7 @@ void TextBox::focusOutEvent(QFocusEvent* event)
     // end again. Only the window's own activation keeps it (a box over it).
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
         m_keepCaretOnFocus = false;
+        m_announceSelection = false;
         m_pendingSelection.reset();
     }
 }
@@ -181,10 +196,6 @@ void TextBox::tellCaret()
     const QTextCursor cursor = textCursor();
     QAccessibleTextCursorEvent caret(this, cursor.position());
     QAccessible::updateAccessibility(&caret);
-    // A selection waiting for the focus is made a moment after it: a screen
-    // reader reads a box that gains the focus with a selection as if all of
-    // it were selected, and announces the letters only when the selection
-    // changes in the focused box.
     if (m_pendingSelection)
         m_selectionTimer.start();
 }
@@ -212,14 +223,12 @@ void TextBox::selectLetters(int start, int length)
     // The window gives the focus back when it is active again after the box,
     // which may come after this: the selection stays then.
     m_keepCaretOnFocus = true;
-    if (hasFocus() && isActiveWindow()) {
-        select(start, length);
-        return;
-    }
-    // Until the focus is in, the caret stays where it was; then the letters
-    // are selected, so that a screen reader announces them.
-    m_pendingSelection = std::pair(start, length);
-    setFocus(Qt::OtherFocusReason);
+    select(start, length);
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    // A focus that is still to come announces the selection a moment after
+    // it (see focusInEvent()).
+    m_announceSelection = !(hasFocus() && isActiveWindow());
 }
 
 void TextBox::returnFocus()

@@ -57,7 +57,10 @@ private:
     bool m_caretToEndOnFocus = false;
     bool m_keepCaretOnFocus = false;
     bool m_followEnd = false;
-    // The letters to select once the focus has come back: start and length.
+    // The selection is to be told to a screen reader when the focus comes.
+    bool m_announceSelection = false;
+    // The letters to select again a moment after the focus came: start and
+    // length.
     std::optional<std::pair<int, int>> m_pendingSelection;
     QTimer m_selectionTimer;
 };

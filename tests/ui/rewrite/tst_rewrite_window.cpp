@@ -1248,7 +1248,7 @@ void TstRewriteWindow::realMessageBoxes()
                        "the infinitive."));
     window->activateWindow();
     QTRY_COMPARE(QApplication::focusWidget(), text1);
-    // A moment after the focus, so that a screen reader announces the letters.
+    // Selected again a moment after the focus came, for a screen reader.
     QTRY_COMPARE(text1->textCursor().selectedText(), QStringLiteral("felkel"));
     QTest::keyClicks(text1, QStringLiteral("felkelni"));
     QTest::keyClick(text1, Qt::Key_Return);
