@@ -37,7 +37,7 @@ void RewriteRun::start()
 RewriteRun::Tidied RewriteRun::tidy(const QString& boxText) const
 {
     Tidied answer{boxText};
-    const Replaced single = replaceByBlank(answer.text, QStringLiteral("  "));
+    const CollapsedBlanks single = collapseBlanks(answer.text);
     if (single.caret >= 0) {
         answer.text = single.text;
         answer.caret = single.caret;
