@@ -87,9 +87,9 @@ void RewriteWindow::createControls()
                   formFont(Face::MsSerif, 13.5), Qt::AlignHCenter);
     setColours(akarLabel, DarkRed, Qt::white);
     setSingleBorder(akarLabel);
-    // Just inside its border, as the classic label stands: the default indent
-    // of a framed label, half an "x", would push the line of this large face
-    // one pixel through the bottom border.
+    // Just inside its border: the default indent of a framed label, half an
+    // "x", would push the line of this large face one pixel through the
+    // bottom border.
     akarLabel->setIndent(1);
     m_phrase = makeLabel(area, "Label3", QString(), twipsRect(2400, 3480, 3975, 375), textFont,
                          Qt::AlignLeft);

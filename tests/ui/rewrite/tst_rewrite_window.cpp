@@ -33,9 +33,9 @@ const QString Capital = QStringLiteral("Attention to capital letters!");
 const QString Done = QStringLiteral("The exercise has been accomplished. If you want to restart "
                                     "it, click the \"Restart\" button.");
 
-// The text of a box as a classic text box reports it: each line break is a
-// carriage return and a line feed.
-QString classicText(const TextBox* box)
+// The text of a box with each line break as a carriage return and a line
+// feed, as the lines of the rewritten text end.
+QString textWithCrLf(const TextBox* box)
 {
     return box->text().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
@@ -447,7 +447,7 @@ void TstRewriteWindow::completeRun()
     QString textAtMessage;
     bool nextAtMessage = true;
     session.rec.dialogs.onMessage = [&](const RecordedMessage&) {
-        textAtMessage = classicText(text4);
+        textAtMessage = textWithCrLf(text4);
         nextAtMessage = next->isEnabled() || next->isDefault();
     };
 
@@ -468,7 +468,7 @@ void TstRewriteWindow::completeRun()
         spoken.append(lines.at(i).trimmed());
         QCOMPARE(session.rec.speaker.said, spoken);
         if (i < 11) {
-            QCOMPARE(classicText(text4), lines.mid(0, i + 1).join(QString()));
+            QCOMPARE(textWithCrLf(text4), lines.mid(0, i + 1).join(QString()));
             QVERIFY(text1->text().isEmpty());
             QCOMPARE(QApplication::focusWidget(), text1);
         }
@@ -485,7 +485,7 @@ void TstRewriteWindow::completeRun()
     QVERIFY(!nextAtMessage);
 
     // Finished: the text stays, the boxes are cleared, Restart has the focus.
-    QCOMPARE(classicText(text4), all);
+    QCOMPARE(textWithCrLf(text4), all);
     QCOMPARE(text4->document()->blockCount(), 13); // twelve lines, each with its break
     QCOMPARE(session.state.idx, 11);
     QVERIFY(!next->isEnabled());
@@ -503,7 +503,7 @@ void TstRewriteWindow::completeRun()
     text1->setFocus();
     QTest::keyClick(text1, Qt::Key_Return);
     QCOMPARE(session.rec.dialogs.messages.size(), 1);
-    QCOMPARE(classicText(text4), all);
+    QCOMPARE(textWithCrLf(text4), all);
 }
 
 void TstRewriteWindow::variantAcrossRunsAndOpenings()
@@ -544,7 +544,7 @@ void TstRewriteWindow::variantAcrossRunsAndOpenings()
     QVERIFY(!session.label("Image1")->isVisible());
     QVERIFY(session.label("Label1")->isVisible());
     session.answer(QStringLiteral("korán akar felkelni"));
-    QCOMPARE(classicText(session.box("Text4")),
+    QCOMPARE(textWithCrLf(session.box("Text4")),
              QStringLiteral("Ma reggel Edit korán akar felkelni.\r\n"));
 }
 
@@ -566,7 +566,7 @@ void TstRewriteWindow::stateCarriesOverBetweenOpenings()
     session.box("Text1")->clear();
     session.answerRight();
     QCOMPARE(session.state.idx, 4);
-    QCOMPARE(classicText(session.box("Text4")),
+    QCOMPARE(textWithCrLf(session.box("Text4")),
              QStringLiteral("Délben le akar menni a büfébe.\r\n"));
     QCOMPARE(session.label("Label3")->text(), QStringLiteral("nem ebédel"));
 
@@ -662,7 +662,7 @@ void TstRewriteWindow::answers()
     session.answerRight(sentence);
     QVERIFY(session.messageTexts().isEmpty());
     const Tables tables = tablesOf(session.state);
-    const QString before = classicText(session.box("Text4"));
+    const QString before = textWithCrLf(session.box("Text4"));
     TextBox* text1 = session.box("Text1");
 
     QStringList boxes;
@@ -693,12 +693,12 @@ void TstRewriteWindow::answers()
     if (accepted) {
         const QString line = rewrittenLine(session.state.leadIns[at], session.state.answers[at],
                                            session.state.closings[at]);
-        QCOMPARE(classicText(session.box("Text4")), before + line);
+        QCOMPARE(textWithCrLf(session.box("Text4")), before + line);
         QCOMPARE(session.state.idx, qMin(sentence + 1, 11));
         QVERIFY(text1->text().isEmpty());
     } else {
         QCOMPARE(session.state.idx, sentence);
-        QCOMPARE(classicText(session.box("Text4")), before);
+        QCOMPARE(textWithCrLf(session.box("Text4")), before);
         QCOMPARE(text1->text(), box);
         QCOMPARE(session.label("Label3")->text(), session.state.phrases[at]);
     }
@@ -720,7 +720,7 @@ void TstRewriteWindow::otherBoxesTakeAnything()
     // The lead-in box shows the next lead-in; the growing text keeps the paste.
     QVERIFY(session.box("Text2")->text().isEmpty());
     QVERIFY(session.box("Text4")->text().startsWith(QStringLiteral("\u0007\t")));
-    QVERIFY(classicText(session.box("Text4"))
+    QVERIFY(textWithCrLf(session.box("Text4"))
                 .endsWith(QString(100000, u'q') + "Ma reggel Edit korán akar felkelni.\r\n"));
 }
 
@@ -754,7 +754,7 @@ void TstRewriteWindow::typedTextStaysInGrowingText()
     text4->setFocus();
     QTest::keyClicks(text4, QStringLiteral("Hello"));
     session.answerRight(10);
-    QVERIFY(classicText(text4).startsWith(QStringLiteral(
+    QVERIFY(textWithCrLf(text4).startsWith(QStringLiteral(
         "Ma reggel Edit korán akar felkelni.\r\nHello Pontosan akar az irodába érkezni.\r\n")));
 
     // Each appended line leaves the caret at the end and the newest line in view.
