@@ -82,7 +82,7 @@ void BenchAnswerTidy::answerBox()
     QFETCH(bool, lines);
     QFETCH(bool, pasteOnly);
     SharedState shared;
-    shared.exerciseNo = 6;
+    shared.exercise = Exercise::Story4;
     RewriteState state;
     RecordingServices recording;
     RewriteWindow window(shared, state, recording.services);

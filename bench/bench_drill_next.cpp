@@ -1,6 +1,6 @@
 #include "core/drill/drill_state.h"
-#include "ui/drill/drill_window.h"
 #include "support/window_fixture.h"
+#include "ui/drill/drill_window.h"
 
 #include <QTest>
 
@@ -21,7 +21,7 @@ struct Drill : WindowFixture<DrillWindow>
 {
     Drill()
     {
-        shared.exerciseNo = 1;
+        shared.exercise = Exercise::Nouns1a;
         // Draws that step through the table, so that every draw loop ends on
         // an entry still in the pool.
         auto step = std::make_shared<int>(0);

@@ -4,11 +4,11 @@
 // there, a right answer must reach the server with its text and language, and
 // once the server has stopped the drill must go on without the voice.
 #include "core/common/shared_state.h"
-#include "ui/common/text_box.h"
 #include "core/common/text_to_speech_speaker.h"
 #include "core/drill/drill_state.h"
-#include "ui/drill/drill_window.h"
 #include "support/recorders.h"
+#include "ui/common/text_box.h"
+#include "ui/drill/drill_window.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -87,7 +87,7 @@ void TstRealVoice::initTestCase()
     // Exercise 1a, the nouns in the order of the table: "ablak" first.
     auto step = std::make_shared<int>(0);
     m_rec.random.source = [step] { return ScriptedRandom::forIndex((*step)++ % 59, 0, 58); };
-    m_shared.exerciseNo = 1;
+    m_shared.exercise = Exercise::Nouns1a;
 }
 
 void TstRealVoice::cleanupTestCase()

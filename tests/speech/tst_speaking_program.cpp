@@ -3,14 +3,14 @@
 // as quickly as without speech, and a right answer costs the drill no more
 // with the voice than without.
 #include "core/common/shared_state.h"
-#include "ui/common/text_box.h"
 #include "core/common/text_to_speech_speaker.h"
 #include "core/drill/drill_state.h"
-#include "ui/drill/drill_window.h"
 #include "fake_speech_server.h"
-#include "ui/shell/program.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
+#include "ui/common/text_box.h"
+#include "ui/drill/drill_window.h"
+#include "ui/shell/program.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -45,7 +45,7 @@ struct SpeakingDrill
     explicit SpeakingDrill(Speaker& speaker) : services{rec.dialogs, rec.bell, rec.random, speaker}
     {
         stepThroughTable(rec.random);
-        shared.exerciseNo = 1;
+        shared.exercise = Exercise::Nouns1a;
         window = new DrillWindow(shared, state, services);
         window->show();
         if (!QTest::qWaitForWindowActive(window))
@@ -188,7 +188,7 @@ void TstSpeakingProgram::endQuitsQuickly()
     RecordingServices rec;
     stepThroughTable(rec.random);
     auto program = std::make_unique<Program>(Services{rec.dialogs, rec.bell, rec.random, *speaker});
-    program->shared().aboutSeen = 1;
+    program->shared().aboutSeen = true;
     program->slot(WindowId::MainMenu).show();
     program->navigate(WindowId::MainMenu, QStringLiteral("AniButton1"));
     QWidget* drill = program->slot(WindowId::Drill).window();

@@ -16,17 +16,17 @@ void RewriteRun::fillStory()
 
 void RewriteRun::extend()
 {
-    m_state.plusMode = 1;
+    m_state.plusMode = true;
 }
 
 void RewriteRun::reset()
 {
-    m_state.plusMode = 0;
+    m_state.plusMode = false;
 }
 
 void RewriteRun::start()
 {
-    if (m_state.plusMode == 1) {
+    if (m_state.plusMode) {
         fillFirstPersonPhrases(m_state);
         fillFirstPersonAnswers(m_state);
         tellInFirstPerson(m_state);

@@ -24,9 +24,6 @@ const QString LaidOutInstruction = QStringLiteral("4.  Rewrite the text. Use the
 const QString PlusHint = QStringLiteral("If you want to practise with an extended variant of the "
                                         "selected exercise, click the \"Plus\" button.");
 const QString CapitalWarning = QStringLiteral("Attention to capital letters!");
-const QString Accomplished =
-    QStringLiteral("The exercise has been accomplished. If you want to restart it, click "
-                   "the \"Restart\" button.");
 
 // The buttons along the top: 1a, 1b, 1c, 1a-c and 2 ask for the drill window;
 // "&4" is the button of this exercise, which the opener disables.
@@ -43,9 +40,6 @@ const TopButtons Buttons = {
       {"Command11", "&2", 8040, 480, 615},
       {"Command12", "&4", 8640, 480, 615}}},
 };
-
-// The exercise of this window.
-constexpr int OwnExercise = 6;
 
 } // namespace
 
@@ -65,8 +59,10 @@ void RewriteWindow::createControls()
     const QFont textFont = formFont(Face::MsSerif, 12);
 
     addTopButtons(Buttons);
-    for (int exerciseNo = 1; exerciseNo < OwnExercise; ++exerciseNo) {
-        QPushButton* button = exerciseButton(exerciseNo);
+    for (const Exercise exercise : AllExercises) {
+        QPushButton* button = exerciseButton(exercise);
+        if (exercise == Exercise::Story4)
+            continue;
         connect(button, &QPushButton::clicked, this,
                 [this, button] { emit jump(button->objectName()); });
     }
@@ -142,9 +138,10 @@ void RewriteWindow::load()
     winId();
     beginLoad();
 
-    if (m_shared.exerciseNo == 6) {
-        m_instruction->setText(exercise(6)->instruction);
-        m_shared.titleText += exercise(6)->captionSuffix;
+    if (m_shared.exercise == Exercise::Story4) {
+        const ExerciseInfo* story = exerciseInfo(Exercise::Story4);
+        m_instruction->setText(story->instruction);
+        m_shared.titleText += story->captionSuffix;
         setWindowTitle(m_shared.titleText);
         m_run.fillStory();
     }
@@ -188,7 +185,7 @@ void RewriteWindow::start()
     m_run.start();
     runMovedOn();
     showSentence();
-    if (m_state.plusMode == 0) {
+    if (!m_state.plusMode) {
         m_plusHint->show();
         m_firstPersonPicture->hide();
     } else {
@@ -258,7 +255,7 @@ void RewriteWindow::acceptRightAnswer(const RewriteRun::Check& result)
     m_answerBox->clear();
     m_nextButton->setDefault(false);
     m_nextButton->setEnabled(false);
-    message(QMessageBox::Critical, Accomplished, [this] {
+    message(QMessageBox::Critical, CompletedText, [this] {
         m_startButton->setEnabled(true);
         m_plusButton->show();
         m_startButton->setText(QStringLiteral("Re&start"));
@@ -286,7 +283,7 @@ QString RewriteWindow::solution() const
     // No sentence on display: the one to come is the story's first, where
     // Start begins, in the person Plus chose. The first-person answers are
     // filled by Start; the window knows them before.
-    if (m_state.plusMode == 1) {
+    if (m_state.plusMode) {
         RewriteState firstPerson;
         fillFirstPersonAnswers(firstPerson);
         return firstPerson.answers2[0];
@@ -312,6 +309,6 @@ QString RewriteWindow::onDisplay() const
 
 void RewriteWindow::showOpening(const QString& instruction)
 {
-    exerciseButton(OwnExercise)->setEnabled(false);
+    exerciseButton(Exercise::Story4)->setEnabled(false);
     m_instruction->setText(instruction);
 }

@@ -38,14 +38,6 @@ QLabel* makeText(QWidget* parent, const char* name, const QString& text, const Q
     return label;
 }
 
-QLabel* makeLogoFrame(QWidget* parent, const char* name, const QRect& place, int frame)
-{
-    QLabel* picture = makePicture(parent, name, place, false);
-    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/logo%1.xpm").arg(frame)));
-    picture->hide();
-    return picture;
-}
-
 QString fromSetting(const char* text)
 {
     return QString::fromUtf8(text);
@@ -113,10 +105,8 @@ AboutWindow::AboutWindow(SharedState& shared, const Services& services, QWidget*
     connect(m_okButton, &QPushButton::clicked, this, &QWidget::close);
     setTabOrder(m_okButton, m_moreInformation);
 
-    m_logoFrame1 = makeLogoFrame(client(), "Image3", twipsRect(240, 3000, 615, 495), 1);
-    m_logoFrame2 = makeLogoFrame(client(), "Image4", twipsRect(960, 3000, 615, 495), 2);
-    m_logoFrame3 = makeLogoFrame(client(), "Image5", twipsRect(1680, 3000, 615, 495), 3);
-    m_logo->setPixmap(m_logoFrame3->pixmap());
+    for (std::size_t frame = 0; frame < m_logoFrames.size(); ++frame)
+        m_logoFrames[frame] = QPixmap(QStringLiteral(":/pictures/logo%1.xpm").arg(frame + 1));
 
     m_startUpTimer = makeTimer(this, "Timer1", 800);
     connect(m_startUpTimer, &QTimer::timeout, this, &AboutWindow::startUpTimeUp);
@@ -132,9 +122,8 @@ void AboutWindow::load()
 {
     center(this);
     sendStackingRequest(this, InsertAfter::Topmost);
-    m_logo->setPixmap(m_logoFrame1->pixmap());
-    show();
-    if (m_shared.aboutSeen == 0) {
+    m_logo->setPixmap(m_logoFrames[m_logoFrame]);
+    if (!m_shared.aboutSeen) {
         setCursor(Qt::WaitCursor);
         m_okButton->hide();
     } else {
@@ -162,14 +151,9 @@ void AboutWindow::startUpTimeUp()
 
 void AboutWindow::advanceLogo()
 {
-    // By identity of the picture: each tick moves one frame on, 1, 2, 3, 1.
-    const qint64 shown = m_logo->pixmap().cacheKey();
-    if (shown == m_logoFrame1->pixmap().cacheKey())
-        m_logo->setPixmap(m_logoFrame2->pixmap());
-    else if (shown == m_logoFrame2->pixmap().cacheKey())
-        m_logo->setPixmap(m_logoFrame3->pixmap());
-    else if (shown == m_logoFrame3->pixmap().cacheKey())
-        m_logo->setPixmap(m_logoFrame1->pixmap());
+    // Each tick moves one frame on: 1, 2, 3, 1.
+    m_logoFrame = (m_logoFrame + 1) % m_logoFrames.size();
+    m_logo->setPixmap(m_logoFrames[m_logoFrame]);
 }
 
 void AboutWindow::moreInformation()
@@ -210,6 +194,6 @@ QString AboutWindow::informationMessage()
 
 void AboutWindow::closeEvent(QCloseEvent* event)
 {
-    m_shared.aboutSeen = 1;
+    m_shared.aboutSeen = true;
     Form::closeEvent(event);
 }

@@ -1,9 +1,9 @@
 #include "ui/shell/main_menu.h"
 
+#include "core/common/shared_state.h"
+#include "core/common/window_id.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
-#include "core/common/window_id.h"
-#include "ui/common/window_slot.h"
 #include "ui/shell/bevel_panel.h"
 #include "ui/shell/picture_caption_button.h"
 
@@ -37,23 +37,25 @@ constexpr PictureButtonRow PictureButtons[] = {
 struct LabelRow
 {
     const char* name;
-    const char* text;
+    QString text;
     int left, top, width, height;
     bool bold;
 };
 
-// The instruction lines beside the buttons.
-constexpr LabelRow Labels[] = {
-    {"Label1", "Put in the correct possessive suffixes.", 1680, 1200, 3855, 255, true},
-    {"Label9", " (1st person singular)", 1680, 1440, 3855, 375, false},
-    {"Label3", "Put in the correct possessive suffixes.", 1680, 1800, 3855, 255, true},
-    {"Label10", " (2nd person singular)", 1680, 2040, 2295, 255, false},
-    {"Label4", "Put in the correct possessive suffixes. ", 1680, 2400, 3855, 255, true},
-    {"Label11", "(3rd person singular)", 1680, 2640, 3495, 255, false},
-    {"Label2", "Put in the correct possessive suffixes. ", 1680, 3000, 3855, 255, true},
-    {"Label12", "(Singular)", 1680, 3240, 1575, 255, false},
-    {"Label6", "Write the infinitive of the verbs.", 1680, 3720, 4215, 375, true},
-    {"Label5", "Rewrite the text. Use the modal \"akar\".", 1680, 4320, 4095, 375, true},
+// The instruction lines beside the buttons; two of the noun lines end in a
+// blank, as laid out.
+const LabelRow Labels[] = {
+    {"Label1", NounInstruction, 1680, 1200, 3855, 255, true},
+    {"Label9", QStringLiteral(" (1st person singular)"), 1680, 1440, 3855, 375, false},
+    {"Label3", NounInstruction, 1680, 1800, 3855, 255, true},
+    {"Label10", QStringLiteral(" (2nd person singular)"), 1680, 2040, 2295, 255, false},
+    {"Label4", NounInstruction + u' ', 1680, 2400, 3855, 255, true},
+    {"Label11", QStringLiteral("(3rd person singular)"), 1680, 2640, 3495, 255, false},
+    {"Label2", NounInstruction + u' ', 1680, 3000, 3855, 255, true},
+    {"Label12", QStringLiteral("(Singular)"), 1680, 3240, 1575, 255, false},
+    {"Label6", VerbInstruction, 1680, 3720, 4215, 375, true},
+    {"Label5", QStringLiteral("Rewrite the text. Use the modal \"akar\"."), 1680, 4320, 4095, 375,
+     true},
 };
 
 // The order in which Tab moves through the buttons.
@@ -62,7 +64,7 @@ constexpr const char* TabOrder[] = {"AniButton1",     "AniButton3",     "AniButt
 
 } // namespace
 
-MainMenu::MainMenu(WindowSlot& background, QWidget* parent) : Form(parent)
+MainMenu::MainMenu(QWidget* parent) : Form(parent)
 {
     setObjectName(windowObjectName(WindowId::MainMenu));
     setWindowTitle(QStringLiteral("Z I M B O !  ---   9. Lecke"));
@@ -102,8 +104,7 @@ MainMenu::MainMenu(WindowSlot& background, QWidget* parent) : Form(parent)
     }
 
     for (const LabelRow& row : Labels) {
-        makeLabel(client(), row.name, QString::fromLatin1(row.text),
-                  twipsRect(row.left, row.top, row.width, row.height),
+        makeLabel(client(), row.name, row.text, twipsRect(row.left, row.top, row.width, row.height),
                   formFont(Face::MsSerif, 9.75, row.bold), Qt::AlignLeft);
     }
 
@@ -125,12 +126,11 @@ MainMenu::MainMenu(WindowSlot& background, QWidget* parent) : Form(parent)
     }
     client()->findChild<QWidget*>(QString::fromLatin1(TabOrder[0]))->setFocus();
 
-    load(background);
+    load();
 }
 
-void MainMenu::load(WindowSlot& background)
+void MainMenu::load()
 {
-    background.show();
     centerInline(this);
     sendStackingRequest(this, InsertAfter::Topmost);
 }

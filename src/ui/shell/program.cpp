@@ -1,14 +1,14 @@
 #include "ui/shell/program.h"
 
-#include "ui/common/placement.h"
 #include "core/drill/drill_state.h"
-#include "ui/drill/drill_window.h"
 #include "core/rewrite/rewrite_state.h"
+#include "core/shell/navigation.h"
+#include "ui/common/placement.h"
+#include "ui/drill/drill_window.h"
 #include "ui/rewrite/rewrite_window.h"
 #include "ui/shell/about_window.h"
 #include "ui/shell/background_window.h"
 #include "ui/shell/main_menu.h"
-#include "core/shell/navigation.h"
 
 #include <QCoreApplication>
 
@@ -60,7 +60,9 @@ QWidget* Program::makeBackgroundWindow()
 
 QWidget* Program::makeMainMenu()
 {
-    auto* window = new MainMenu(slot(WindowId::Background));
+    // The main menu stands on the background window, which opens first.
+    slot(WindowId::Background).show();
+    auto* window = new MainMenu;
     connect(window, &MainMenu::jump, this,
             [this](const QString& control) { navigate(WindowId::MainMenu, control); });
     connect(window, &MainMenu::about, this, &Program::showAbout);
@@ -100,11 +102,11 @@ void Program::navigate(WindowId window, const QString& control)
     QWidget* source = slot(window).window();
     if (!source || source->isHidden())
         return;
-    if (jump->exerciseNo != 0)
-        m_shared.exerciseNo = jump->exerciseNo;
+    if (jump->exercise != Exercise::None)
+        m_shared.exercise = jump->exercise;
     QWidget* target = slot(jump->target).show();
     if (auto* drill = qobject_cast<DrillWindow*>(target))
-        drill->showExercise(jump->exerciseNo);
+        drill->showExercise(jump->exercise);
     else if (auto* rewrite = qobject_cast<RewriteWindow*>(target))
         rewrite->showOpening(jump->instruction);
     slot(window).close();

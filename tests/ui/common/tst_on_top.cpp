@@ -1,9 +1,9 @@
-#include "ui/common/placement.h"
 #include "core/drill/drill_state.h"
-#include "ui/drill/drill_window.h"
 #include "core/rewrite/rewrite_state.h"
-#include "ui/rewrite/rewrite_window.h"
 #include "support/window_fixture.h"
+#include "ui/common/placement.h"
+#include "ui/drill/drill_window.h"
+#include "ui/rewrite/rewrite_window.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -40,11 +40,11 @@ struct Openings
     QMainWindow* open(const QString& kind)
     {
         if (kind == QLatin1String("drill")) {
-            shared.exerciseNo = 1;
+            shared.exercise = Exercise::Nouns1a;
             return new DrillWindow(shared, drill, rec.services);
         }
         if (kind == QLatin1String("rewrite")) {
-            shared.exerciseNo = 6;
+            shared.exercise = Exercise::Story4;
             return new RewriteWindow(shared, rewrite, rec.services);
         }
         auto* window = new QMainWindow;

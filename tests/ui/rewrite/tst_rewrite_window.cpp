@@ -1,9 +1,9 @@
 #include "core/common/accent.h"
+#include "support/recorders.h"
+#include "support/window_fixture.h"
 #include "ui/common/form.h"
 #include "ui/common/text_box.h"
 #include "ui/rewrite/rewrite_window.h"
-#include "support/recorders.h"
-#include "support/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -54,7 +54,7 @@ struct Session : WindowFixture<RewriteWindow>
 {
     RewriteState state;
 
-    Session() { shared.exerciseNo = 6; }
+    Session() { shared.exercise = Exercise::Story4; }
     ~Session() { delete window; }
 
     bool open()
@@ -268,15 +268,15 @@ void TstRewriteWindow::looks()
 
 void TstRewriteWindow::window_data()
 {
-    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("titleText");
     QTest::addColumn<QString>("instruction");
     QTest::addColumn<QString>("leadIn0");
-    QTest::addRow("exercise 4") << 6 << Title << Title
+    QTest::addRow("exercise 4") << Exercise::Story4 << Title << Title
                                 << "4. Rewrite the text. Use the modal \"akar\" "
                                 << "Ma reggel Edit";
-    QTest::addRow("no exercise chosen") << 0 << "  "
+    QTest::addRow("no exercise chosen") << Exercise::None << "  "
                                         << "  Zimbo! 9. lecke"
                                         << "4.  Rewrite the text. Use the modal \"akar\"."
                                         << "";
@@ -284,9 +284,9 @@ void TstRewriteWindow::window_data()
 
 void TstRewriteWindow::window()
 {
-    QFETCH(int, exerciseNo);
+    QFETCH(Exercise, exercise);
     Session session;
-    session.shared.exerciseNo = exerciseNo;
+    session.shared.exercise = exercise;
     QVERIFY(session.open());
     RewriteWindow* w = session.window;
     QCOMPARE(w->objectName(), QStringLiteral("h09d4"));
@@ -514,7 +514,7 @@ void TstRewriteWindow::variantAcrossRunsAndOpenings()
     for (int pass = 0; pass < 2; ++pass) {
         // The first run after Plus, then Restart: both first-person runs.
         session.click("Command1");
-        QCOMPARE(session.state.plusMode, 1);
+        QVERIFY(session.state.plusMode);
         QCOMPARE(session.label("Label3")->text(), QStringLiteral("korán kelek fel"));
         QCOMPARE(session.box("Text2")->text(), QStringLiteral("Ma reggel"));
         QVERIFY(session.box("Text4")->text().isEmpty());
@@ -530,7 +530,7 @@ void TstRewriteWindow::variantAcrossRunsAndOpenings()
     // Closing resets the variant; the next opening starts the third person.
     session.window->close();
     QTRY_VERIFY(!session.window);
-    QCOMPARE(session.state.plusMode, 0);
+    QVERIFY(!session.state.plusMode);
     QCOMPARE(session.state.idx, 11);
     QCOMPARE(session.state.leadIns[0], QStringLiteral("Ma reggel"));
     QVERIFY(session.open());
@@ -932,14 +932,14 @@ void TstRewriteWindow::jumps()
         QCOMPARE(spy.constFirst().constFirst().toString(), name);
     // The navigation closes the window; pressing the button alone does not.
     QVERIFY(session.window && session.window->isVisible());
-    QCOMPARE(session.shared.exerciseNo, 6);
+    QCOMPARE(session.shared.exercise, Exercise::Story4);
     QVERIFY(session.messageTexts().isEmpty());
 }
 
 void TstRewriteWindow::realMessageBoxes()
 {
     SharedState shared;
-    shared.exerciseNo = 6;
+    shared.exercise = Exercise::Story4;
     RewriteState state;
     Dialogs dialogs;
     BellRecorder bell;
