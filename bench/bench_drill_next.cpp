@@ -22,12 +22,7 @@ struct Drill : WindowFixture<DrillWindow>
     Drill()
     {
         shared.exercise = Exercise::Nouns1a;
-        // Draws that step through the table, so that every draw loop ends on
-        // an entry still in the pool.
-        auto step = std::make_shared<int>(0);
-        rec.random.source = [step] {
-            return (double((*step)++ % DrillState::NounCount) + 0.5) / DrillState::NounCount;
-        };
+        rec.random.stepThrough(DrillState::NounCount);
         window = new DrillWindow(shared, state, rec.services);
         window->show();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/drill/drill_state.h"
 #include "ui/shell/program.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
@@ -19,13 +20,7 @@
 class ProgramRun
 {
 public:
-    ProgramRun()
-    {
-        // 155 is the longest table; a pass of the steps hits every index of
-        // any pool up to that size, so each draw loop ends on a free entry.
-        auto step = std::make_shared<int>(0);
-        rec.random.source = [step] { return (double((*step)++ % 155) + 0.5) / 155.0; };
-    }
+    ProgramRun() { rec.random.stepThrough(DrillState::NounCount); }
     // The window of that objectName, if it is open.
     QWidget* window(const char* name)
     {

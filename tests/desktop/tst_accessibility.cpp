@@ -256,8 +256,7 @@ void TstAccessibility::answerDescribesTheItem()
     QFETCH(QString, answer);
     QFETCH(QString, picture);
     ProgramRun run;
-    run.rec.random.source = nullptr;
-    run.rec.random.script = draws;
+    run.rec.random.play(draws);
     run.showMainMenu();
     run.click("alap", qPrintable(button));
     auto* box = run.control<QTextEdit>("h09d1", "Text1");

@@ -28,6 +28,15 @@
 
 namespace {
 
+int openBoxes()
+{
+    int boxes = 0;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        boxes += qobject_cast<QMessageBox*>(window) ? 1 : 0;
+    return boxes;
+}
+
 // The whole program with its real message boxes; the draws step through the
 // tables in order.
 struct BoxRun
@@ -39,11 +48,7 @@ struct BoxRun
     Services services{dialogs, bell, random, speaker};
     Program program{services};
 
-    BoxRun()
-    {
-        auto step = std::make_shared<int>(0);
-        random.source = [step] { return (double((*step)++ % 155) + 0.5) / 155.0; };
-    }
+    BoxRun() { random.stepThrough(DrillState::NounCount); }
 
     QWidget* window(const char* name)
     {
@@ -78,6 +83,43 @@ struct BoxRun
         const RewriteState* story = program.rewriteState();
         return story->expectedAnswers()[std::size_t(story->idx)];
     }
+
+    // Answers the item on display right. False, with the test failed, where
+    // the answer brings a box (it was judged wrong): a box that nobody
+    // closes would hold the test up until its time limit.
+    bool answerRight(const char* window)
+    {
+        const QString right = qstrcmp(window, "h09d1") == 0 ? drillSolution() : storyAnswer();
+        ModalBoxCloser closer;
+        answer(window, right);
+        if (closer.texts.isEmpty() && openBoxes() == 0)
+            return true;
+        QTest::qFail(
+            qPrintable(QStringLiteral("the right answer \"%1\" in %2 brought a box: %3")
+                           .arg(right, QLatin1String(window), closer.texts.join(QLatin1Char('|')))),
+            __FILE__, __LINE__);
+        return false;
+    }
+
+    // Answers right until the run has reached the step wanted, with at most
+    // as many answers as the run has items; false, with the test failed,
+    // where an answer is judged wrong or the run does not get there.
+    bool answerRightUntil(const char* window, const std::function<bool()>& reached, int items)
+    {
+        for (int answers = 0; !reached(); ++answers) {
+            if (answers == items) {
+                QTest::qFail(qPrintable(QStringLiteral("%1 right answers in %2, and the run is not "
+                                                       "where it should be")
+                                            .arg(items)
+                                            .arg(QLatin1String(window))),
+                             __FILE__, __LINE__);
+                return false;
+            }
+            if (!answerRight(window))
+                return false;
+        }
+        return true;
+    }
 };
 
 void destroyClosed()
@@ -104,15 +146,6 @@ void pressAccessibly(QObject* object)
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(object);
     QVERIFY(node && node->actionInterface());
     node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-}
-
-int openBoxes()
-{
-    int boxes = 0;
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        boxes += qobject_cast<QMessageBox*>(window) ? 1 : 0;
-    return boxes;
 }
 
 // What the steps keep between openings of the windows.
@@ -224,8 +257,10 @@ std::function<void()> TstWindowUnderBox::prepare(BoxRun& run, const QString& win
             return [&run] { run.click("h09d1", "Command4"); };
         if (box == QLatin1String("wrong answer"))
             return [&run] { run.answer("h09d1", QStringLiteral("tanulnii")); };
-        while (run.program.drillState()->done < run.program.drillState()->total - 1)
-            run.answer("h09d1", run.drillSolution());
+        const DrillState* drill = run.program.drillState();
+        if (!run.answerRightUntil(
+                "h09d1", [drill] { return drill->done >= drill->total - 1; }, drill->total))
+            return {};
         return [&run] { run.answer("h09d1", run.drillSolution()); };
     }
     run.click("alap", "AniPushButton2");
@@ -239,12 +274,18 @@ std::function<void()> TstWindowUnderBox::prepare(BoxRun& run, const QString& win
         return [&run] { run.answer("h09d4", QStringLiteral("nem akar")); };
     if (box == QLatin1String("capital letter")) {
         // At the first sentence that begins with its phrase, in small letters.
-        while (!beginsSentence(run.program.rewriteState()->idx))
-            run.answer("h09d4", run.storyAnswer());
+        const RewriteState* story = run.program.rewriteState();
+        if (!run.answerRightUntil(
+                "h09d4", [story] { return beginsSentence(story->idx); },
+                RewriteState::SentenceCount))
+            return {};
         return [&run] { run.answer("h09d4", run.storyAnswer().toLower()); };
     }
-    while (run.program.rewriteState()->idx < RewriteState::SentenceCount - 1)
-        run.answer("h09d4", run.storyAnswer());
+    const RewriteState* story = run.program.rewriteState();
+    if (!run.answerRightUntil(
+            "h09d4", [story] { return story->idx >= RewriteState::SentenceCount - 1; },
+            RewriteState::SentenceCount))
+        return {};
     return [&run] { run.answer("h09d4", run.storyAnswer()); };
 }
 
@@ -461,7 +502,7 @@ void TstWindowUnderBox::drillRunAbandonedUnderItsBox()
         // A new run goes as any run.
         run.click("h09d1", "Command1");
         const QString answer = run.drillSolution();
-        run.answer("h09d1", answer);
+        QVERIFY(run.answerRight("h09d1"));
         QCOMPARE(run.program.drillState()->done, 1);
         QCOMPARE(run.control<QTextEdit>("h09d1", "Text3")->toPlainText(),
                  answer + QStringLiteral("; "));

@@ -47,7 +47,6 @@ class SeededRandom : public RandomSource
 {
 public:
     explicit SeededRandom(std::uint64_t seed) : m_generator(seed) {}
-    void reseed() override {}
     double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_generator); }
 
 private:

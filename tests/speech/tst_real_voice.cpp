@@ -85,8 +85,7 @@ void TstRealVoice::initTestCase()
     m_services =
         std::make_unique<Services>(Services{m_rec.dialogs, m_rec.bell, m_rec.random, *m_speaker});
     // Exercise 1a, the nouns in the order of the table: "ablak" first.
-    auto step = std::make_shared<int>(0);
-    m_rec.random.source = [step] { return ScriptedRandom::forIndex((*step)++ % 59, 0, 58); };
+    m_rec.random.stepThrough(59);
     m_shared.exercise = Exercise::Nouns1a;
 }
 

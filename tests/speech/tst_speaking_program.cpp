@@ -29,22 +29,12 @@ Q_DECLARE_METATYPE(Behaviour)
 
 namespace {
 
-// Draws that step through the table, so that every draw ends on an entry
-// still in the pool.
-void stepThroughTable(ScriptedRandom& random)
-{
-    auto step = std::make_shared<int>(0);
-    random.source = [step] {
-        return (double((*step)++ % DrillState::NounCount) + 0.5) / DrillState::NounCount;
-    };
-}
-
 // The drill window of exercise 1a with the program's own voice.
 struct SpeakingDrill
 {
     explicit SpeakingDrill(Speaker& speaker) : services{rec.dialogs, rec.bell, rec.random, speaker}
     {
-        stepThroughTable(rec.random);
+        rec.random.stepThrough(DrillState::NounCount);
         shared.exercise = Exercise::Nouns1a;
         window = new DrillWindow(shared, state, services);
         window->show();
@@ -186,7 +176,7 @@ void TstSpeakingProgram::endQuitsQuickly()
     else
         speaker = std::make_unique<NoSpeaker>();
     RecordingServices rec;
-    stepThroughTable(rec.random);
+    rec.random.stepThrough(DrillState::NounCount);
     auto program = std::make_unique<Program>(Services{rec.dialogs, rec.bell, rec.random, *speaker});
     program->shared().aboutSeen = true;
     program->slot(WindowId::MainMenu).show();

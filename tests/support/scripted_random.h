@@ -3,18 +3,25 @@
 #include "core/common/random_source.h"
 
 #include <QList>
-#include <functional>
 
-// Plays back given values; after the script, repeats the last value.
-// Reseeding changes nothing, so tests know every draw in advance.
+// Plays back given values, one a draw, so that tests know every draw in
+// advance. After the script it repeats the last value (0 without a script),
+// or, once stepThrough() has been called, steps through a table.
 class ScriptedRandom : public RandomSource
 {
 public:
     ScriptedRandom() = default;
     explicit ScriptedRandom(QList<double> values) : script(std::move(values)) {}
 
-    void reseed() override { ++reseeds; }
     double next() override;
+
+    // Plays these values from the first, then repeats the last one.
+    void play(QList<double> values);
+    // After the script the draws step through the entries of a table of that
+    // size, one entry a draw from the first, round and round: every draw that
+    // skips emptied entries then ends on one still in the pool, in any pool
+    // of up to that size.
+    void stepThrough(int tableSize);
 
     // A value that makes singleDraw(low, high) give exactly index.
     static double forIndex(int index, int low, int high)
@@ -23,8 +30,11 @@ public:
     }
 
     QList<double> script;
-    qsizetype position = 0;
-    int reseeds = 0;
-    // When set, asked for each value instead of the script.
-    std::function<double()> source;
+    qsizetype position = 0; // the values of the script played so far
+    int draws = 0;          // the values given, scripted or not
+
+private:
+    int m_tableSize = 0;
+    int m_step = 0;
+    int m_repeats = 0;
 };

@@ -25,6 +25,23 @@ QString englishKeys(const QString& text)
     return keys;
 }
 
+bool typeKeys(QWidget* target, const QString& text)
+{
+    const QString keys = englishKeys(text);
+    for (const QChar key : keys) {
+        if (key.unicode() < 0x20 || key.unicode() > 0x7e) {
+            QTest::qFail(qPrintable(QStringLiteral("no key types \"%1\" (U+%2) of \"%3\"")
+                                        .arg(key)
+                                        .arg(key.unicode(), 4, 16, QLatin1Char('0'))
+                                        .arg(text)),
+                         __FILE__, __LINE__);
+            return false;
+        }
+    }
+    QTest::keyClicks(target, keys);
+    return true;
+}
+
 QByteArray controlRowName(const char* name, const QString& caption)
 {
     constexpr qsizetype Shown = 24;

@@ -18,6 +18,12 @@
 // remapping cannot type themselves there; no answer needs them.)
 QString englishKeys(const QString& text);
 
+// Types the text on those keys into the widget. A character that no key of
+// the keyboard types (a letter of another language) types nothing and fails
+// the test function with a message; the rest of its suite goes on (Qt Test's
+// keyClicks would stop the whole suite on an assert).
+bool typeKeys(QWidget* target, const QString& text);
+
 // The control of the window with that objectName; nullptr without a window.
 template <class T = QWidget> T* findControl(const QWidget* window, const char* name)
 {

@@ -58,7 +58,7 @@ private:
 
     Dialogs m_dialogs;
     Bell m_bell;
-    ClockRandom m_random;
+    SystemRandom m_random;
     SystemSpeaker m_speaker;
     Services m_services;
 

@@ -11,13 +11,7 @@ namespace {
 // every draw loop ends on an entry still in the pool.
 struct Run
 {
-    Run()
-    {
-        auto step = std::make_shared<int>(0);
-        random.source = [step] {
-            return (double((*step)++ % DrillState::NounCount) + 0.5) / DrillState::NounCount;
-        };
-    }
+    Run() { random.stepThrough(DrillState::NounCount); }
 
     // Answers the item on display with its solution.
     DrillRun::Check answerRight() { return run.check(QLatin1Char(' ') + state.solution); }
@@ -40,6 +34,7 @@ private slots:
     void plusExtendsThePool();
     void restartAfterCompletion();
     void exhaustedDrawRange();
+    void scriptThatRunsOutFails();
     void noRunNoCheck();
 };
 
@@ -109,9 +104,8 @@ void TstDrillRun::wholeRun()
 void TstDrillRun::missComesBackWithAStar()
 {
     Run r;
-    r.random.source = nullptr;
-    r.random.script = {ScriptedRandom::forIndex(7, 0, 58), ScriptedRandom::forIndex(8, 0, 58),
-                       ScriptedRandom::forIndex(7, 0, 58)};
+    r.random.play({ScriptedRandom::forIndex(7, 0, 58), ScriptedRandom::forIndex(8, 0, 58),
+                   ScriptedRandom::forIndex(7, 0, 58)});
     QVERIFY(r.run.start(Exercise::Nouns1b));
     QCOMPARE(r.run.next(), QStringLiteral("gyomor"));
 
@@ -142,8 +136,7 @@ void TstDrillRun::missComesBackWithAStar()
 void TstDrillRun::plusExtendsThePool()
 {
     Run r;
-    r.random.source = nullptr;
-    r.random.script = {ScriptedRandom::forIndex(150, 0, 154)};
+    r.random.play({ScriptedRandom::forIndex(150, 0, 154)});
     r.run.extend();
     QVERIFY(r.run.start(Exercise::Nouns1b));
     QCOMPARE(r.state.total, 155);
@@ -186,10 +179,26 @@ void TstDrillRun::exhaustedDrawRange()
     QVERIFY(r.run.start(Exercise::Nouns1a));
     for (int i = 0; i < 59; ++i)
         r.state.nouns[std::size_t(i)].clear();
-    const int reseeds = r.random.reseeds;
+    const int draws = r.random.draws;
     QVERIFY(!r.run.next());
-    QCOMPARE(r.random.reseeds, reseeds);
+    QCOMPARE(r.random.draws, draws);
     QVERIFY(r.run.isActive());
+}
+
+// A script that runs out repeats its last value; where that lands on an
+// emptied entry the draw would never end. The test fails at once instead,
+// and the draw ends on an entry still in the pool.
+void TstDrillRun::scriptThatRunsOutFails()
+{
+    Run r;
+    r.random.play({ScriptedRandom::forIndex(7, 0, 58)});
+    QVERIFY(r.run.start(Exercise::Nouns1a));
+    QCOMPARE(r.run.next(), QStringLiteral("gyomor"));
+    QCOMPARE(r.answerRight().outcome, DrillRun::Check::RightFirstTry);
+    QEXPECT_FAIL("", "the script has run out on an emptied entry", Continue);
+    const std::optional<QString> word = r.run.next();
+    QVERIFY(word);
+    QVERIFY(*word != QStringLiteral("gyomor"));
 }
 
 // Before Start, and for a number that is no drill, nothing is checked.

@@ -212,9 +212,8 @@ void TstWordTables::szemDraws()
     state.person = 0;
     drawPerson(state, random, 1, 3);
     QCOMPARE(state.person, person);
-    // One single draw: one reseed, one value.
-    QCOMPARE(random.reseeds, 1);
-    QCOMPARE(random.position, qsizetype(1));
+    // One single draw: one value.
+    QCOMPARE(random.draws, 1);
 }
 
 QTEST_GUILESS_MAIN(TstWordTables)

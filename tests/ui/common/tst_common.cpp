@@ -38,7 +38,7 @@ private slots:
 
     void singleDrawFormula_data();
     void singleDrawFormula();
-    void clockRandomKeepsItsSequence();
+    void systemRandomDrawsEvenly();
 
     void answerBoxRemapsTypedKeys();
     void answerBoxRemapsCommittedCharacter();
@@ -189,19 +189,18 @@ void TstCommon::singleDrawFormula()
     QFETCH(double, r);
     ScriptedRandom random({r});
     QTEST(singleDraw(random, low, high), "expected");
-    QCOMPARE(random.reseeds, 1);
+    QCOMPARE(random.draws, 1);
 }
 
-void TstCommon::clockRandomKeepsItsSequence()
+void TstCommon::systemRandomDrawsEvenly()
 {
     // Draws in a tight loop share clock ticks; they must still differ and
     // cover the range evenly enough for the pools to drain quickly.
-    ClockRandom random;
+    SystemRandom random;
     QSet<double> seen;
     QList<int> counts(10, 0);
     constexpr int Draws = 20000;
     for (int i = 0; i < Draws; ++i) {
-        random.reseed();
         const double r = random.next();
         QVERIFY(r >= 0.0 && r < 1.0);
         seen.insert(r);

@@ -25,7 +25,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
-#include <deque>
 #include <memory>
 
 namespace {
@@ -83,23 +82,19 @@ int personOfPicture(const QPixmap& shown)
 class Drill : public WindowFixture<DrillWindow>
 {
 public:
-    explicit Drill(Exercise exercise) { shared.exercise = exercise; }
+    explicit Drill(Exercise exercise)
+    {
+        shared.exercise = exercise;
+        script({});
+    }
     ~Drill() { delete window; }
 
     // Draws given by value first, then values that step through the table,
     // so that every draw loop ends on a non-empty entry.
-    void script(std::initializer_list<double> values)
+    void script(QList<double> values)
     {
-        auto queue = std::make_shared<std::deque<double>>(values);
-        auto step = std::make_shared<int>(0);
-        rec.random.source = [queue, step] {
-            if (!queue->empty()) {
-                const double value = queue->front();
-                queue->pop_front();
-                return value;
-            }
-            return (double((*step)++ % DrillState::NounCount) + 0.5) / DrillState::NounCount;
-        };
+        rec.random.play(std::move(values));
+        rec.random.stepThrough(DrillState::NounCount);
     }
     void useClock()
     {
@@ -109,8 +104,6 @@ public:
 
     DrillWindow* open()
     {
-        if (!rec.random.source && !clockServices)
-            script({});
         window = new DrillWindow(shared, state, clockServices ? *clockServices : rec.services);
         window->show();
         if (!QTest::qWaitForWindowActive(window))
@@ -162,26 +155,24 @@ public:
 
     // Types the answer as a learner does: the rest after the pre-filled word
     // where it begins with the word, else the whole answer over it.
-    void type(const QString& answer)
+    bool type(const QString& answer)
     {
         TextBox* box = answerBox();
         const QString word = box->text().mid(1);
-        if (!word.isEmpty() && answer.startsWith(word)) {
-            QTest::keyClicks(box, englishKeys(answer.mid(word.size())));
-        } else {
-            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(box, englishKeys(answer));
-        }
+        if (!word.isEmpty() && answer.startsWith(word))
+            return typeKeys(box, answer.mid(word.size()));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        return typeKeys(box, answer);
     }
     void enter() { QTest::keyClick(answerBox(), Qt::Key_Return); }
     void answer(const QString& text)
     {
-        type(text);
-        enter();
+        if (type(text))
+            enter();
     }
 
     DrillState state;
-    ClockRandom clock;
+    SystemRandom clock;
     std::unique_ptr<Services> clockServices;
 };
 
@@ -215,6 +206,7 @@ private slots:
 
     void nextWaitsForStart();
     void answerBoxRemapsKeys();
+    void letterWithoutKeyFailsAlone();
     void captionAndTitleAfterReopening();
     void stateCarriesOverBetweenOpenings();
     void exerciseButtons_data();
@@ -739,6 +731,22 @@ void TstDrillWindow::answerBoxRemapsKeys()
     QCOMPARE(record->text(), QStringLiteral("[0'"));
 }
 
+// An answer with a letter that no key types (a table that holds one, or a
+// test that asks for one) fails its own test function with a message and
+// checks nothing; the functions after it still run.
+void TstDrillWindow::letterWithoutKeyFailsAlone()
+{
+    Drill d(Exercise::Nouns1a);
+    d.script({ScriptedRandom::forIndex(0, 0, 58)});
+    d.open();
+    d.click("Command1");
+    QEXPECT_FAIL("", "no key types \u00f4", Continue);
+    d.answer(QStringLiteral("ablak\u00f4m"));
+    QCOMPARE(d.answerBox()->text(), QStringLiteral(" ablak"));
+    QCOMPARE(d.rec.bell.count, 0);
+    QVERIFY(d.record().isEmpty());
+}
+
 void TstDrillWindow::captionAndTitleAfterReopening()
 {
     Drill d(Exercise::Nouns1a);
@@ -1102,7 +1110,7 @@ void TstDrillWindow::badInput()
         QVERIFY(d.box("Text3")->text().isEmpty());
         // The learner can still mend it.
         QTest::keyClick(answer, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(answer, englishKeys(QStringLiteral("\u00e1gyam")));
+        QVERIFY(typeKeys(answer, QStringLiteral("\u00e1gyam")));
         d.enter();
         QCOMPARE(d.record(), QStringLiteral("\u00e1gyam*; "));
     }
@@ -1186,8 +1194,7 @@ void TstDrillWindow::speech()
         break;
     case SpeechStep::RightAnswerWithBlanks:
         QTest::keyClick(d.answerBox(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(d.answerBox(),
-                         QStringLiteral("  ") + englishKeys(answer) + QStringLiteral(" "));
+        QVERIFY(typeKeys(d.answerBox(), QStringLiteral("  ") + answer + QStringLiteral(" ")));
         d.enter();
         break;
     case SpeechStep::WrongAnswer:

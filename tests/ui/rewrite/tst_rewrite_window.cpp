@@ -70,8 +70,8 @@ struct Session : WindowFixture<RewriteWindow>
     {
         TextBox* text1 = box("Text1");
         text1->setFocus();
-        QTest::keyClicks(text1, englishKeys(text));
-        QTest::keyClick(text1, Qt::Key_Return);
+        if (typeKeys(text1, text))
+            QTest::keyClick(text1, Qt::Key_Return);
     }
 
     // Types the expected answer of the current sentence.
@@ -901,7 +901,7 @@ void TstRewriteWindow::charDuringRun()
         QCOMPARE(QApplication::focusWidget(), text1);
         QCOMPARE(text1->textCursor().position(), 3);
     }
-    QTest::keyClicks(QApplication::focusWidget(), englishKeys(QStringLiteral("án")));
+    QVERIFY(typeKeys(QApplication::focusWidget(), QStringLiteral("án")));
     QCOMPARE(text1->text(), QStringLiteral("korán akar felkelni"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!label5->isVisible());
