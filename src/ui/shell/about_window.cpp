@@ -121,7 +121,7 @@ AboutWindow::AboutWindow(SharedState& shared, const Services& services, QWidget*
 void AboutWindow::load()
 {
     center(this);
-    sendStackingRequest(this, InsertAfter::Topmost);
+    setOnTop(this, true);
     m_logo->setPixmap(m_logoFrames[m_logoFrame]);
     if (!m_shared.aboutSeen) {
         setCursor(Qt::WaitCursor);

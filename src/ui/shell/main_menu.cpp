@@ -131,6 +131,6 @@ MainMenu::MainMenu(QWidget* parent) : Form(parent)
 
 void MainMenu::load()
 {
-    centerInline(this);
-    sendStackingRequest(this, InsertAfter::Topmost);
+    center(this);
+    setOnTop(this, true);
 }

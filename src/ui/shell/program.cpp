@@ -32,7 +32,9 @@ Program::~Program()
 
 void Program::start()
 {
-    slot(WindowId::About).show();
+    // The splash, the program's first window, opens in its place as every
+    // window after it does, once the window manager has told the frame.
+    whenFrameKnown(this, [this] { slot(WindowId::About).show(); });
 }
 
 QWidget* Program::keptAboveBackground(QWidget* window)
