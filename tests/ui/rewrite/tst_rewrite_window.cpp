@@ -635,7 +635,7 @@ void TstRewriteWindow::beforeStart()
 
     session.answer(phrase);
     QCOMPARE(session.state.idx, sentence + 1);
-    QTEST(classicText(session.box("Text4")), "line");
+    QTEST(textWithCrLf(session.box("Text4")), "line");
     QTEST(session.label("Label3")->text(), "next");
     QVERIFY(!session.button("Command1")->isEnabled());
     QVERIFY(!session.button("Plus")->isVisible());
