@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMetaType>
 #include <QString>
 #include <array>
@@ -50,13 +51,19 @@ void resetSharedTexts(SharedState& shared);
 struct ExerciseInfo
 {
     Exercise exercise;
-    const char* name;        // "1a", "1b", "1c", "1a-c", "2", "4"
-    QString label;           // exercise label of the drill window; empty for 4
-    QString captionSuffix;   // appended to titleText in the caption
-    QString instruction;     // instruction line when the window loads
-    QString hint;            // hint of the endings; empty where there is none
-    bool showsPersonPicture; // 1a-c shows the person picture instead of a hint
-    int person;              // the person 1a, 1b and 1c ask for, 1 to 3; else 0
+    const char* name;              // "1a", "1b", "1c", "1a-c", "2", "4"
+    QString label;                 // exercise label of the drill window; empty for 4
+    QString captionSuffix;         // appended to titleText in the caption
+    const char* instructionSource; // instruction line when the window loads, in English
+    QString hint;                  // hint of the endings; empty where there is none
+    bool showsPersonPicture;       // 1a-c shows the person picture instead of a hint
+    int person;                    // the person 1a, 1b and 1c ask for, 1 to 3; else 0
+
+    // The instruction line in the interface's language.
+    QString instruction() const
+    {
+        return QCoreApplication::translate("ExerciseWindow", instructionSource);
+    }
 };
 
 // The row of the exercise; nullptr for Exercise::None.
@@ -67,25 +74,14 @@ const ExerciseInfo* exerciseInfo(Exercise exercise);
 QString helpText();
 
 // What the Solution button of either exercise window puts before the answer.
-inline const QString SolutionIntro = QStringLiteral("The correct solution is: ");
+QString solutionIntro();
 // What it says while no item is on display and the window cannot know the one
 // to come: the caption is that of the button that begins a run ("Start" or
 // "Restart").
-inline QString pressStartFirst(const QString& startCaption)
-{
-    return QStringLiteral("There is no solution to show yet. Click the \"") + startCaption +
-           QStringLiteral("\" button first.");
-}
+QString pressStartFirst(const QString& startCaption);
 
 // What both exercise windows say when a run is complete.
-inline const QString CompletedText =
-    QStringLiteral("The exercise has been accomplished. If you want to restart it, click the "
-                   "\"Restart\" button.");
-
-// The instruction lines of the noun and verb exercises before they are
-// started, in the drill window and beside their buttons in the main menu.
-inline const QString NounInstruction = QStringLiteral("Put in the correct possessive suffixes.");
-inline const QString VerbInstruction = QStringLiteral("Write the infinitive of the verbs.");
+QString completedText();
 
 // The instruction of exercise 2 once it has been started.
-inline const QString VerbInstructionStarted = QStringLiteral("Put in the infinitive of the verb.");
+QString verbInstructionStarted();

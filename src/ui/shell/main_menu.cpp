@@ -37,26 +37,49 @@ constexpr PictureButtonRow PictureButtons[] = {
 struct LabelRow
 {
     const char* name;
-    QString text;
+    // The exercise whose instruction the line shows, or None for a line
+    // of its own.
+    Exercise exercise;
+    // The line's own text, or what follows the exercise's instruction.
+    const char* text;
     int left, top, width, height;
     bool bold;
 };
 
-// The instruction lines beside the buttons; two of the noun lines end in a
-// blank, as laid out.
-const LabelRow Labels[] = {
-    {"Label1", NounInstruction, 1680, 1200, 3855, 255, true},
-    {"Label9", QStringLiteral(" (1st person singular)"), 1680, 1440, 3855, 375, false},
-    {"Label3", NounInstruction, 1680, 1800, 3855, 255, true},
-    {"Label10", QStringLiteral(" (2nd person singular)"), 1680, 2040, 2295, 255, false},
-    {"Label4", NounInstruction + u' ', 1680, 2400, 3855, 255, true},
-    {"Label11", QStringLiteral("(3rd person singular)"), 1680, 2640, 3495, 255, false},
-    {"Label2", NounInstruction + u' ', 1680, 3000, 3855, 255, true},
-    {"Label12", QStringLiteral("(Singular)"), 1680, 3240, 1575, 255, false},
-    {"Label6", VerbInstruction, 1680, 3720, 4215, 375, true},
-    {"Label5", QStringLiteral("Rewrite the text. Use the modal \"akar\"."), 1680, 4320, 4095, 375,
-     true},
+// The instruction lines beside the buttons: each exercise's own from the
+// exercise table, two of the noun lines with a blank at the end as laid out,
+// and the lines of the persons and of exercise 4.
+constexpr LabelRow Labels[] = {
+    {"Label1", Exercise::Nouns1a, nullptr, 1680, 1200, 3855, 255, true},
+    //: Under exercise 1a: the possessive of "my".
+    {"Label9", Exercise::None, QT_TRANSLATE_NOOP("MainMenu", " (1st person singular)"), 1680, 1440,
+     3855, 375, false},
+    {"Label3", Exercise::Nouns1b, nullptr, 1680, 1800, 3855, 255, true},
+    //: Under exercise 1b: the possessive of "your".
+    {"Label10", Exercise::None, QT_TRANSLATE_NOOP("MainMenu", " (2nd person singular)"), 1680, 2040,
+     2295, 255, false},
+    {"Label4", Exercise::Nouns1c, " ", 1680, 2400, 3855, 255, true},
+    //: Under exercise 1c: the possessive of "his, her".
+    {"Label11", Exercise::None, QT_TRANSLATE_NOOP("MainMenu", "(3rd person singular)"), 1680, 2640,
+     3495, 255, false},
+    {"Label2", Exercise::Nouns1aToC, " ", 1680, 3000, 3855, 255, true},
+    //: Under exercise 1a-c: all three persons of the singular, drawn at random.
+    {"Label12", Exercise::None, QT_TRANSLATE_NOOP("MainMenu", "(Singular)"), 1680, 3240, 1575, 255,
+     false},
+    {"Label6", Exercise::Verbs2, nullptr, 1680, 3720, 4215, 375, true},
+    //: Beside exercise 4; "akar" is the Hungarian verb (want), never translated.
+    {"Label5", Exercise::None,
+     QT_TRANSLATE_NOOP("MainMenu", "Rewrite the text. Use the modal \"akar\"."), 1680, 4320, 4095,
+     375, true},
 };
+
+// The line in the interface's language.
+QString labelText(const LabelRow& row)
+{
+    if (row.exercise == Exercise::None)
+        return QCoreApplication::translate("MainMenu", row.text);
+    return exerciseInfo(row.exercise)->instruction() + QLatin1String(row.text);
+}
 
 // The order in which Tab moves through the buttons.
 constexpr const char* TabOrder[] = {"AniButton1",     "AniButton3",     "AniButton4",    "Command1",
@@ -74,14 +97,13 @@ MainMenu::MainMenu(QWidget* parent) : Form(parent)
     setFont(formFont(Face::MsSansSerif, 8.25));
     setClientSize(5985, 6915);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* aboutItem = help->addAction(QStringLiteral("&About..."));
+    QAction* aboutItem = help->addAction(tr("&About..."));
     aboutItem->setObjectName(QStringLiteral("mnuabout"));
     connect(aboutItem, &QAction::triggered, this, &MainMenu::about);
 
-    auto* panel = new BevelPanel(client(), "Panel3D1",
-                                 QStringLiteral("Choose an exercise and click the icon"),
+    auto* panel = new BevelPanel(client(), "Panel3D1", tr("Choose an exercise and click the icon"),
                                  twipsRect(360, 240, 5295, 750));
     panel->setFont(formFont(Face::TimesNewRoman, 14.25));
     panel->setColours(QColor(0, 128, 128), QColor(192, 192, 192));
@@ -104,12 +126,13 @@ MainMenu::MainMenu(QWidget* parent) : Form(parent)
     }
 
     for (const LabelRow& row : Labels) {
-        makeLabel(client(), row.name, row.text, twipsRect(row.left, row.top, row.width, row.height),
+        makeLabel(client(), row.name, labelText(row),
+                  twipsRect(row.left, row.top, row.width, row.height),
                   formFont(Face::MsSerif, 9.75, row.bold), Qt::AlignLeft);
     }
 
     QPushButton* end =
-        makeButton(client(), "Command1", QStringLiteral("&End"), twipsRect(2280, 5880, 1215, 495),
+        makeButton(client(), "Command1", tr("&End"), twipsRect(2280, 5880, 1215, 495),
                    formFont(Face::MsSansSerif, 12));
     QPalette endPalette = end->palette();
     endPalette.setColor(QPalette::Button, QApplication::palette().color(QPalette::Base));
