@@ -69,7 +69,7 @@ struct ExerciseInfo
 // The row of the exercise; nullptr for Exercise::None.
 const ExerciseInfo* exerciseInfo(Exercise exercise);
 
-// The Help message of both exercise windows: two paragraphs, a blank line
+// The Help message of both exercise windows: three paragraphs, a blank line
 // between them.
 QString helpText();
 
