@@ -790,13 +790,13 @@ QString toggleFirstAccent(QString word)
 Monkey::Mistaken Monkey::mistaken(const QString& right)
 {
     const DrillState* state = m_program->drillState();
-    const int exerciseNo = m_program->shared().exerciseNo;
+    const Exercise exercise = m_program->shared().exercise;
     if (!state || right.isEmpty())
         return {};
     QString capital = right;
     capital[0] = capital[0].toUpper();
     Mistaken result{QStringLiteral("a capital"), capital};
-    if (isNounExercise(exerciseNo)) {
+    if (isNounExercise(exercise)) {
         DrillState item;
         fillNounList(item);
         item.idx = state->idx;

@@ -288,7 +288,7 @@ void DrillWindow::answerNotTried()
     // item before: nothing to say.
     if (m_itemShown.isValid() && m_itemShown.elapsed() < QApplication::doubleClickInterval())
         return;
-    const QString hint = isVerbExercise(m_shared.exerciseNo)
+    const QString hint = isVerbExercise(m_shared.exercise)
                              ? tr("Change the verb into its infinitive, then press Enter.")
                              : tr("Type the ending after the word, then press Enter.");
     message(QMessageBox::Information, hint, [this] { m_answerBox->setFocus(); });

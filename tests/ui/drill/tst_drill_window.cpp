@@ -1130,8 +1130,10 @@ void TstDrillWindow::answerNeverTried_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QString>("hint");
-    QTest::addRow("noun") << Exercise::Nouns1a << "Type the ending after the word, then press Enter.";
-    QTest::addRow("verb") << Exercise::Verbs2 << "Change the verb into its infinitive, then press Enter.";
+    QTest::addRow("noun") << Exercise::Nouns1a
+                          << "Type the ending after the word, then press Enter.";
+    QTest::addRow("verb") << Exercise::Verbs2
+                          << "Change the verb into its infinitive, then press Enter.";
 }
 
 void TstDrillWindow::answerNeverTried()
@@ -1207,7 +1209,7 @@ void TstDrillWindow::completionCountsMistakes()
     QCOMPARE(d.rec.dialogs.messages.size(), 5);
     QCOMPARE(d.rec.dialogs.messages.last().text,
              CompletedMessage + QStringLiteral("\r\n\r\nRight at the first try: 57 of 59. Your "
-                                            "mistakes: capitals: 2, another person's form: 1."));
+                                               "mistakes: capitals: 2, another person's form: 1."));
 }
 
 // ---------------------------------------------------------------- bad input
