@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Put in the correct possessive suffixes.</source>
-        <translation>Írja be a helyes birtokos személyjelet!</translation>
+        <translation>Írja be a helyes birtokos személyjeleket!</translation>
     </message>
     <message>
         <source>Write the infinitive of the verbs.</source>
@@ -213,7 +213,7 @@
     <message>
         <source>Put in the correct possessive suffixes.</source>
         <extracomment>Beside the buttons of exercises 1a, 1b, 1c and 1a-c.</extracomment>
-        <translation>Írja be a helyes birtokos személyjelet!</translation>
+        <translation>Írja be a helyes birtokos személyjeleket!</translation>
     </message>
     <message>
         <source> (1st person singular)</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Put in the correct possessive suffixes. </source>
-        <translation>Írja be a helyes birtokos személyjelet! </translation>
+        <translation>Írja be a helyes birtokos személyjeleket! </translation>
     </message>
     <message>
         <source>(3rd person singular)</source>
