@@ -207,6 +207,11 @@
         <source>Re&amp;start</source>
         <translation>Neu&amp;start</translation>
     </message>
+    <message>
+        <source>No voice: the speech server does not answer</source>
+        <extracomment>Tooltip of the disabled Speak item when the speech server (the system&apos;s speech service) does not answer.</extracomment>
+        <translation>Keine Stimme: Der Sprachserver antwortet nicht</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>

@@ -207,6 +207,11 @@
         <source>Re&amp;start</source>
         <translation>Újra&amp;indítás</translation>
     </message>
+    <message>
+        <source>No voice: the speech server does not answer</source>
+        <extracomment>Tooltip of the disabled Speak item when the speech server (the system&apos;s speech service) does not answer.</extracomment>
+        <translation>Nincs hang: a beszédszerver nem válaszol</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>

@@ -39,8 +39,13 @@ void SpeakItem::follow(Speaker::Voice voice)
 {
     // While the engine is still looking, the item offers what it most likely
     // finds; what is said meanwhile waits for the voice.
-    const bool available = voice != Speaker::Voice::Missing;
+    const bool available = voice == Speaker::Voice::Unknown || voice == Speaker::Voice::Hungarian;
     m_item->setEnabled(available);
-    m_item->setToolTip(available ? QString() : noVoiceTip());
+    if (voice == Speaker::Voice::Missing)
+        m_item->setToolTip(noVoiceTip());
+    else if (voice == Speaker::Voice::NoAnswer)
+        m_item->setToolTip(noAnswerTip());
+    else
+        m_item->setToolTip(QString());
     m_item->setChecked(available && m_choice.value_or(!QAccessible::isActive()));
 }
