@@ -166,11 +166,6 @@
         <translation>&amp;Vorlesen</translation>
     </message>
     <message>
-        <source>Listen</source>
-        <extracomment>Ctrl+L: says the Hungarian on display (an action without a menu item).</extracomment>
-        <translation>Anhören</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
     </message>
@@ -206,6 +201,15 @@
     <message>
         <source>Re&amp;start</source>
         <translation>Neu&amp;start</translation>
+    </message>
+    <message>
+        <source>While &quot;Speak&quot; in the Options menu is ticked, each right answer is said aloud, and Ctrl+L (&quot;Listen&quot;) says the word or phrase on display.</source>
+        <translation>Solange „Vorlesen“ im Menü Optionen angehakt ist, wird jede richtige Antwort vorgelesen, und Strg+L („Anhören“) spricht das angezeigte Wort oder die angezeigte Wendung.</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <extracomment>Ctrl+L: says the Hungarian on display.</extracomment>
+        <translation>&amp;Anhören</translation>
     </message>
     <message>
         <source>No voice: the speech server does not answer</source>

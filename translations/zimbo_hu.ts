@@ -166,11 +166,6 @@
         <translation>&amp;Felolvasás</translation>
     </message>
     <message>
-        <source>Listen</source>
-        <extracomment>Ctrl+L: says the Hungarian on display (an action without a menu item).</extracomment>
-        <translation>Meghallgatás</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <translation>&amp;Indítás</translation>
     </message>
@@ -206,6 +201,15 @@
     <message>
         <source>Re&amp;start</source>
         <translation>Újra&amp;indítás</translation>
+    </message>
+    <message>
+        <source>While &quot;Speak&quot; in the Options menu is ticked, each right answer is said aloud, and Ctrl+L (&quot;Listen&quot;) says the word or phrase on display.</source>
+        <translation>Amíg a Beállítások menüben a „Felolvasás” be van jelölve, a program minden helyes választ felolvas, a Ctrl+L („Meghallgatás”) pedig kimondja a látható szót vagy kifejezést.</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <extracomment>Ctrl+L: says the Hungarian on display.</extracomment>
+        <translation>&amp;Meghallgatás</translation>
     </message>
     <message>
         <source>No voice: the speech server does not answer</source>

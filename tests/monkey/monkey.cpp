@@ -618,6 +618,7 @@ void Monkey::pressKey()
         {Qt::Key_Home, Qt::NoModifier, "Home"},
         {Qt::Key_Left, Qt::NoModifier, "Left"},
         {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+        {Qt::Key_L, Qt::ControlModifier, "Ctrl+L"},
         {Qt::Key_Return, Qt::ControlModifier, "Ctrl+Enter"},
     };
     if (chance(0.3)) {

@@ -33,6 +33,7 @@ ExerciseWindow::ExerciseWindow(WindowId window, const QString& placeholderTitle,
     m_speakItem =
         new SpeakItem(menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions")), this,
                       services.speaker, shared.speakChoice, [this] { return onDisplay(); });
+    escapeMenusToWindow();
 }
 
 QPushButton* ExerciseWindow::addButton(const ButtonPlace& place, qreal points)

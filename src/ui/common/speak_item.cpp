@@ -17,9 +17,11 @@ SpeakItem::SpeakItem(QMenu* menu, QWidget* window, Speaker& speaker, std::option
     menu->setToolTipsVisible(true);
     connect(m_item, &QAction::triggered, this, [this](bool checked) { m_choice = checked; });
 
-    //: Ctrl+L: says the Hungarian on display (an action without a menu item).
-    auto* listen = new QAction(QCoreApplication::translate("ExerciseWindow", "Listen"), window);
-    listen->setObjectName(QStringLiteral("listenAction"));
+    // In the menu, where the learner finds it with its shortcut, and on the
+    // window, whose shortcut it is.
+    //: Ctrl+L: says the Hungarian on display.
+    auto* listen = menu->addAction(QCoreApplication::translate("ExerciseWindow", "&Listen"));
+    listen->setObjectName(QStringLiteral("mnuListen"));
     listen->setShortcut(Qt::CTRL | Qt::Key_L);
     listen->setShortcutContext(Qt::WindowShortcut);
     window->addAction(listen);

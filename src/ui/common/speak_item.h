@@ -10,8 +10,8 @@ class QAction;
 class QMenu;
 class QWidget;
 
-// The "&Speak" item of an exercise window's Options menu, and Ctrl+L
-// ("listen"), which speaks what is on display. While the item is ticked the
+// The "&Speak" item of an exercise window's Options menu, and "&Listen"
+// (Ctrl+L), which speaks what is on display. While the item is ticked the
 // window speaks through speak(); unticked, nothing is said.
 //
 // Whether to speak is one choice for the whole run, kept in `choice`: until the

@@ -145,7 +145,10 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QTextEdit::focusInEvent(event);
-    if (m_caretToEndOnFocus && !m_keepCaretOnFocus)
+    // Back from a menu, the learner goes on where the caret was.
+    const bool cameBack =
+        event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason;
+    if (m_caretToEndOnFocus && !m_keepCaretOnFocus && !cameBack)
         moveCaretToEnd();
     m_keepCaretOnFocus = false;
     // A screen reader that finds the caret moved in the focused box takes that

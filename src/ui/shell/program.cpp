@@ -96,7 +96,28 @@ QWidget* Program::makeAboutWindow()
 
 QWidget* Program::makeBackgroundWindow()
 {
-    return new BackgroundWindow;
+    auto* window = new BackgroundWindow;
+    // Once the activation is through: the keyboard goes to the window the
+    // learner works in.
+    connect(window, &BackgroundWindow::activated, this, &Program::activateWorkingWindow,
+            Qt::QueuedConnection);
+    return window;
+}
+
+void Program::activateWorkingWindow()
+{
+    for (WindowId id : {WindowId::Drill, WindowId::Rewrite, WindowId::MainMenu}) {
+        QWidget* window = slot(id).window();
+        if (window && window->isVisible()) {
+            window->activateWindow();
+            break;
+        }
+    }
+    // The About window stays where it was, above the window it was opened
+    // beside, which a window manager raises with the activation.
+    QWidget* about = slot(WindowId::About).window();
+    if (about && about->isVisible())
+        about->raise();
 }
 
 QWidget* Program::makeMainMenu()

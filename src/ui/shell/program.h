@@ -59,6 +59,9 @@ public:
 private:
     QWidget* makeAboutWindow();
     QWidget* makeBackgroundWindow();
+    // The window the learner works in, the main menu or an exercise window,
+    // made the active one.
+    void activateWorkingWindow();
     QWidget* makeMainMenu();
     QWidget* makeDrillWindow();
     QWidget* makeRewriteWindow();

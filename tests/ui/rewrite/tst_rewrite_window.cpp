@@ -378,9 +378,10 @@ void TstRewriteWindow::accessibleNames()
     QVERIFY(options);
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(options);
     QVERIFY(menu);
-    QCOMPARE(menu->childCount(), 2);
+    QCOMPARE(menu->childCount(), 3);
     QCOMPARE(menu->child(0)->text(QAccessible::Name), QStringLiteral("OnTop"));
     QCOMPARE(menu->child(1)->text(QAccessible::Name), QStringLiteral("Speak"));
+    QCOMPARE(menu->child(2)->text(QAccessible::Name), QStringLiteral("Listen"));
 }
 
 void TstRewriteWindow::completeRun_data()
@@ -963,7 +964,9 @@ void TstRewriteWindow::help()
                  "Click the \"Start\" button and put your solution in the gap. Then press the "
                  "\"Enter\" key. Go on.\r\n\r\nIf you want to see how to type the special "
                  "Hungarian characters (á, é etc.) on an English keyboard, click the \"Char\" "
-                 "button. If you want that information to disappear, click again.")});
+                 "button. If you want that information to disappear, click again.\r\n\r\n"
+                 "While \"Speak\" in the Options menu is ticked, each right answer is said "
+                 "aloud, and Ctrl+L (\"Listen\") says the word or phrase on display.")});
     QCOMPARE(session.rec.dialogs.messages.constFirst().icon, QMessageBox::Information);
     QCOMPARE(session.rec.dialogs.messages.constFirst().title, Title);
     QCOMPARE(QApplication::focusWidget(), text1);
