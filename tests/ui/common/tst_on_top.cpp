@@ -59,6 +59,12 @@ struct Openings
         toggleOnTop(window, addOnTopMenu(window)); // as the load does
         return window;
     }
+
+    static bool showActive(QMainWindow* window)
+    {
+        window->show();
+        return QTest::qWaitForWindowActive(window);
+    }
 };
 
 } // namespace
@@ -133,11 +139,21 @@ void TstOnTop::markClearBeforeTheLoad()
     QVERIFY(!item->isChecked());
 }
 
-void TstOnTop::listenItem_data()
+namespace {
+
+// The rows of the tests that need an exercise window.
+void addExerciseWindowRows()
 {
     QTest::addColumn<QString>("kind");
     QTest::addRow("drill window (h09d1)") << "drill";
     QTest::addRow("rewrite window (h09d4)") << "rewrite";
+}
+
+} // namespace
+
+void TstOnTop::listenItem_data()
+{
+    addExerciseWindowRows();
 }
 
 // Ctrl+L can be found: an item of the Options menu that shows its shortcut,
@@ -147,8 +163,7 @@ void TstOnTop::listenItem()
     QFETCH(QString, kind);
     Openings openings;
     QPointer<QMainWindow> window = openings.open(kind);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(openings.showActive(window));
     auto* options = window->findChild<QMenu*>(QStringLiteral("mnuOptions"));
     QStringList items;
     for (QAction* item : options->actions())
@@ -166,9 +181,7 @@ void TstOnTop::listenItem()
 
 void TstOnTop::escapeGivesTheKeyboardBack_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addRow("drill window (h09d1)") << "drill";
-    QTest::addRow("rewrite window (h09d4)") << "rewrite";
+    addExerciseWindowRows();
 }
 
 // Alt+O opens the Options menu; Escape closes it, and the learner is back in
@@ -179,8 +192,7 @@ void TstOnTop::escapeGivesTheKeyboardBack()
     QFETCH(QString, kind);
     Openings openings;
     QPointer<QMainWindow> window = openings.open(kind);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(openings.showActive(window));
     auto* answer = window->findChild<QTextEdit*>(QStringLiteral("Text1"));
     answer->setFocus();
     answer->setPlainText(QStringLiteral("abc"));
