@@ -730,11 +730,11 @@ QString Monkey::rightAnswer(QWidget* window) const
     const QString name = window->objectName();
     if (name == QLatin1String("h09d1")) {
         const DrillState* state = m_program->drillState();
-        const int exerciseNo = m_program->shared().exerciseNo;
+        const Exercise exercise = m_program->shared().exercise;
         if (!state || state->total == 0)
             return QString();
         DrillState scratch;
-        if (isNounExercise(exerciseNo)) {
+        if (isNounExercise(exercise)) {
             if (state->idx < 0 || state->idx >= DrillState::NounCount)
                 return QString();
             fillNounList(scratch);
@@ -744,7 +744,7 @@ QString Monkey::rightAnswer(QWidget* window) const
             chooseSuffix(scratch);
             return scratch.solution;
         }
-        if (isVerbExercise(exerciseNo) && state->idx >= 0 && state->idx < DrillState::VerbCount) {
+        if (isVerbExercise(exercise) && state->idx >= 0 && state->idx < DrillState::VerbCount) {
             fillInfinitiveList(scratch);
             return scratch.infinitives[std::size_t(state->idx)];
         }
@@ -757,8 +757,7 @@ QString Monkey::rightAnswer(QWidget* window) const
         RewriteState scratch;
         fillAnswers(scratch);
         fillFirstPersonAnswers(scratch);
-        const RewriteState::Table& answers =
-            state->plusMode == 1 ? scratch.answers2 : scratch.answers;
+        const RewriteState::Table& answers = state->plusMode ? scratch.answers2 : scratch.answers;
         return answers[std::size_t(state->idx)];
     }
     return QString();
@@ -992,11 +991,11 @@ void Monkey::noteCompletion()
 {
     const SharedState& shared = m_program->shared();
     QString key;
-    if (shared.exerciseNo == 6) {
+    if (shared.exercise == Exercise::Story4) {
         const RewriteState* state = m_program->rewriteState();
         key =
             QStringLiteral("4") + (state && state->plusMode ? QStringLiteral(" Plus") : QString());
-    } else if (const ExerciseInfo* info = exercise(shared.exerciseNo)) {
+    } else if (const ExerciseInfo* info = exerciseInfo(shared.exercise)) {
         const DrillState* state = m_program->drillState();
         key = QString::fromLatin1(info->name) +
               (state && state->plusMode ? QStringLiteral(" Plus") : QString());
@@ -1052,17 +1051,17 @@ void Monkey::check()
             return fail(QStringLiteral("drill: done %1 of %2").arg(drill->done).arg(drill->total));
         // While the drill window is open its run is that of the current
         // exercise; its pool holds what is left of the run.
-        const int exerciseNo = m_program->shared().exerciseNo;
+        const Exercise exercise = m_program->shared().exercise;
         if (shown.value(QStringLiteral("h09d1")) == 1 && drill->total > 0) {
-            const Pool pool = drillPool(exerciseNo, drill->plusMode);
+            const Pool pool = drillPool(exercise, drill->plusMode);
             if (pool.total() != drill->total)
                 return fail(QStringLiteral("drill: a run of %1 in a pool of %2")
                                 .arg(drill->total)
                                 .arg(pool.total()));
             int left = 0;
             for (int i = pool.low; i <= pool.high; ++i) {
-                const QString& entry = isVerbExercise(exerciseNo) ? drill->verbs[std::size_t(i)]
-                                                                  : drill->nouns[std::size_t(i)];
+                const QString& entry = isVerbExercise(exercise) ? drill->verbs[std::size_t(i)]
+                                                                : drill->nouns[std::size_t(i)];
                 left += entry.isEmpty() ? 0 : 1;
             }
             if (left != drill->total - drill->done)
