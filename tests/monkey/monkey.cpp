@@ -1,5 +1,6 @@
 #include "monkey.h"
 
+#include "core/common/answer.h"
 #include "core/common/shared_state.h"
 #include "core/drill/drill_engine.h"
 #include "core/drill/drill_state.h"
@@ -15,10 +16,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -69,17 +73,12 @@ const QStringList Emoji = {QStringLiteral("\U0001F600"), QStringLiteral("\U0001F
                            QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
                            QStringLiteral("\u2764\uFE0F")};
 
-QStringList toList(const QString* begin, std::size_t size)
-{
-    QStringList list;
-    for (std::size_t i = 0; i < size; ++i)
-        list.append(QString(begin[i].constData(), begin[i].size())); // a copy of its own
-    return list;
-}
-
 template <std::size_t N> QStringList toList(const std::array<QString, N>& table)
 {
-    return toList(table.data(), N);
+    QStringList list;
+    for (const QString& entry : table)
+        list.append(QString(entry.constData(), entry.size())); // a copy of its own
+    return list;
 }
 
 template <std::size_t N> bool same(const std::array<QString, N>& table, const QStringList& snapshot)
@@ -140,13 +139,56 @@ extern "C" void onFatalSignal(int signal)
     std::raise(signal);
 }
 
+// The exercises, by ExerciseNo: the drill window's five and the story.
+constexpr int ExerciseCount = 6;
+
+QString exerciseName(int exerciseNo)
+{
+    if (exerciseNo == 6)
+        return QStringLiteral("4");
+    const ExerciseInfo* info = exercise(exerciseNo);
+    return info ? QString::fromLatin1(info->name) : QString();
+}
+
+int completions(const MonkeyReport& report, int exerciseNo)
+{
+    const QString name = exerciseName(exerciseNo);
+    return report.completedRuns.value(name) +
+           report.completedRuns.value(name + QStringLiteral(" Plus"));
+}
+
+// The buttons that lead to each exercise (ExerciseNo 1 to 6) in the windows
+// that have them.
+struct ExerciseButtons
+{
+    const char* window;
+    const char* buttons[ExerciseCount];
+};
+const ExerciseButtons WaysToExercises[] = {
+    {"alap",
+     {"AniButton1", "AniPushButton1", "AniButton4", "AniButton3", "AniPushButton3",
+      "AniPushButton2"}},
+    {"h09d1", {"Command10", "Command5", "Command13", "Command16", "Command6", "Command15"}},
+    {"h09d4", {"Command5", "Command6", "Command7", "Command10", "Command11", "Command12"}},
+};
+
 } // namespace
+
+QStringList exercisesNeverCompleted(const MonkeyReport& report)
+{
+    QStringList never;
+    for (int exerciseNo = 1; exerciseNo <= ExerciseCount; ++exerciseNo) {
+        if (completions(report, exerciseNo) == 0)
+            never.append(exerciseName(exerciseNo));
+    }
+    return never;
+}
 
 void MonkeyDialogs::openBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                             const QString& text, Then closed)
 {
     if (onMessage)
-        onMessage(icon);
+        onMessage(parent, icon, text);
     if (m_real)
         Dialogs::openBox(parent, icon, title, text, std::move(closed));
     else
@@ -157,18 +199,12 @@ Monkey::Monkey(const MonkeyOptions& options)
     : m_options(options), m_random(options.seed), m_programRandom(options.seed ^ 0x5deece66dULL),
       m_dialogs(options.realBoxes), m_trace(qEnvironmentVariableIsSet("ZIMBO_MONKEY_TRACE"))
 {
-    m_dialogs.onMessage = [this](QMessageBox::Icon icon) {
-        if (icon == QMessageBox::Critical)
-            noteCompletion();
+    m_dialogs.onMessage = [this](QWidget* window, QMessageBox::Icon icon, const QString& text) {
+        checkMessage(window, icon, text);
     };
 
-    DrillState tables;
-    fillNounList(tables);
-    fillVerbList(tables);
-    fillInfinitiveList(tables);
-    m_nounSnapshot = toList(tables.nouns);
-    m_verbSnapshot = toList(tables.verbs);
-    m_infinitiveSnapshot = toList(tables.infinitives);
+    m_nouns = nounTable();
+    m_verbs = verbTable();
 
     RewriteState story;
     fillLeadIns(story);
@@ -194,6 +230,18 @@ Monkey::~Monkey()
 
 MonkeyReport Monkey::run()
 {
+    // The tables of the right answers read row by row, one row an index.
+    bool tablesRead =
+        m_nouns.size() == DrillState::NounCount && m_verbs.size() == DrillState::VerbCount;
+    for (qsizetype i = 0; tablesRead && i < m_nouns.size(); ++i)
+        tablesRead = m_nouns.at(i).index == i;
+    for (qsizetype i = 0; tablesRead && i < m_verbs.size(); ++i)
+        tablesRead = m_verbs.at(i).index == i;
+    if (!tablesRead) {
+        m_report.failure = QStringLiteral("the word tables of the right answers do not read");
+        return m_report;
+    }
+
     running = this;
 #ifdef MONKEY_SANITIZER_CALLBACK
     __sanitizer_set_death_callback(onSanitizerReport);
@@ -339,8 +387,9 @@ void Monkey::act()
     QWidget* box = openBox();
     if (box && m_options.realBoxes) {
         // Boxes pile up when one is opened under another; close them more
-        // eagerly the more there are.
-        if (chance(openBoxCount() >= 3 ? 0.6 : 0.2)) {
+        // eagerly the more there are, and at once in a streak of right
+        // answers, as a learner who goes on does.
+        if (chance(m_streak > 0 ? 0.7 : openBoxCount() >= 3 ? 0.6 : 0.2)) {
             actOnBox();
             return;
         }
@@ -353,6 +402,15 @@ void Monkey::act()
         }
     } else if (chance(1.0 / 150)) {
         m_streak = 400;
+        // The exercise with the fewest completed runs, the first of them
+        // after one drawn at random.
+        const int from = 1 + int(below(ExerciseCount));
+        m_goal = from;
+        for (int i = 0; i < ExerciseCount; ++i) {
+            const int exerciseNo = 1 + (from - 1 + i) % ExerciseCount;
+            if (completions(m_report, exerciseNo) < completions(m_report, m_goal))
+                m_goal = exerciseNo;
+        }
     }
 
     const std::uint64_t roll = below(1000);
@@ -679,7 +737,15 @@ void Monkey::closeWindow()
         return;
     }
     QWidget* window = pick(windows);
-    note(QStringLiteral("close event: ") + describe(window));
+    if (chance(0.5) && window->windowHandle()) {
+        // What a click on the title bar's close control sends: a close event
+        // to the window on screen, from the window system.
+        note(QStringLiteral("close control: ") + describe(window));
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window->windowHandle(), &close);
+        return;
+    }
+    note(QStringLiteral("close(): ") + describe(window));
     window->close();
 }
 
@@ -722,47 +788,81 @@ void Monkey::fireTimer()
     QMetaObject::invokeMethod(timer, "timeout");
 }
 
-QString Monkey::rightAnswer(QWidget* window) const
+QStringList Monkey::acceptedAnswers(const QWidget* window) const
 {
     const QString name = window->objectName();
     if (name == QLatin1String("h09d1")) {
         const DrillState* state = m_program->drillState();
         const int exerciseNo = m_program->shared().exerciseNo;
         if (!state || state->total == 0)
-            return QString();
-        DrillState scratch;
-        if (isNounExercise(exerciseNo)) {
-            if (state->idx < 0 || state->idx >= DrillState::NounCount)
-                return QString();
-            fillNounList(scratch);
-            scratch.idx = state->idx;
-            scratch.person = state->person;
-            findStem(scratch);
-            chooseSuffix(scratch);
-            return scratch.solution;
+            return {};
+        const int idx = state->idx;
+        if (isNounExercise(exerciseNo) && idx >= 0 && idx < m_nouns.size()) {
+            // 1a, 1b and 1c ask for their own person, 1a-c for the one drawn.
+            const int person = exerciseNo <= 3 ? exerciseNo : state->person;
+            if (person < 1 || person > 3)
+                return {};
+            const NounRow& row = m_nouns.at(idx);
+            QStringList answers{row.forms[person - 1]};
+            if (!row.alsoAccepted[person - 1].isEmpty())
+                answers.append(row.alsoAccepted[person - 1]);
+            return answers;
         }
-        if (isVerbExercise(exerciseNo) && state->idx >= 0 && state->idx < DrillState::VerbCount) {
-            fillInfinitiveList(scratch);
-            return scratch.infinitives[std::size_t(state->idx)];
-        }
-        return QString();
+        if (isVerbExercise(exerciseNo) && idx >= 0 && idx < m_verbs.size())
+            return {m_verbs.at(idx).infinitive};
+        return {};
     }
     if (name == QLatin1String("h09d4")) {
         const RewriteState* state = m_program->rewriteState();
-        if (!state || state->idx < 0 || state->idx >= RewriteState::SentenceCount)
-            return QString();
-        RewriteState scratch;
-        fillAnswers(scratch);
-        fillFirstPersonAnswers(scratch);
-        const RewriteState::Table& answers =
-            state->plusMode == 1 ? scratch.answers2 : scratch.answers;
-        return answers[std::size_t(state->idx)];
+        auto* next = window->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+        if (!state || !next)
+            return {};
+        // The sentence that Next checks, during a run and before Start alike;
+        // after a run, the story's first, where Restart begins.
+        const int sentence = next->isEnabled() ? state->idx : 0;
+        if (sentence < 0 || sentence >= RewriteState::SentenceCount)
+            return {};
+        return {m_storySnapshot.at(state->plusMode == 1 ? 5 : 3).at(sentence)};
     }
-    return QString();
+    return {};
+}
+
+QString Monkey::rightAnswer(QWidget* window)
+{
+    const QStringList answers = acceptedAnswers(window);
+    return answers.isEmpty() ? QString() : pick(answers);
+}
+
+bool Monkey::moveTowardsGoal()
+{
+    const int exerciseNo = m_program->shared().exerciseNo;
+    const auto windows = openWindows();
+    for (QWidget* window : windows) {
+        const QString name = window->objectName();
+        const bool there =
+            (name == QLatin1String("h09d1") && m_goal <= 5 && exerciseNo == m_goal) ||
+            (name == QLatin1String("h09d4") && m_goal == 6);
+        if (there)
+            return false;
+        for (const ExerciseButtons& ways : WaysToExercises) {
+            if (name != QLatin1String(ways.window))
+                continue;
+            auto* button =
+                window->findChild<QAbstractButton*>(QString::fromLatin1(ways.buttons[m_goal - 1]));
+            if (button && button->isVisible() && button->isEnabled()) {
+                note(QStringLiteral("towards exercise ") + exerciseName(m_goal));
+                press(button, !blocked(button));
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void Monkey::answerRight()
 {
+    if (m_streak > 0 && m_goal > 0 && moveTowardsGoal())
+        return;
     QList<QWidget*> exerciseWindows;
     const auto windows = openWindows();
     for (QWidget* window : windows) {
@@ -777,18 +877,20 @@ void Monkey::answerRight()
     QWidget* window = pick(exerciseWindows);
     auto* box = window->findChild<QTextEdit*>(QStringLiteral("Text1"));
     auto* next = window->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+    auto* start = window->findChild<QAbstractButton*>(QStringLiteral("Command1"));
     const QString answer = rightAnswer(window);
-    if (answer.isEmpty() || !next->isEnabled()) {
-        // No run: start one, half of the times in the extended variant.
+    // Before Start the story has a sentence to answer already; now and then
+    // the answer comes first, mostly Start.
+    if (answer.isEmpty() || !next->isEnabled() || (start && start->isEnabled() && chance(0.8))) {
+        // No run: start one, now and then in the extended variant.
         const auto all = window->findChildren<QAbstractButton*>();
         for (QAbstractButton* plus : all) {
             if (plus->text() == QLatin1String("&Plus") && plus->isVisible() && plus->isEnabled() &&
-                chance(0.5)) {
+                chance(0.25)) {
                 press(plus, !blocked(plus));
                 return;
             }
         }
-        auto* start = window->findChild<QAbstractButton*>(QStringLiteral("Command1"));
         if (start && start->isEnabled() && start->isVisible())
             press(start, !blocked(start));
         else
@@ -868,19 +970,14 @@ void Monkey::actOnBox()
 
 void Monkey::noteCompletion()
 {
-    const SharedState& shared = m_program->shared();
-    QString key;
-    if (shared.exerciseNo == 6) {
-        const RewriteState* state = m_program->rewriteState();
-        key =
-            QStringLiteral("4") + (state && state->plusMode ? QStringLiteral(" Plus") : QString());
-    } else if (const ExerciseInfo* info = exercise(shared.exerciseNo)) {
-        const DrillState* state = m_program->drillState();
-        key = QString::fromLatin1(info->name) +
-              (state && state->plusMode ? QStringLiteral(" Plus") : QString());
-    }
-    if (!key.isEmpty())
-        ++m_report.completedRuns[key];
+    const int exerciseNo = m_program->shared().exerciseNo;
+    const QString name = exerciseName(exerciseNo);
+    if (name.isEmpty())
+        return;
+    const RewriteState* story = m_program->rewriteState();
+    const DrillState* drill = m_program->drillState();
+    const bool plus = exerciseNo == 6 ? story && story->plusMode : drill && drill->plusMode;
+    ++m_report.completedRuns[name + (plus ? QStringLiteral(" Plus") : QString())];
 }
 
 void Monkey::check()
@@ -906,24 +1003,17 @@ void Monkey::check()
         return fail(QStringLiteral("the main menu and the exercise windows: %1 open at once")
                         .arg(navigable));
 
-    // The tables the program draws from stay as they were.
-    DrillState fresh;
-    fillNounList(fresh);
-    fillVerbList(fresh);
-    fillInfinitiveList(fresh);
-    if (!same(fresh.nouns, m_nounSnapshot) || !same(fresh.verbs, m_verbSnapshot) ||
-        !same(fresh.infinitives, m_infinitiveSnapshot))
-        return fail(QStringLiteral("the word tables changed"));
-
+    // The drill's tables hold the words of the table, or nothing where an
+    // item has left the pool.
     if (const DrillState* drill = m_program->drillState()) {
         for (int i = 0; i < DrillState::NounCount; ++i) {
             const QString& entry = drill->nouns[std::size_t(i)];
-            if (!entry.isEmpty() && entry != m_nounSnapshot.at(i))
+            if (!entry.isEmpty() && entry != m_nouns.at(i).noun)
                 return fail(QStringLiteral("noun %1 is \"%2\"").arg(i).arg(entry));
         }
         for (int i = 0; i < DrillState::VerbCount; ++i) {
             const QString& entry = drill->verbs[std::size_t(i)];
-            if (!entry.isEmpty() && entry != m_verbSnapshot.at(i))
+            if (!entry.isEmpty() && entry != m_verbs.at(i).verb)
                 return fail(QStringLiteral("verb %1 is \"%2\"").arg(i).arg(entry));
         }
         if (drill->done < 0 || drill->done > drill->total)
@@ -964,6 +1054,182 @@ void Monkey::check()
                 return fail(QStringLiteral("rewrite: story table %1 changed").arg(t));
         }
     }
+
+    QWidget* drillWindow = nullptr;
+    QWidget* rewriteWindow = nullptr;
+    for (QWidget* window : windows) {
+        if (window->objectName() == QLatin1String("h09d1"))
+            drillWindow = window;
+        else if (window->objectName() == QLatin1String("h09d4"))
+            rewriteWindow = window;
+    }
+    checkRecord(drillWindow);
+    if (m_report.failure.isEmpty())
+        checkStory(rewriteWindow);
+    if (m_report.failure.isEmpty() && openBoxCount() == 0)
+        checkScreen();
+}
+
+void Monkey::checkRecord(QWidget* drillWindow)
+{
+    auto* record =
+        drillWindow ? drillWindow->findChild<QTextEdit*>(QStringLiteral("Text3")) : nullptr;
+    if (!record || !m_program->drillState()) {
+        m_record = {};
+        return;
+    }
+    const QString text = record->toPlainText();
+    if (m_record.window != drillWindow) {
+        // A window opened afresh: its run begins there.
+        m_record = {drillWindow, text, acceptedAnswers(drillWindow), false};
+        return;
+    }
+    if (text != m_record.text) {
+        if (!text.startsWith(m_record.text)) {
+            // Only a new run clears the record, and then it is empty.
+            if (!text.isEmpty())
+                return fail(
+                    QStringLiteral("the record \"%1\" became \"%2\"")
+                        .arg(printable(m_record.text.right(40)), printable(text.right(40))));
+        } else {
+            // One right answer: the form, and "; ", with a "*" before the
+            // "; " where the item was answered wrongly since it was drawn.
+            static const QRegularExpression entry(QStringLiteral("^([^;*]+)(\\*?); $"));
+            const QString added = text.mid(m_record.text.size());
+            const QRegularExpressionMatch match = entry.match(added);
+            if (!match.hasMatch())
+                return fail(QStringLiteral("the record gained \"%1\"").arg(printable(added)));
+            const QString form = match.captured(1);
+            if (!m_record.accepted.contains(form))
+                return fail(QStringLiteral("the record gained \"%1\"; the item on display "
+                                           "accepted \"%2\"")
+                                .arg(form, m_record.accepted.join(QStringLiteral("\" or \""))));
+            const bool starred = !match.captured(2).isEmpty();
+            if (starred && !m_record.missed)
+                return fail(QStringLiteral("the record marks \"%1\" with a *, answered right at "
+                                           "the first try")
+                                .arg(form));
+            if (!starred && m_record.missed)
+                return fail(QStringLiteral("the record leaves the * off \"%1\", answered wrongly "
+                                           "before")
+                                .arg(form));
+        }
+        m_record.missed = false; // the next item is drawn afresh
+    }
+    m_record.text = text;
+    if (m_program->drillState()->total == 0)
+        m_record.missed = false; // no run; the next one begins without a miss
+    m_record.accepted = acceptedAnswers(drillWindow);
+}
+
+void Monkey::checkStory(QWidget* rewriteWindow)
+{
+    auto* rewritten =
+        rewriteWindow ? rewriteWindow->findChild<QTextEdit*>(QStringLiteral("Text4")) : nullptr;
+    const RewriteState* state = m_program->rewriteState();
+    if (!rewritten || !state) {
+        m_story = {};
+        return;
+    }
+    const QString text = rewritten->toPlainText();
+    if (m_story.window == rewriteWindow && text != m_story.text && !text.isEmpty()) {
+        // A right answer adds its sentence and moves on to the next one; the
+        // last sentence ends the run.
+        const QString added = text.mid(m_story.text.size());
+        if (!text.startsWith(m_story.text) || !added.contains(m_story.answer))
+            return fail(QStringLiteral("rewrite: the rewritten text gained \"%1\" for \"%2\"")
+                            .arg(printable(added), m_story.answer));
+        if (m_story.sentence < RewriteState::SentenceCount - 1 &&
+            state->idx != m_story.sentence + 1)
+            return fail(QStringLiteral("rewrite: sentence %1 answered, and the story is at %2")
+                            .arg(m_story.sentence + 1)
+                            .arg(state->idx + 1));
+    }
+    const QStringList answers = acceptedAnswers(rewriteWindow);
+    m_story = {rewriteWindow, text, state->idx, answers.isEmpty() ? QString() : answers.first()};
+}
+
+void Monkey::checkScreen()
+{
+    const auto windows = openWindows();
+    for (QWidget* window : windows) {
+        const QString name = window->objectName();
+        auto* start = window->findChild<QAbstractButton*>(QStringLiteral("Command1"));
+        if (name == QLatin1String("h09d1")) {
+            const DrillState* state = m_program->drillState();
+            const int exerciseNo = m_program->shared().exerciseNo;
+            auto* prompt = window->findChild<QLabel*>(QStringLiteral("Label8"));
+            if (!state || !start || !prompt || exerciseNo < 1 || exerciseNo > 5)
+                continue;
+            const bool going = state->total > 0;
+            if (start->isEnabled() == going)
+                return fail(QStringLiteral("drill: Start is %1 while %2")
+                                .arg(going ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+                                     going ? QStringLiteral("a run is going")
+                                           : QStringLiteral("no run is going")));
+            QString word;
+            if (going && isNounExercise(exerciseNo) && state->idx >= 0 &&
+                state->idx < m_nouns.size())
+                word = m_nouns.at(state->idx).noun;
+            else if (going && isVerbExercise(exerciseNo) && state->idx >= 0 &&
+                     state->idx < m_verbs.size())
+                word = m_verbs.at(state->idx).verb;
+            if (prompt->text().trimmed() != word)
+                return fail(QStringLiteral("drill: the window shows \"%1\", the item is \"%2\"")
+                                .arg(prompt->text().trimmed(), word));
+        } else if (name == QLatin1String("h09d4")) {
+            const RewriteState* state = m_program->rewriteState();
+            auto* phrase = window->findChild<QLabel*>(QStringLiteral("Label3"));
+            if (!state || !start || !phrase || state->idx < 0 ||
+                state->idx >= RewriteState::SentenceCount)
+                continue;
+            // A run goes from Start to its last sentence: a sentence is on
+            // display exactly while Start is disabled, and it is the current one.
+            const QString sentence =
+                start->isEnabled()
+                    ? QString()
+                    : m_storySnapshot.at(state->plusMode == 1 ? 4 : 2).at(state->idx);
+            if (phrase->text() != sentence)
+                return fail(QStringLiteral("rewrite: Start %1, the window shows \"%2\", sentence "
+                                           "%3 is \"%4\"")
+                                .arg(start->isEnabled() ? QStringLiteral("enabled")
+                                                        : QStringLiteral("disabled"),
+                                     phrase->text())
+                                .arg(state->idx + 1)
+                                .arg(sentence));
+        }
+    }
+}
+
+void Monkey::checkMessage(QWidget* window, QMessageBox::Icon icon, const QString& text)
+{
+    if (icon == QMessageBox::Critical)
+        noteCompletion();
+    if (!window || !m_program)
+        return;
+    const QString name = window->objectName();
+    if (name != QLatin1String("h09d1") && name != QLatin1String("h09d4"))
+        return;
+    const QStringList accepted = acceptedAnswers(window);
+    if (text.startsWith(SolutionIntro)) {
+        // The solution's line; an explanation may follow on lines of its own.
+        QString given = text.mid(SolutionIntro.size());
+        given = given.left(given.indexOf(u'\n')).trimmed();
+        if (!accepted.contains(given))
+            return fail(QStringLiteral("%1: Solution gives \"%2\", the item accepts \"%3\"")
+                            .arg(name, given, accepted.join(QStringLiteral("\" or \""))));
+        return;
+    }
+    const QString wrongText = m_program->shared().wrongText;
+    if (wrongText.isEmpty() || !text.startsWith(wrongText))
+        return;
+    auto* box = window->findChild<QTextEdit*>(QStringLiteral("Text1"));
+    const QString typed = box ? typedAnswer(box->toPlainText()) : QString();
+    if (accepted.contains(typed))
+        return fail(
+            QStringLiteral("%1: the right answer \"%2\" was judged wrong").arg(name, typed));
+    if (window == m_record.window)
+        m_record.missed = true;
 }
 
 void Monkey::fail(const QString& what)

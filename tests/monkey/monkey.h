@@ -2,6 +2,7 @@
 
 #include "core/common/random_source.h"
 #include "support/recorders.h"
+#include "support/word_fixture.h"
 #include "ui/common/services.h"
 
 #include <QAbstractButton>
@@ -42,6 +43,10 @@ struct MonkeyReport
     QString failure;                  // empty when every invariant held
 };
 
+// The exercises (1a, 1b, 1c, 1a-c, 2 and 4) of which the report shows no
+// completed run, in either variant.
+QStringList exercisesNeverCompleted(const MonkeyReport& report);
+
 // The program's random source, seeded: the same seed gives the same draws.
 class SeededRandom : public RandomSource
 {
@@ -59,7 +64,8 @@ class MonkeyDialogs : public Dialogs
 {
 public:
     explicit MonkeyDialogs(bool real) : m_real(real) {}
-    std::function<void(QMessageBox::Icon)> onMessage;
+    // Told of every box as it opens, with the window it belongs to.
+    std::function<void(QWidget*, QMessageBox::Icon, const QString&)> onMessage;
 
 protected:
     void openBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -78,10 +84,13 @@ public:
 
 // A random user of the whole program: it starts the program as main does and
 // performs random actions on whatever is on screen, from the event loop, also
-// while message boxes are open, and checks after
-// each action that nothing is broken. It knows the windows only as widgets:
-// buttons, menu items, text boxes and top-level windows; the right answers
-// come from the program's own tables.
+// while message boxes are open, and checks after each action that nothing is
+// broken and that the windows show what the state holds. It knows the windows
+// only as widgets: buttons, menu items, text boxes and top-level windows; the
+// right answers come from the word tables of the tests, kept apart from the
+// program's, and from the story's tables. Now and then it answers right for a
+// while, working on the exercise that has completed fewest runs, so that every
+// exercise completes runs.
 class Monkey : public QObject
 {
     Q_OBJECT
@@ -109,6 +118,15 @@ protected:
 
 private:
     void check();
+    // What the windows show against the state they show, between steps.
+    void checkScreen();
+    // The record of right answers against the misses seen since each item
+    // was drawn.
+    void checkRecord(QWidget* drillWindow);
+    // The rewritten text against the sentences answered.
+    void checkStory(QWidget* rewriteWindow);
+    // A box as it opens: a wrong answer must be wrong, a solution right.
+    void checkMessage(QWidget* window, QMessageBox::Icon icon, const QString& text);
     void fail(const QString& what);
 
     // The actions.
@@ -117,6 +135,8 @@ private:
     void typeSomething();
     void pressKey();
     void paste();
+    // The window's close() or its close control, as the window manager
+    // reports a click on it.
     void closeWindow();
     void deleteWindow();
     void fireTimer();
@@ -146,7 +166,13 @@ private:
     std::uint64_t below(std::uint64_t n) { return n ? m_random() % n : 0; }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
 
-    QString rightAnswer(QWidget* window) const;
+    // The answers that the item on display in the exercise window accepts,
+    // from tables kept apart from the program's: empty where none is shown.
+    QStringList acceptedAnswers(const QWidget* window) const;
+    QString rightAnswer(QWidget* window);
+    // During a streak of right answers: a step towards the exercise the
+    // streak works on; false when its window is there already.
+    bool moveTowardsGoal();
     void noteCompletion();
     void note(const QString& action);
     void watch();
@@ -173,13 +199,39 @@ private:
     int m_actionsWithoutWindow = 0;
     int m_lastDeletion = -100;
     int m_streak = 0; // actions left of a streak of right answers
+    int m_goal = 0;   // the exercise (ExerciseNo) the streak works on
     bool m_stopping = false;
     const bool m_trace; // every action printed as it begins
 
-    // The tables as they were when the run began.
-    QStringList m_nounSnapshot, m_verbSnapshot, m_infinitiveSnapshot;
+    // The word tables with their answers, written out apart from the
+    // program's, and the story's tables as they were when the run began.
+    QList<NounRow> m_nouns;
+    QList<VerbRow> m_verbs;
     QList<QStringList> m_storySnapshot;       // third person, by table
     QList<QStringList> m_firstPersonSnapshot; // lead-ins and closings of the first person
+
+    // The record of right answers of the drill window as it was at the last
+    // check, the answers of the item then on display, and whether that item
+    // has been answered wrongly since it was drawn.
+    struct Record
+    {
+        QPointer<QWidget> window;
+        QString text;
+        QStringList accepted;
+        bool missed = false;
+    };
+    Record m_record;
+
+    // The rewritten text of the rewrite window at the last check, with the
+    // sentence then on display and its answer.
+    struct Story
+    {
+        QPointer<QWidget> window;
+        QString text;
+        int sentence = 0;
+        QString answer;
+    };
+    Story m_story;
 
     // The trail of the last actions, and the watchdog that aborts on a hang.
     std::mutex m_trailMutex;
