@@ -1132,19 +1132,18 @@ void Monkey::checkStory(QWidget* rewriteWindow)
         return;
     }
     const QString text = rewritten->toPlainText();
-    if (m_story.window == rewriteWindow && text != m_story.text && !text.isEmpty()) {
-        // A right answer adds its sentence and moves on to the next one; the
-        // last sentence ends the run.
-        const QString added = text.mid(m_story.text.size());
-        if (!text.startsWith(m_story.text) || !added.contains(m_story.answer))
-            return fail(QStringLiteral("rewrite: the rewritten text gained \"%1\" for \"%2\"")
-                            .arg(printable(added), m_story.answer));
-        if (m_story.sentence < RewriteState::SentenceCount - 1 &&
-            state->idx != m_story.sentence + 1)
-            return fail(QStringLiteral("rewrite: sentence %1 answered, and the story is at %2")
-                            .arg(m_story.sentence + 1)
-                            .arg(state->idx + 1));
-    }
+    // The learner may type into the rewritten text too; a right answer adds
+    // the line of its sentence at the end and moves on to the next sentence,
+    // or ends the run after the last.
+    const bool sentenceAdded = m_story.window == rewriteWindow && !m_story.answer.isEmpty() &&
+                               text.size() > m_story.text.size() && text.startsWith(m_story.text) &&
+                               text.endsWith(u'\n') &&
+                               text.indexOf(m_story.answer, m_story.text.size()) >= 0;
+    if (sentenceAdded && m_story.sentence < RewriteState::SentenceCount - 1 &&
+        state->idx != m_story.sentence + 1)
+        return fail(QStringLiteral("rewrite: sentence %1 answered, and the story is at %2")
+                        .arg(m_story.sentence + 1)
+                        .arg(state->idx + 1));
     const QStringList answers = acceptedAnswers(rewriteWindow);
     m_story = {rewriteWindow, text, state->idx, answers.isEmpty() ? QString() : answers.first()};
 }
