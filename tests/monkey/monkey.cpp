@@ -8,6 +8,7 @@
 #include "core/drill/word_tables.h"
 #include "core/rewrite/rewrite_state.h"
 #include "core/rewrite/story_tables.h"
+#include "support/window_fixture.h"
 #include "ui/shell/program.h"
 
 #include <QAbstractButton>
@@ -16,7 +17,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -738,11 +738,8 @@ void Monkey::closeWindow()
     }
     QWidget* window = pick(windows);
     if (chance(0.5) && window->windowHandle()) {
-        // What a click on the title bar's close control sends: a close event
-        // to the window on screen, from the window system.
         note(QStringLiteral("close control: ") + describe(window));
-        QCloseEvent close;
-        QCoreApplication::sendEvent(window->windowHandle(), &close);
+        useCloseControl(window);
         return;
     }
     note(QStringLiteral("close(): ") + describe(window));

@@ -13,7 +13,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
@@ -354,18 +353,6 @@ void TstShell::closingMainMenuLeavesBackground()
     QCOMPARE(QCoreApplication::exec(), 7);
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("hatter")});
 }
-
-namespace {
-
-// The window's close control as the window system reports it: a close
-// event to the window itself, not a close by the program.
-void useCloseControl(QWidget* window)
-{
-    QCloseEvent close;
-    QCoreApplication::sendEvent(window->windowHandle(), &close);
-}
-
-} // namespace
 
 void TstShell::closeControl_data()
 {
