@@ -4,7 +4,9 @@
 # learner would, and looks at every window from outside, as the X server and
 # the window manager have it:
 # - each centred window stands, frame and title bar included, in the middle
-#   of the 1280 x 1024 screen within a pixel, and opens there without moving;
+#   of the 1280 x 1024 screen within a pixel, and opens there without moving
+#   (from its first appearance, as the X server reports every move of a
+#   window on the screen);
 # - a click on the background window leaves the program's windows above it,
 #   with On&Top switched off too;
 # - the close control (Alt+F4) of an exercise window goes back to the main
@@ -19,7 +21,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../packaging/common.sh"
 [ $# -eq 2 ] || fail "usage: $0 ZIMBO WORK_DIR"
 zimbo=$1 work=$2
-need Xvfb openbox xdotool xprop xwininfo
+need Xvfb openbox xdotool xprop xwininfo xev
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -53,7 +55,36 @@ start_program() {
     zimbo_pid=$!
     pids="$zimbo_pid $pids"
 }
+# Every window the window manager puts on the screen, and every move of it,
+# as the X server reports them.
+xev -root -event substructure >"$work/moves.log" 2>&1 &
+xev_pid=$!
+pids="$xev_pid $pids"
+sleep 0.3
 start_program zimbo
+
+# Fails if a window on the screen moved while it was there: the windows of
+# the program open in their place. (The windows on the root window are the
+# window manager's frames, which carry the program's windows.)
+check_no_moves() {
+    awk '
+        /^(MapNotify|UnmapNotify|ConfigureNotify) event/ { kind = $1; next }
+        kind != "" {
+            match($0, /window 0x[0-9a-f]+/); id = substr($0, RSTART + 7, RLENGTH - 7)
+            if (kind == "MapNotify") { shown[id] = 1; at[id] = place[id] }
+            else if (kind == "UnmapNotify") shown[id] = 0
+            else if (match($0, /\(-?[0-9]+,-?[0-9]+\)/)) {
+                place[id] = substr($0, RSTART, RLENGTH)
+                if (shown[id] && place[id] != at[id]) {
+                    printf "window %s moved on the screen from %s to %s\n", id, at[id], place[id]
+                    moved = 1
+                }
+            }
+            kind = ""
+        }
+        END { exit moved }' "$work/moves.log" || fail "a window moved after it opened"
+    echo "no window moved after it opened"
+}
 
 # The id of the visible window whose title matches the pattern.
 window() {
@@ -184,6 +215,9 @@ if kill -0 "$zimbo_pid" 2>/dev/null; then
 fi
 wait "$zimbo_pid" || fail "the program ended with status $?"
 echo "the main menu's close control ends the program"
+kill "$xev_pid"
+wait "$xev_pid" 2>/dev/null || true
+check_no_moves
 
 # A window manager that frames windows but cannot tell the frame before a
 # window is shown (openbox with _NET_REQUEST_FRAME_EXTENTS taken out of what

@@ -17,6 +17,8 @@ void RewriteRun::fillStory()
 void RewriteRun::extend()
 {
     m_state.plusMode = 1;
+    // Next checks the first-person sentence at once, before Start too.
+    tellInFirstPerson();
 }
 
 void RewriteRun::reset()
@@ -26,12 +28,16 @@ void RewriteRun::reset()
 
 void RewriteRun::start()
 {
-    if (m_state.plusMode == 1) {
-        fillFirstPersonPhrases(m_state);
-        fillFirstPersonAnswers(m_state);
-        tellInFirstPerson(m_state);
-    }
+    if (m_state.plusMode == 1)
+        tellInFirstPerson();
     m_state.idx = 0;
+}
+
+void RewriteRun::tellInFirstPerson()
+{
+    fillFirstPersonPhrases(m_state);
+    fillFirstPersonAnswers(m_state);
+    ::tellInFirstPerson(m_state);
 }
 
 RewriteRun::Tidied RewriteRun::tidy(const QString& boxText) const

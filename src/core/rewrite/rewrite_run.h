@@ -38,7 +38,7 @@ public:
 
     // The story's tables of the third-person variant, as the load fills them.
     void fillStory();
-    // Plus: the next run tells the story in the first person.
+    // Plus: the story is told in the first person, from the next check on.
     void extend();
     // The window closes: the next opening begins with the third person.
     void reset();
@@ -55,5 +55,8 @@ public:
     QString expectedAnswer() const;
 
 private:
+    // The first-person tables, and the lead-in and closing they change.
+    void tellInFirstPerson();
+
     RewriteState& m_state;
 };

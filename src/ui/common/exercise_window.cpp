@@ -93,7 +93,7 @@ void ExerciseWindow::addCharHint(const CharHintPlace& hint)
 
 void ExerciseWindow::beginLoad()
 {
-    centerInline(this);
+    center(this);
     toggleOnTop(this, m_onTopAction);
     resetSharedTexts(m_shared);
     m_shared.titleText += QStringLiteral(" 9. lecke");

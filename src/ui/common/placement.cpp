@@ -1,5 +1,6 @@
 #include "ui/common/placement.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QGuiApplication>
 #include <QLayout>
@@ -14,35 +15,62 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <thread>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #ifdef ZIMBO_HAVE_XCB
 #include <xcb/xcb.h>
 #endif
 
-#ifdef Q_OS_WIN
-// The one Windows call the program makes; declared here from its documented
-// signature so that nothing else of the platform's headers is needed.
-extern "C" __declspec(dllimport) int __stdcall SetWindowPos(void* hWnd, void* hWndInsertAfter,
-                                                            int X, int Y, int cx, int cy,
-                                                            unsigned int uFlags);
-#endif
-
 namespace {
-
-QSizeF screenSize()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? QSizeF(screen->geometry().size()) : QSizeF();
-}
 
 int toPixel(float value)
 {
     return int(std::lround(value));
 }
 
+// The frame and title bar around the window as the window system has
+// reported them, in the device-independent pixels of its geometry; null
+// while it has reported none.
+QMargins knownFrame(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+// Puts the window, with the given frame around it, in the middle of the part
+// of its screen that windows may take, in one move.
+void centerWithFrame(QWidget* window, const QMargins& frame)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = window->size().grownBy(frame);
+    const float left = float(area.left()) + (float(area.width()) - float(outer.width())) / 2.0f;
+    const float top = float(area.top()) + (float(area.height()) - float(outer.height())) / 2.0f;
+    // With the frame known, the client area is placed inside it, which the
+    // window manager keeps; without it, the point is the corner of the frame
+    // to come, which the window manager puts there.
+    if (frame.isNull())
+        window->move(toPixel(left), toPixel(top));
+    else
+        window->setGeometry(QRect(QPoint(toPixel(left) + frame.left(), toPixel(top) + frame.top()),
+                                  window->size()));
+}
+
 #ifdef ZIMBO_HAVE_XCB
+xcb_connection_t* x11Connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    return x11->connection();
+}
+
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 {
     const xcb_intern_atom_cookie_t cookie =
@@ -69,174 +97,199 @@ std::vector<quint32> readProperty(xcb_connection_t* connection, xcb_window_t win
     return values;
 }
 
-// The frame the window manager will draw around a window that is not yet on
-// the screen, in device pixels. A window manager of the freedesktop.org kind
-// answers _NET_REQUEST_FRAME_EXTENTS by setting _NET_FRAME_EXTENTS on the
-// unmapped window; asking it first lets the window open where it belongs
-// instead of opening beside it and jumping. Null when there is no such
-// window manager.
-QMargins requestFrameExtents(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window)
+// The frame that the window manager has given, or will give, the window:
+// _NET_FRAME_EXTENTS in device pixels (left, right, top, bottom), in the
+// window's device-independent pixels. Null while the property is not set.
+QMargins frameExtents(xcb_connection_t* connection, QWindow* window, xcb_atom_t extents)
 {
+    const auto native = static_cast<xcb_window_t>(window->winId());
+    const std::vector<quint32> edges = readProperty(connection, native, extents, XCB_ATOM_CARDINAL);
+    if (edges.size() != 4)
+        return {};
+    const qreal ratio = window->devicePixelRatio();
+    return QMargins(qRound(edges[0] / ratio), qRound(edges[2] / ratio), qRound(edges[1] / ratio),
+                    qRound(edges[3] / ratio));
+}
+
+// Asks a window manager of the freedesktop.org kind what frame it will give
+// the window, which is not yet on the screen; the answer comes as
+// _NET_FRAME_EXTENTS set on the window. False where the window manager does
+// not offer it.
+bool requestFrameExtents(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
     const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
-    const std::vector<quint32> atoms = readProperty(connection, root, supported, XCB_ATOM_ATOM);
+    const std::vector<quint32> atoms =
+        readProperty(connection, screen->root, supported, XCB_ATOM_ATOM);
     if (std::find(atoms.begin(), atoms.end(), request) == atoms.end())
-        return {};
+        return false;
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
     message.type = request;
-    xcb_send_event(connection, 0, root,
+    xcb_send_event(connection, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
-
-    // The window manager answers at once; give up after a fifth of a second
-    // rather than hold the window back.
-    using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 200ms;
-    do {
-        const std::vector<quint32> edges =
-            readProperty(connection, window, extents, XCB_ATOM_CARDINAL);
-        // left, right, top, bottom
-        if (edges.size() == 4)
-            return QMargins(int(edges[0]), int(edges[2]), int(edges[1]), int(edges[3]));
-        std::this_thread::sleep_for(2ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return {};
+    return true;
 }
 #endif
 
-// The frame and title bar the window has, or will have once it is shown, in
-// the device-independent pixels of its geometry.
-QMargins frameMargins(QWidget* window)
-{
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
-                         frame.right() - client.right(), frame.bottom() - client.bottom());
-    if (!known.isNull() || window->isVisible())
-        return known;
-#ifdef ZIMBO_HAVE_XCB
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (connection && QGuiApplication::platformName() == QLatin1String("xcb")) {
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        const auto native = static_cast<xcb_window_t>(window->winId());
-        const QMargins device = requestFrameExtents(connection, screen->root, native);
-        const qreal ratio = window->devicePixelRatioF();
-        return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio),
-                        qRound(device.right() / ratio), qRound(device.bottom() / ratio));
-    }
-#endif
-    return {};
-}
-
-// A window and its outer rectangle, frame and title bar included, even
-// before the window manager has framed it.
-class OuterFrame
+// The window manager's answer to the request for a window's frame, waited
+// for without blocking: answered() gets the frame when it comes.
+class FrameAnswer : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    explicit OuterFrame(QWidget* window) : m_window(window)
+    FrameAnswer(QWindow* window, std::function<void(const QMargins&)> answered)
+        : m_window(window), m_answered(std::move(answered))
     {
-        // A window that is placed in its load, before it is shown, gets its
-        // fixed size from its layout first.
-        if (!window->isVisible() && window->layout())
-            window->layout()->activate();
-        m_frame = frameMargins(window);
+#ifdef ZIMBO_HAVE_XCB
+        m_connection = x11Connection();
+        if (!m_connection)
+            return;
+        m_extents = internAtom(m_connection, "_NET_FRAME_EXTENTS");
+        m_asked = requestFrameExtents(m_connection, static_cast<xcb_window_t>(window->winId()));
+        if (m_asked)
+            QCoreApplication::instance()->installNativeEventFilter(this);
+#endif
     }
 
-    bool frameKnown() const { return !m_frame.isNull(); }
-    QSize size() const { return m_window->geometry().marginsAdded(m_frame).size(); }
-    QPoint topLeft() const
+    ~FrameAnswer() override
     {
-        return m_frame.isNull()
-                   ? m_window->frameGeometry().topLeft()
-                   : m_window->geometry().topLeft() - QPoint(m_frame.left(), m_frame.top());
+        QCoreApplication::instance()->removeNativeEventFilter(this);
     }
 
-    // Puts the outer top-left corner at the point. With the frame known, the
-    // client area is placed inside it, which the window manager keeps; left
-    // to the toolkit, an unframed window would take the point for its client
-    // area's corner.
-    void moveTo(int left, int top)
+    // Whether the request went out: the window manager offers it.
+    bool asked() const
     {
-        if (m_frame.isNull())
-            m_window->move(left, top);
-        else
-            m_window->setGeometry(
-                QRect(QPoint(left + m_frame.left(), top + m_frame.top()), m_window->size()));
+        return m_asked;
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+#ifdef ZIMBO_HAVE_XCB
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (notify->atom == m_extents && notify->state == XCB_PROPERTY_NEW_VALUE &&
+            notify->window == static_cast<xcb_window_t>(m_window->winId()))
+            m_answered(frameExtents(m_connection, m_window, m_extents));
+#else
+        Q_UNUSED(eventType);
+        Q_UNUSED(message);
+#endif
+        return false;
     }
 
 private:
-    QWidget* m_window;
-    QMargins m_frame;
+    QWindow* m_window;
+    std::function<void(const QMargins&)> m_answered;
+    bool m_asked = false;
+#ifdef ZIMBO_HAVE_XCB
+    xcb_connection_t* m_connection = nullptr;
+    xcb_atom_t m_extents = XCB_ATOM_NONE;
+#endif
 };
 
-void centerOuter(OuterFrame& outer)
-{
-    const QSizeF screen = screenSize();
-    const QSize size = outer.size();
-    const float left = (float(screen.width()) - float(size.width())) / 2.0f;
-    const float top = (float(screen.height()) - float(size.height())) / 2.0f;
-    outer.moveTo(toPixel(left), toPixel(top));
-}
+// The frame that the window manager gave the program's last framed window:
+// the frame the next window is likely to get. Null until one was framed.
+QMargins lastFrame;
 
-// Centres the window again once it is on the screen, for a window manager
-// that frames windows but cannot tell the frame beforehand: the one move
-// that cannot be avoided there.
+// Centres a window that was placed before it had a frame again once the
+// frame is known: when the window manager answers the request for it, or
+// else after the window's first expose, when it is on the screen and
+// framed. Whichever comes first; then it goes. A window placed with the
+// frame of the window before it opens in its place, and stays there.
 class CenterWhenFramed : public QObject
 {
 public:
-    explicit CenterWhenFramed(QWidget* window) : QObject(window), m_window(window)
+    explicit CenterWhenFramed(QWidget* window)
+        : QObject(window), m_window(window),
+          m_answer(window->windowHandle(), [this](const QMargins& frame) { centerIn(frame); })
     {
         window->windowHandle()->installEventFilter(this);
     }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Expose && m_window->isVisible()) {
-            // After the expose: the frame is known by then.
-            QTimer::singleShot(0, m_window, [window = m_window] {
-                OuterFrame outer(window);
-                if (outer.frameKnown())
-                    centerOuter(outer);
-            });
-            deleteLater();
-        }
+        // After the expose: the frame is known by then.
+        if (event->type() == QEvent::Expose && m_window->isVisible())
+            QMetaObject::invokeMethod(
+                this, [this] { centerIn(knownFrame(m_window)); }, Qt::QueuedConnection);
         return false;
     }
 
 private:
+    void centerIn(const QMargins& frame)
+    {
+        if (frame.isNull())
+            return;
+        lastFrame = frame;
+        centerWithFrame(m_window, frame);
+        m_window->windowHandle()->removeEventFilter(this);
+        deleteLater();
+    }
+
     QWidget* m_window;
+    FrameAnswer m_answer;
 };
 
-// Where the window manager did not tell the frame before the window is
-// shown, and one may come.
-void centerAgainWhenFramed(QWidget* window, const OuterFrame& outer)
+// Asks the window manager for the frame of a window like the program's
+// that is never shown, for the first window to come; runs `then` when the
+// answer comes, or after a while without one, and goes.
+class FrameProbe : public QObject
 {
-    if (!outer.frameKnown() && !window->isVisible() && window->windowHandle() &&
-        QGuiApplication::platformName() == QLatin1String("xcb"))
-        new CenterWhenFramed(window);
-}
+public:
+    FrameProbe(QObject* context, std::function<void()> then)
+        : QObject(context), m_then(std::move(then)), m_window(std::make_unique<QWindow>())
+    {
+        // Of a fixed size, as every window of the program: a window manager
+        // may frame a window that can be resized with grips.
+        m_window->setMinimumSize(QSize(100, 100));
+        m_window->setMaximumSize(QSize(100, 100));
+        m_window->create();
+        m_answer = std::make_unique<FrameAnswer>(m_window.get(), [this](const QMargins& frame) {
+            lastFrame = frame;
+            finish();
+        });
+        if (!m_answer->asked())
+            finish();
+        else
+            QTimer::singleShot(AnswerDeadline, this, &FrameProbe::finish);
+    }
+
+private:
+    // A window manager answers at once; one that lists the request and
+    // answers late holds the first window back no longer than this.
+    static constexpr std::chrono::milliseconds AnswerDeadline{200};
+
+    void finish()
+    {
+        if (!m_then)
+            return;
+        const std::function<void()> then = std::move(m_then);
+        m_then = nullptr;
+        deleteLater();
+        then();
+    }
+
+    std::function<void()> m_then;
+    std::unique_ptr<QWindow> m_window;
+    std::unique_ptr<FrameAnswer> m_answer;
+};
 
 } // namespace
 
-void sendStackingRequest(QWidget* window, InsertAfter insertAfter)
+void setOnTop(QWidget* window, bool onTop)
 {
     if (!window)
         return;
-#ifdef Q_OS_WIN
-    constexpr unsigned int SwpNoSize = 1;
-    constexpr unsigned int SwpNoMove = 2;
-    SetWindowPos(reinterpret_cast<void*>(window->winId()),
-                 reinterpret_cast<void*>(static_cast<long long>(insertAfter)), 0, 0, 0, 0,
-                 SwpNoSize | SwpNoMove);
-#else
-    const bool onTop = insertAfter == InsertAfter::Topmost;
     // QWidget::setWindowFlags would hide and re-create a visible window. The
     // flag of the QWindow behind it updates the window manager's state live;
     // the widget's own flags are kept in step without touching the window.
@@ -246,7 +299,6 @@ void sendStackingRequest(QWidget* window, InsertAfter insertAfter)
     window->overrideWindowFlags(flags);
     if (QWindow* handle = window->windowHandle())
         handle->setFlags(flags);
-#endif
 }
 
 void keepAboveOwner(QWidget* window, QWidget* owner)
@@ -260,9 +312,8 @@ void keepAboveOwner(QWidget* window, QWidget* owner)
     // Qt tells the X window manager of a transient parent only for dialogs
     // and tool windows, and clears the hint of any other window when it
     // shows it; so the hint is set once the window is shown.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || QGuiApplication::platformName() != QLatin1String("xcb"))
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return;
     QPointer<QWidget> guardedOwner(owner);
     QMetaObject::invokeMethod(
@@ -284,20 +335,33 @@ void keepAboveOwner(QWidget* window, QWidget* owner)
 
 void center(QWidget* window)
 {
-    OuterFrame outer(window);
-    centerOuter(outer);
-    centerAgainWhenFramed(window, outer);
+    // A window not yet shown opens on the primary screen, where the desktop
+    // opens programs; a shown one stays on the screen it is on. A window
+    // placed in its load, before it is shown, gets its fixed size from its
+    // layout first, and its native window, so that a platform that frames
+    // windows at once can tell the frame.
+    if (!window->isVisible()) {
+        if (window->layout())
+            window->layout()->activate();
+        window->winId();
+        window->setScreen(QGuiApplication::primaryScreen());
+    }
+    const QMargins frame = knownFrame(window);
+    // Only the X window system frames a window after the program has placed
+    // it; on other platforms the frame is known from the start.
+    const bool framedLater = frame.isNull() && !window->isVisible() &&
+                             QGuiApplication::platformName() == QLatin1String("xcb");
+    centerWithFrame(window, framedLater ? lastFrame : frame);
+    if (framedLater)
+        new CenterWhenFramed(window);
 }
 
-void centerInline(QWidget* window)
+void whenFrameKnown(QObject* context, std::function<void()> then)
 {
-    const QSizeF screen = screenSize();
-    OuterFrame outer(window);
-    const float top = float(screen.height()) / 2.0f - float(outer.size().height()) / 2.0f;
-    outer.moveTo(outer.topLeft().x(), toPixel(top));
-    const float left = float(screen.width()) / 2.0f - float(outer.size().width()) / 2.0f;
-    outer.moveTo(toPixel(left), outer.topLeft().y());
-    centerAgainWhenFramed(window, outer);
+    if (lastFrame.isNull() && QGuiApplication::platformName() == QLatin1String("xcb"))
+        new FrameProbe(context, std::move(then));
+    else
+        then();
 }
 
 QAction* addOnTopMenu(QMainWindow* window)
@@ -320,11 +384,7 @@ QAction* addOnTopMenu(QMainWindow* window)
 
 void toggleOnTop(QWidget* window, QAction* onTopItem)
 {
-    if (!onTopItem->isChecked()) {
-        sendStackingRequest(window, InsertAfter::Topmost);
-        onTopItem->setChecked(true);
-    } else {
-        sendStackingRequest(window, InsertAfter::NoTopmost);
-        onTopItem->setChecked(false);
-    }
+    const bool onTop = !onTopItem->isChecked();
+    setOnTop(window, onTop);
+    onTopItem->setChecked(onTop);
 }

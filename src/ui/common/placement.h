@@ -1,43 +1,46 @@
 #pragma once
 
+#include <functional>
+
 class QAction;
 class QMainWindow;
+class QObject;
 class QWidget;
 
-// Where a stacking request puts a window: above all ordinary windows, or back
-// among them. The values are those of the Windows call behind it.
-enum class InsertAfter : int
-{
-    Topmost = -1,
-    NoTopmost = -2,
-};
-
-// Keeps the window above all other windows, or releases it, without moving,
-// resizing, hiding or re-creating it. The result is not examined.
-void sendStackingRequest(QWidget* window, InsertAfter insertAfter);
+// Keeps the window above all other windows, or releases it among them,
+// without moving, resizing, hiding or re-creating it.
+void setOnTop(QWidget* window, bool onTop);
 
 // Keeps the window above the owner, as a window manager keeps a transient
 // window above the window it belongs to, whatever the window's stacking
 // against other programs' windows. Made before the window is first shown.
 void keepAboveOwner(QWidget* window, QWidget* owner);
 
-// Centres the window on the primary screen in one move. The size centred is
-// the outer one, frame and title bar included; a window not yet shown asks
-// the window manager beforehand what frame it will get, so that it opens in
-// its place. Where the window manager cannot tell, the window is centred
-// again once it is shown and framed.
+// Centres the window, frame and title bar included, on the part of its
+// screen that windows may take (the screen less its panels), wherever that
+// screen lies on the desktop: a window not yet shown on the primary screen,
+// a shown one on the screen it is on. It does not clamp: a window larger
+// than the screen has its corner off the screen.
+//
+// A window not yet shown has no frame yet. Where the window manager can tell
+// the frame beforehand, the window asks it and is centred again when the
+// answer comes; otherwise once it is shown and framed. Neither is waited
+// for: the program goes on meanwhile.
 void center(QWidget* window);
 
-// The same placement as two moves, Top before Left, as the main menu and the
-// exercise windows do at the start of their load. Neither form clamps: a
-// window larger than the screen gets a negative Left or Top.
-void centerInline(QWidget* window);
+// Runs `then` once the frame that the window manager gives the program's
+// windows is known, so that the first window too opens in its place: at once
+// where it is known or the platform frames windows as it shows them; on X
+// when the window manager has answered, or after a fifth of a second without
+// an answer. The program goes on meanwhile; `then` is not run once the
+// context has gone.
+void whenFrameKnown(QObject* context, std::function<void()> then);
 
 // Adds the menu "&Options" with the item "On&Top" to an exercise window and
 // returns the item. Choosing it runs toggleOnTop.
 QAction* addOnTopMenu(QMainWindow* window);
 
 // The On&Top toggle: with the check mark clear, makes the window topmost and
-// sets the mark; otherwise releases it and clears the mark. The request always
-// comes before the mark changes.
+// sets the mark; otherwise releases it and clears the mark. The window's
+// stacking changes before the mark does.
 void toggleOnTop(QWidget* window, QAction* onTopItem);

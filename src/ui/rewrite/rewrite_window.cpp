@@ -250,6 +250,10 @@ void RewriteWindow::acceptRightAnswer(const RewriteRun::Check& result)
         m_rewrittenBox->appendAtEnd(result.line);
         m_answerBox->clear();
         showSentence();
+        // Right before Start, at the sentence the last opening reached: the
+        // window now shows the next one, and a run is going, as after Start.
+        m_startButton->setEnabled(false);
+        m_plusButton->hide();
         return;
     }
 
@@ -281,11 +285,12 @@ void RewriteWindow::plus()
 
 QString RewriteWindow::solution() const
 {
-    if (runInProgress())
+    // The sentence that Next checks, during a run and before Start alike.
+    if (m_nextButton->isEnabled())
         return m_run.expectedAnswer();
-    // No sentence on display: the one to come is the story's first, where
-    // Start begins, in the person Plus chose. The first-person answers are
-    // filled by Start; the window knows them before.
+    // The run is over: the one to come is the story's first, where Restart
+    // begins, in the person Plus chose. The first-person answers are filled
+    // by Plus or Restart; the window knows them before.
     if (m_state.plusMode == 1) {
         RewriteState firstPerson;
         fillFirstPersonAnswers(firstPerson);

@@ -131,7 +131,7 @@ AboutWindow::AboutWindow(SharedState& shared, const Services& services, QWidget*
 void AboutWindow::load()
 {
     center(this);
-    sendStackingRequest(this, InsertAfter::Topmost);
+    setOnTop(this, true);
     m_logo->setPixmap(m_logoFrame1->pixmap());
     show();
     if (m_shared.aboutSeen == 0) {

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 
 #ifdef ZIMBO_HAVE_XCB
 #include <xcb/xcb.h>
@@ -50,6 +51,9 @@ BackgroundWindow::BackgroundWindow(QWidget* parent) : Form(parent)
     // The letter-spaced caption, as a word: a screen reader would spell it out.
     setAccessibleName(QStringLiteral("Zimbo!"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
+    // Maximised on the primary screen, where the other windows open.
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        move(primary->availableGeometry().topLeft());
     setWindowState(Qt::WindowMaximized);
     m_paintedByWindowSystem = letWindowSystemPaint(this);
     if (!m_paintedByWindowSystem)

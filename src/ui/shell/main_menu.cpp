@@ -131,6 +131,6 @@ MainMenu::MainMenu(WindowSlot& background, QWidget* parent) : Form(parent)
 void MainMenu::load(WindowSlot& background)
 {
     background.show();
-    centerInline(this);
-    sendStackingRequest(this, InsertAfter::Topmost);
+    center(this);
+    setOnTop(this, true);
 }

@@ -1,14 +1,14 @@
 #include "ui/shell/program.h"
 
-#include "ui/common/placement.h"
 #include "core/drill/drill_state.h"
-#include "ui/drill/drill_window.h"
 #include "core/rewrite/rewrite_state.h"
+#include "core/shell/navigation.h"
+#include "ui/common/placement.h"
+#include "ui/drill/drill_window.h"
 #include "ui/rewrite/rewrite_window.h"
 #include "ui/shell/about_window.h"
 #include "ui/shell/background_window.h"
 #include "ui/shell/main_menu.h"
-#include "core/shell/navigation.h"
 
 #include <QCoreApplication>
 
@@ -32,7 +32,9 @@ Program::~Program()
 
 void Program::start()
 {
-    slot(WindowId::About).show();
+    // The splash, the program's first window, opens in its place as every
+    // window after it does, once the window manager has told the frame.
+    whenFrameKnown(this, [this] { slot(WindowId::About).show(); });
 }
 
 QWidget* Program::keptAboveBackground(QWidget* window)

@@ -29,7 +29,8 @@ public:
     explicit Program(const Services& services);
     ~Program() override;
 
-    // Shows the start-up splash; nothing else is built before it.
+    // Shows the start-up splash, on X once the window manager has told the
+    // frame it gives windows; no other window is built before it.
     void start();
 
     // The jump of the navigation table for the control of the window.

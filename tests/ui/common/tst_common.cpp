@@ -5,7 +5,6 @@
 #include "support/window_fixture.h"
 #include "ui/common/form.h"
 #include "ui/common/form_style.h"
-#include "ui/common/placement.h"
 #include "ui/common/services.h"
 #include "ui/common/text_box.h"
 
@@ -14,7 +13,6 @@
 #include <QInputMethodEvent>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -49,8 +47,6 @@ private slots:
 
     void withoutAccessKey_data();
     void withoutAccessKey();
-
-    void inlineCentringDoesNotClamp();
 
     void realMessageBox();
     void whatFollowsABoxNeedsItsWindow_data();
@@ -349,24 +345,6 @@ void TstCommon::withoutAccessKey()
 {
     QFETCH(QString, caption);
     QTEST(::withoutAccessKey(caption), "name");
-}
-
-void TstCommon::inlineCentringDoesNotClamp()
-{
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QWidget small;
-    small.resize(200, 100);
-    centerInline(&small);
-    QCOMPARE(small.frameGeometry().topLeft(),
-             QPoint((screen.width() - 200) / 2, (screen.height() - 100) / 2));
-
-    QWidget large;
-    large.resize(screen.width() + 400, screen.height() + 200);
-    centerInline(&large);
-    QCOMPARE(large.frameGeometry().topLeft(), QPoint(-200, -100));
-    QCOMPARE(large.size(), QSize(screen.width() + 400, screen.height() + 200));
-    center(&large);
-    QCOMPARE(large.frameGeometry().topLeft(), QPoint(-200, -100));
 }
 
 void TstCommon::realMessageBox()

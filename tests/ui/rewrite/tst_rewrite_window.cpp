@@ -1,9 +1,9 @@
 #include "core/common/accent.h"
+#include "support/recorders.h"
+#include "support/window_fixture.h"
 #include "ui/common/form.h"
 #include "ui/common/text_box.h"
 #include "ui/rewrite/rewrite_window.h"
-#include "support/recorders.h"
-#include "support/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -114,6 +114,8 @@ private slots:
     void completeRun();
     void variantAcrossRunsAndOpenings();
     void stateCarriesOverBetweenOpenings();
+    void beforeStart_data();
+    void beforeStart();
 
     void answers_data();
     void answers();
@@ -569,11 +571,81 @@ void TstRewriteWindow::stateCarriesOverBetweenOpenings()
     QCOMPARE(classicText(session.box("Text4")),
              QStringLiteral("Délben le akar menni a büfébe.\r\n"));
     QCOMPARE(session.label("Label3")->text(), QStringLiteral("nem ebédel"));
+    session.window->close();
 
     // Start begins again at the first sentence.
+    QVERIFY(session.open());
     session.click("Command1");
     QCOMPARE(session.state.idx, 0);
     QVERIFY(session.box("Text4")->text().isEmpty());
+}
+
+void TstRewriteWindow::beforeStart_data()
+{
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<int>("sentence");   // that Next checks before Start
+    QTest::addColumn<QString>("phrase"); // the right answer to it
+    QTest::addColumn<QString>("line");   // that the right answer adds
+    QTest::addColumn<QString>("next");   // the phrase shown after it
+    QTest::addRow("first opening") << "first" << 0 << "korán akar felkelni"
+                                   << "Ma reggel Edit korán akar felkelni.\r\n"
+                                   << "pontosan érkezik az irodába";
+    QTest::addRow("later opening, at the sentence reached") << "later" << 3 << "le akar menni"
+                                                            << "Délben le akar menni a büfébe.\r\n"
+                                                            << "nem ebédel";
+    QTest::addRow("first opening, Plus pressed") << "plus" << 0 << "korán akarok felkelni"
+                                                 << "Ma reggel korán akarok felkelni.\r\n"
+                                                 << "pontosan érkezem az irodába";
+}
+
+// Before Start, Next already checks a sentence: Solution gives that one's
+// answer, and a right answer to it begins a run at the next sentence, which
+// the window shows, Start disabled and Plus hidden as after Start. What is
+// shown, what Solution gives and what Next checks are one sentence.
+void TstRewriteWindow::beforeStart()
+{
+    QFETCH(QString, opening);
+    QFETCH(int, sentence);
+    QFETCH(QString, phrase);
+    Session session;
+    if (opening == QLatin1String("later")) {
+        QVERIFY(session.open());
+        session.click("Command1");
+        session.answerRight(3);
+        session.window->close();
+    }
+    QVERIFY(session.open());
+    if (opening == QLatin1String("plus"))
+        session.click("Plus");
+    session.forgetMessages();
+    const auto solution = [&] {
+        session.forgetMessages();
+        session.click("Command8");
+        return session.messageTexts().value(0).remove(QStringLiteral("The correct solution is: "));
+    };
+
+    QVERIFY(session.label("Label3")->text().isEmpty());
+    QCOMPARE(solution(), phrase);
+    // Nothing typed is no answer, whatever the tables hold.
+    session.forgetMessages();
+    session.box("Text1")->clear();
+    session.answer(QString());
+    QCOMPARE(session.messageTexts(), QStringList{Wrong});
+    QCOMPARE(session.state.idx, sentence);
+
+    session.answer(phrase);
+    QCOMPARE(session.state.idx, sentence + 1);
+    QTEST(classicText(session.box("Text4")), "line");
+    QTEST(session.label("Label3")->text(), "next");
+    QVERIFY(!session.button("Command1")->isEnabled());
+    QVERIFY(!session.button("Plus")->isVisible());
+    // Solution gives the answer of the sentence shown, which Next accepts.
+    const QString shownAnswer = solution();
+    QCOMPARE(shownAnswer, session.state.expectedAnswers()[std::size_t(sentence + 1)]);
+    session.forgetMessages();
+    session.answer(shownAnswer);
+    QCOMPARE(session.messageTexts(), QStringList());
+    QCOMPARE(session.state.idx, sentence + 2);
 }
 
 void TstRewriteWindow::answers_data()
