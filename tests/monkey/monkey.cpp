@@ -4,8 +4,6 @@
 #include "core/common/shared_state.h"
 #include "core/drill/drill_engine.h"
 #include "core/drill/drill_state.h"
-#include "core/drill/noun_forms.h"
-#include "core/drill/word_tables.h"
 #include "core/rewrite/rewrite_state.h"
 #include "core/rewrite/story_tables.h"
 #include "support/window_fixture.h"
