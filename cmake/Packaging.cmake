@@ -35,8 +35,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # plugins that Qt loads at run time, and the fonts of the windows (the
 # substitutes in src/ui/common/fonts.cpp).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (the message boxes' OK, a text box's context menu) in the
+# interface's language come from qt6-translations-l10n.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-liberation2 | fonts-liberation, fonts-dejavu-core")
+    "qt6-qpa-plugins, fonts-liberation2 | fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
 # The voice: shlibdeps finds Qt's TextToSpeech library; what speaks through
 # it, Qt's speech-dispatcher plugin, the server and its Hungarian voice, is
 # loaded at run time. Without them "Speak" is disabled and nothing else

@@ -1,3 +1,4 @@
+#include "core/common/interface_language.h"
 #include "ui/common/form_style.h"
 #include "ui/shell/platform_choice.h"
 #include "ui/shell/program.h"
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
 {
     preferX11Platform();
     QApplication app(argc, argv);
+    installTranslations(app);
     QApplication::setStyle(new FormStyle);
     Program program;
     program.start();

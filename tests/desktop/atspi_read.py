@@ -2,9 +2,12 @@
 reader does: the main menu's buttons, then, after pressing "1a" with the
 button's own action, the drill window's controls, the answer box's
 description of the item on display, and the text of the Help message.
+In the interface's language of the environment (LANGUAGE): English, German
+or Hungarian, as a screen reader speaks it.
 
 Run by atspi_read.sh, inside the session that it starts."""
 
+import os
 import sys
 import time
 import warnings
@@ -15,10 +18,49 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 # The caption is letter-spaced ("Z I M B O !  ---   9. Lecke"); the name is
-# what a screen reader reads.
+# what a screen reader reads. The product's and the lesson's names are the
+# same in every language.
 MAIN_MENU = "Zimbo! 9. Lecke"
 DRILL_1A = "  Zimbo! 9. lecke: 1a."
-HELP_START = 'Click the "Start" button and put your solution in the gap.'
+
+# What a screen reader hears in each language of the interface.
+NAMES = {
+    "en": {
+        "End": "End", "Help": "Help", "About...": "About...",
+        "infinitive label": "Write the infinitive of the verbs.",
+        "Start": "Start", "Exit": "Exit", "Solution": "Solution", "Next": "Next",
+        "Plus": "Plus", "Char": "Char", "Answer": "Answer", "Right answers": "Right answers",
+        "Person": "Person", "Options": "Options", "OnTop": "OnTop", "Speak": "Speak",
+        "description": "Write the possessive form of {}, 1st person singular (my)",
+        "Help message": 'Click the "Start" button and put your solution in the gap.',
+        "OK": "OK",
+    },
+    "de": {
+        "End": "Beenden", "Help": "Hilfe", "About...": "Über...",
+        "infinitive label": "Schreiben Sie den Infinitiv der Verben.",
+        "Start": "Start", "Exit": "Zurück", "Solution": "Lösung", "Next": "Weiter",
+        "Plus": "Plus", "Char": "Tasten", "Answer": "Antwort",
+        "Right answers": "Richtige Antworten", "Person": "Person", "Options": "Optionen",
+        "OnTop": "Immer im Vordergrund", "Speak": "Vorlesen",
+        "description": "Schreiben Sie die Possessivform von {}, 1. Person Singular (mein)",
+        "Help message": "Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung in die Lücke.",
+        "OK": "OK",
+    },
+    "hu": {
+        "End": "Kilépés", "Help": "Súgó", "About...": "Névjegy...",
+        "infinitive label": "Írja be az igék főnévi igenevét!",
+        "Start": "Indítás", "Exit": "Vissza", "Solution": "Megoldás", "Next": "Tovább",
+        "Plus": "Plusz", "Char": "Betűk", "Answer": "Válasz",
+        "Right answers": "Helyes válaszok", "Person": "Személy", "Options": "Beállítások",
+        "OnTop": "Mindig legfelül", "Speak": "Felolvasás",
+        "description": "Írja be a birtokos személyjeles alakot: {}, "
+                       "egyes szám első személy (az én ...)",
+        "Help message": "Kattintson az „Indítás” gombra, és írja be a megoldását az üres helyre.",
+        "OK": "OK",
+    },
+}
+N = NAMES.get(os.environ.get("LANGUAGE", "").split(":")[0], NAMES["en"])
+HELP_START = N["Help message"]
 
 
 def fail(message):
@@ -112,11 +154,11 @@ def main():
     menu = wait_for("the main menu", lambda: window(app, Atspi.Role.FRAME, MAIN_MENU))
 
     buttons = [b.get_name() for b in with_role(menu, Atspi.Role.PUSH_BUTTON)]
-    expect("main menu buttons", buttons, ["1a", "1b", "1c", "1a-c", "2", "4", "End"])
+    expect("main menu buttons", buttons, ["1a", "1b", "1c", "1a-c", "2", "4", N["End"]])
     items = [m.get_name() for m in with_role(menu, Atspi.Role.MENU_ITEM)]
-    expect("main menu items", items, ["Help", "About..."])
+    expect("main menu items", items, [N["Help"], N["About..."]])
     labels = [label.get_name() for label in with_role(menu, Atspi.Role.LABEL)]
-    if "Write the infinitive of the verbs." not in labels:
+    if N["infinitive label"] not in labels:
         fail(f"the main menu's labels are not read by their texts: {labels}")
 
     press(named(menu, "1a", [Atspi.Role.PUSH_BUTTON]))
@@ -126,24 +168,22 @@ def main():
         "drill window buttons",
         sorted(buttons),
         sorted(
-            [
-                "Start", "Help", "Exit", "Solution", "1a", "1b", "1c", "1abc",
-                "2", "4", "Next", "Plus", "Char",
-            ]
+            [N[name] for name in ("Start", "Help", "Exit", "Solution", "Next", "Plus", "Char")]
+            + ["1a", "1b", "1c", "1abc", "2", "4"]
         ),
     )
     boxes = {n.get_name() for n in with_role(drill, Atspi.Role.TEXT)}
     boxes |= {n.get_name() for n in with_role(drill, Atspi.Role.ENTRY)}
-    if not {"Answer", "Right answers"} <= boxes:
+    if not {N["Answer"], N["Right answers"]} <= boxes:
         fail(f"the drill window's boxes are {sorted(boxes)}")
     print(f"drill window boxes: {sorted(boxes)}")
-    named(drill, "Person", [Atspi.Role.LABEL, Atspi.Role.IMAGE])
+    named(drill, N["Person"], [Atspi.Role.LABEL, Atspi.Role.IMAGE])
     expect("drill window items", [m.get_name() for m in with_role(drill, Atspi.Role.MENU_ITEM)],
-           ["Options", "OnTop", "Speak"])
+           [N["Options"], N["OnTop"], N["Speak"]])
 
-    answer = named(drill, "Answer", [Atspi.Role.TEXT, Atspi.Role.ENTRY])
+    answer = named(drill, N["Answer"], [Atspi.Role.TEXT, Atspi.Role.ENTRY])
     expect("answer box description before Start", fresh(answer).get_description(), "")
-    press(named(drill, "Start", [Atspi.Role.PUSH_BUTTON]))
+    press(named(drill, N["Start"], [Atspi.Role.PUSH_BUTTON]))
     description = wait_for(
         "the description of the first item",
         lambda: fresh(answer).get_description(),
@@ -152,10 +192,10 @@ def main():
     expect(
         "answer box description",
         description,
-        f"Write the possessive form of {word}, 1st person singular (my)",
+        N["description"].format(word),
     )
 
-    press(named(drill, "Help", [Atspi.Role.PUSH_BUTTON]))
+    press(named(drill, N["Help"], [Atspi.Role.PUSH_BUTTON]))
     box = wait_for(
         "the Help message",
         lambda: window(app, Atspi.Role.DIALOG, "  Zimbo! 9. lecke")
@@ -167,7 +207,7 @@ def main():
     # Read once, from its label: a description repeating it is read again.
     expect("the Help message's description", box.get_description(), "")
     print(f"Help message: {next(t for t in texts if t.startswith(HELP_START)).splitlines()[0]!r}")
-    press(named(box, "OK", [Atspi.Role.PUSH_BUTTON]))
+    press(named(box, N["OK"], [Atspi.Role.PUSH_BUTTON]))
     wait_for(
         "the closing of the Help message",
         lambda: window(app, Atspi.Role.DIALOG, "  Zimbo! 9. lecke") is None

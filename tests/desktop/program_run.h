@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/common/shared_state.h"
 #include "core/drill/drill_state.h"
-#include "ui/shell/program.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
 #include "support/window_ids.h"
+#include "ui/shell/program.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -51,10 +52,16 @@ public:
     {
         rec.dialogs.messages.clear();
         click(window, QLatin1String(window) == QLatin1String("h09d1") ? "Command4" : "Command8");
-        const QString intro = QStringLiteral("The correct solution is: ");
+        const QString intro = solutionIntro();
         if (rec.dialogs.messages.isEmpty() || !rec.dialogs.messages.last().text.startsWith(intro))
             return QString();
         return rec.dialogs.messages.last().text.mid(intro.size());
+    }
+
+    // The caption of Start once a run is complete, in the interface's language.
+    static QString restartCaption()
+    {
+        return QCoreApplication::translate("ExerciseWindow", "Re&start");
     }
 
     RecordingServices rec;

@@ -1,3 +1,4 @@
+#include "core/common/interface_language.h"
 #include "program_run.h"
 #include "support/window_fixture.h"
 
@@ -18,6 +19,9 @@ class TstAccessKeys : public QObject
     Q_OBJECT
 
 private slots:
+    // The language of the test's environment (LANGUAGE), as the program
+    // chooses it.
+    void initTestCase() { installTranslations(*QCoreApplication::instance()); }
     // No test leaves a window open for the next.
     void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
     void oneControlPerKey_data();
@@ -145,14 +149,15 @@ void TstAccessKeys::oneControlPerKey()
     if (window == QLatin1String("h09d4") || opener == QLatin1String("AniPushButton3")) {
         QVERIFY(answerAll(run, name.constData()) > 0);
         QCOMPARE(run.control<QPushButton>(name.constData(), "Command1")->text(),
-                 QStringLiteral("Re&start"));
+                 ProgramRun::restartCaption());
         QVERIFY2(clashes(shown).isEmpty(),
                  qPrintable(QStringLiteral("after a run: ") + clashes(shown)));
     }
 }
 
-// Alt+R, the key of Char, shows the table of the accented-letter keys in a
-// run of 1c and leaves the run as it was; Alt+C still goes to exercise 1c.
+// Alt and the key of Char (R in English) shows the table of the
+// accented-letter keys in a run of 1a and leaves the run as it was; Alt+C
+// still goes to exercise 1c.
 void TstAccessKeys::charKeyLeavesRunAlone()
 {
     ProgramRun run;
@@ -167,7 +172,10 @@ void TstAccessKeys::charKeyLeavesRunAlone()
     const QString word = prompt->text();
     QVERIFY(!word.isEmpty());
 
-    QTest::keyClick(drill, Qt::Key_R, Qt::AltModifier);
+    const QKeySequence charKey =
+        QKeySequence::mnemonic(run.control<QPushButton>("h09d1", "Command11")->text());
+    QCOMPARE(charKey.count(), 1);
+    QTest::keyClick(drill, charKey[0].key(), charKey[0].keyboardModifiers());
     QTRY_VERIFY(run.control<QLabel>("h09d1", "Label6")->isVisible());
     QCOMPARE(prompt->text(), word);
     QCOMPARE(run.program.shared().exerciseNo, 1);

@@ -4,13 +4,14 @@
 // exercise, both stories, the completed runs), and run once per screen scale
 // factor (QT_SCALE_FACTOR, set by the test's environment).
 
+#include "core/common/interface_language.h"
+#include "program_run.h"
+#include "support/window_fixture.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form.h"
 #include "ui/common/form_style.h"
 #include "ui/common/text_box.h"
-#include "program_run.h"
 #include "ui/shell/picture_caption_button.h"
-#include "support/window_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -182,8 +183,14 @@ class TstTextFits : public QObject
 private slots:
     // No test leaves a window open for the next.
     void cleanup() { QCOMPARE(leftOpenWindows(), QStringList()); }
-    // The program's own look, whose margins the captions must fit in.
-    void initTestCase() { QApplication::setStyle(new FormStyle); }
+    // The program's own look, whose margins the captions must fit in, and
+    // the language of the test's environment (LANGUAGE), as the program
+    // chooses it.
+    void initTestCase()
+    {
+        QApplication::setStyle(new FormStyle);
+        installTranslations(*QCoreApplication::instance());
+    }
 
     void tooSmallControlsAreFound_data();
     void tooSmallControlsAreFound();
@@ -355,7 +362,7 @@ void TstTextFits::drillWindow()
         QTest::keyClick(answer, Qt::Key_Return);
     }
     QCOMPARE(shown, items);
-    QCOMPARE(run.control<QPushButton>("h09d1", "Command1")->text(), QStringLiteral("Re&start"));
+    QCOMPARE(run.control<QPushButton>("h09d1", "Command1")->text(), ProgramRun::restartCaption());
     log.check(run.window("h09d1"));
     QVERIFY2(log.allFit(), qPrintable(log.report()));
 }
@@ -401,7 +408,7 @@ void TstTextFits::rewriteWindow()
         QTest::keyClick(answer, Qt::Key_Return);
     }
     QCOMPARE(shown, 12);
-    QCOMPARE(run.control<QPushButton>("h09d4", "Command1")->text(), QStringLiteral("Re&start"));
+    QCOMPARE(run.control<QPushButton>("h09d4", "Command1")->text(), ProgramRun::restartCaption());
     log.check(run.window("h09d4"));
     QVERIFY2(log.allFit(), qPrintable(log.report()));
 }

@@ -2,26 +2,56 @@
 
 #include <array>
 
+// The texts of both exercise windows, in the interface's language. The
+// product's name and the lesson's are the same in every language.
 void resetSharedTexts(SharedState& shared)
 {
     shared.titleText = QStringLiteral("  Zimbo!");
-    shared.wrongText =
-        QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+    shared.wrongText = QCoreApplication::translate(
+        "ExerciseWindow", "Sorry, it's wrong. Try again. Pay attention to the spelling too.");
 }
 
 QString helpText()
 {
-    return QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then "
-                          "press the \"Enter\" key. Go on.") +
+    //: Help of the exercise windows, paragraph 1. "Start" is the caption of the
+    //: Start button (without its access key), "Enter" the key of the keyboard.
+    return QCoreApplication::translate("ExerciseWindow",
+                                       "Click the \"Start\" button and put your solution in the "
+                                       "gap. Then press the \"Enter\" key. Go on.") +
            Gap + Gap +
-           QStringLiteral("If you want to see how to type the special Hungarian characters "
-                          "(\u00e1, \u00e9 etc.) on an English keyboard, click the \"Char\" "
-                          "button. If you want that information to disappear, click again.");
+           //: Help of the exercise windows, paragraph 2. "Char" is the caption of
+           //: the button that shows which key types which accented letter.
+           QCoreApplication::translate(
+               "ExerciseWindow",
+               "If you want to see how to type the special Hungarian characters (á, é "
+               "etc.) on an English keyboard, click the \"Char\" button. If you want "
+               "that information to disappear, click again.");
+}
+
+QString solutionIntro()
+{
+    //: Put before the expected answer in the Solution box; the answer follows
+    //: at once.
+    return QCoreApplication::translate("ExerciseWindow", "The correct solution is: ");
+}
+
+QString pressStartFirst(const QString& startCaption)
+{
+    //: %1: the caption of the Start button ("Start" or "Restart"), as shown.
+    return QCoreApplication::translate(
+               "ExerciseWindow", "There is no solution to show yet. Click the \"%1\" button first.")
+        .arg(startCaption);
+}
+
+QString verbInstructionStarted()
+{
+    return QCoreApplication::translate("ExerciseWindow", "Put in the infinitive of the verb.");
 }
 
 namespace {
 
-const QString NounInstruction = QStringLiteral("Put in the correct possessive suffixes.");
+const char* const NounInstruction =
+    QT_TRANSLATE_NOOP("ExerciseWindow", "Put in the correct possessive suffixes.");
 
 const std::array<ExerciseInfo, 6>& exerciseTable()
 {
@@ -35,10 +65,13 @@ const std::array<ExerciseInfo, 6>& exerciseTable()
         {4, "1a-c", QStringLiteral("1a-c."), QStringLiteral(": 1a-c."), NounInstruction, QString(),
          true},
         {5, "2", QStringLiteral("2."), QStringLiteral(": 2."),
-         QStringLiteral("Write the infinitive of the verbs."), QStringLiteral("-ni/-ani/-eni"),
-         false},
+         QT_TRANSLATE_NOOP("ExerciseWindow", "Write the infinitive of the verbs."),
+         QStringLiteral("-ni/-ani/-eni"), false},
         {6, "4", QString(), QStringLiteral(": 4."),
-         QStringLiteral("4. Rewrite the text. Use the modal \"akar\" "), QString(), false},
+         //: The instruction of exercise 4 in the rewrite window; "akar" is the
+         //: Hungarian verb (want), never translated.
+         QT_TRANSLATE_NOOP("ExerciseWindow", "4. Rewrite the text. Use the modal \"akar\" "),
+         QString(), false},
     }};
     return table;
 }

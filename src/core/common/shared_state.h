@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -31,13 +32,19 @@ void resetSharedTexts(SharedState& shared);
 // One row of the exercise table: what the windows show for an exerciseNo.
 struct ExerciseInfo
 {
-    int number;              // exerciseNo, 1 to 6
-    const char* name;        // "1a", "1b", "1c", "1a-c", "2", "4"
-    QString label;           // exercise label of the drill window; empty for 4
-    QString captionSuffix;   // appended to titleText in the caption
-    QString instruction;     // instruction line when the window loads
-    QString hint;            // hint of the endings; empty where there is none
-    bool showsPersonPicture; // 1a-c shows the person picture instead of a hint
+    int number;                    // exerciseNo, 1 to 6
+    const char* name;              // "1a", "1b", "1c", "1a-c", "2", "4"
+    QString label;                 // exercise label of the drill window; empty for 4
+    QString captionSuffix;         // appended to titleText in the caption
+    const char* instructionSource; // instruction line when the window loads, in English
+    QString hint;                  // hint of the endings; empty where there is none
+    bool showsPersonPicture;       // 1a-c shows the person picture instead of a hint
+
+    // The instruction line in the interface's language.
+    QString instruction() const
+    {
+        return QCoreApplication::translate("ExerciseWindow", instructionSource);
+    }
 };
 
 // The row of exerciseNo 1 to 6; nullptr for any other number.
@@ -48,15 +55,11 @@ const ExerciseInfo* exercise(int exerciseNo);
 QString helpText();
 
 // What the Solution button of either exercise window puts before the answer.
-inline const QString SolutionIntro = QStringLiteral("The correct solution is: ");
+QString solutionIntro();
 // What it says while no item is on display and the window cannot know the one
 // to come: the caption is that of the button that begins a run ("Start" or
 // "Restart").
-inline QString pressStartFirst(const QString& startCaption)
-{
-    return QStringLiteral("There is no solution to show yet. Click the \"") + startCaption +
-           QStringLiteral("\" button first.");
-}
+QString pressStartFirst(const QString& startCaption);
 
 // The instruction of exercise 2 once it has been started.
-inline const QString VerbInstructionStarted = QStringLiteral("Put in the infinitive of the verb.");
+QString verbInstructionStarted();

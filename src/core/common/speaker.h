@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -32,9 +33,15 @@ signals:
     void voiceChanged(Speaker::Voice voice);
 };
 
-// What the learner is told where no Hungarian voice can be had.
-inline const QString NoVoiceTip =
-    QStringLiteral("No Hungarian voice: install speech-dispatcher-espeak-ng");
+// What the learner is told where no Hungarian voice can be had, in the
+// interface's language.
+inline QString noVoiceTip()
+{
+    //: Tooltip of the disabled Speak item; speech-dispatcher-espeak-ng is the
+    //: name of a package, never translated.
+    return QCoreApplication::translate("ExerciseWindow",
+                                       "No Hungarian voice: install speech-dispatcher-espeak-ng");
+}
 
 // A program built without speech: there is never a voice.
 class NoSpeaker : public Speaker

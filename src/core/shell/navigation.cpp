@@ -1,5 +1,7 @@
 #include "core/shell/navigation.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QList<Jump> buildTable()
@@ -9,22 +11,25 @@ QList<Jump> buildTable()
     const WindowId rewrite = WindowId::Rewrite;
 
     return {
-        {menu, QStringLiteral("AniButton1"), QStringLiteral("1&a"), 1, drill, {}},
-        {menu, QStringLiteral("AniPushButton1"), QStringLiteral("1&b"), 2, drill, {}},
-        {menu, QStringLiteral("AniButton4"), QStringLiteral("1&c"), 3, drill, {}},
-        {menu, QStringLiteral("AniButton3"), QStringLiteral("&1a-c"), 4, drill, {}},
-        {menu, QStringLiteral("AniPushButton3"), QStringLiteral("&2"), 5, drill, {}},
+        {menu, QStringLiteral("AniButton1"), QStringLiteral("1&a"), 1, drill, nullptr},
+        {menu, QStringLiteral("AniPushButton1"), QStringLiteral("1&b"), 2, drill, nullptr},
+        {menu, QStringLiteral("AniButton4"), QStringLiteral("1&c"), 3, drill, nullptr},
+        {menu, QStringLiteral("AniButton3"), QStringLiteral("&1a-c"), 4, drill, nullptr},
+        {menu, QStringLiteral("AniPushButton3"), QStringLiteral("&2"), 5, drill, nullptr},
         {menu, QStringLiteral("AniPushButton2"), QStringLiteral("&4"), 6, rewrite,
-         QStringLiteral("4. Rewrite the text. Use the modal verb \"akar\".")},
+         //: The instruction of the rewrite window when the main menu opens it;
+         //: "akar" is the Hungarian verb (want), never translated.
+         QT_TRANSLATE_NOOP("RewriteWindow", "4. Rewrite the text. Use the modal verb \"akar\".")},
         {drill, QStringLiteral("Command15"), QStringLiteral("&4"), 6, rewrite,
-         QStringLiteral("4. Rewrite the text. Use the modal \"akar\".")},
-        {drill, QStringLiteral("Command3"), QStringLiteral("&Exit"), 0, menu, {}},
-        {rewrite, QStringLiteral("Command5"), QStringLiteral("1&a"), 1, drill, {}},
-        {rewrite, QStringLiteral("Command6"), QStringLiteral("1&b"), 2, drill, {}},
-        {rewrite, QStringLiteral("Command7"), QStringLiteral("1&c"), 3, drill, {}},
-        {rewrite, QStringLiteral("Command10"), QStringLiteral("&1a-c"), 4, drill, {}},
-        {rewrite, QStringLiteral("Command11"), QStringLiteral("&2"), 5, drill, {}},
-        {rewrite, QStringLiteral("Command3"), QStringLiteral("&Exit"), 0, menu, {}},
+         //: The instruction of the rewrite window when the drill window opens it.
+         QT_TRANSLATE_NOOP("RewriteWindow", "4. Rewrite the text. Use the modal \"akar\".")},
+        {drill, QStringLiteral("Command3"), QStringLiteral("&Exit"), 0, menu, nullptr},
+        {rewrite, QStringLiteral("Command5"), QStringLiteral("1&a"), 1, drill, nullptr},
+        {rewrite, QStringLiteral("Command6"), QStringLiteral("1&b"), 2, drill, nullptr},
+        {rewrite, QStringLiteral("Command7"), QStringLiteral("1&c"), 3, drill, nullptr},
+        {rewrite, QStringLiteral("Command10"), QStringLiteral("&1a-c"), 4, drill, nullptr},
+        {rewrite, QStringLiteral("Command11"), QStringLiteral("&2"), 5, drill, nullptr},
+        {rewrite, QStringLiteral("Command3"), QStringLiteral("&Exit"), 0, menu, nullptr},
     };
 }
 

@@ -15,8 +15,10 @@ struct Jump
     QString caption; // the control's caption, as the learner sees it
     int exerciseNo;  // 0: exerciseNo keeps its value
     WindowId target; // the window it opens
-    // The rewrite window's instruction line, worded by the opener.
-    QString instruction;
+    // The rewrite window's instruction line, worded by the opener, in English;
+    // the opener shows it in the interface's language (context
+    // "RewriteWindow").
+    const char* instruction;
 };
 
 // Every jump between the main menu and the two exercise windows.

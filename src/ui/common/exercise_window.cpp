@@ -37,7 +37,10 @@ ExerciseWindow::ExerciseWindow(WindowId window, const QString& placeholderTitle,
 
 QPushButton* ExerciseWindow::addButton(const ButtonPlace& place, qreal points)
 {
-    QPushButton* button = makeButton(client(), place.name, QString::fromUtf8(place.caption),
+    // The captions of the tables are marked for translation in this window's
+    // context; the exercises' numbers ("1&a", "&2") are the same in every
+    // language and pass unchanged.
+    QPushButton* button = makeButton(client(), place.name, tr(place.caption),
                                      twipsRect(place.left, place.top, place.width, 495),
                                      formFont(Face::MsSansSerif, points));
     button->setAutoDefault(false);
@@ -51,7 +54,7 @@ void ExerciseWindow::addTopButtons(const TopButtons& buttons)
     m_exitButton = addButton(buttons.exit, 9.75);
     m_solutionButton = addButton(buttons.solution, 9.75);
 
-    QLabel* goTo = makeLabel(client(), "Label4", QStringLiteral("Go to exercise:"),
+    QLabel* goTo = makeLabel(client(), "Label4", tr("Go to exercise:"),
                              twipsRect(4680, 120, buttons.goToWidth, 375),
                              formFont(Face::Arial, 12), Qt::AlignHCenter);
     setColours(goTo, Qt::white);
@@ -71,7 +74,8 @@ void ExerciseWindow::addTopButtons(const TopButtons& buttons)
 TextBox* ExerciseWindow::addAnswerBox(const QRect& place, const QFont& font)
 {
     m_answerBox = new TextBox(client(), "Text1", place, font);
-    m_answerBox->setAccessibleName(QStringLiteral("Answer"));
+    //: The box the learner types the answer into.
+    m_answerBox->setAccessibleName(tr("Answer"));
     m_answerBox->setTextAlignment(Qt::AlignHCenter);
     m_answerBox->setRemapKeys(true);
     m_answerBox->setCaretToEndOnFocus(true);
@@ -114,7 +118,7 @@ void ExerciseWindow::showSolution()
     const QString shown = solution();
     message(solutionIcon(),
             shown.isEmpty() ? pressStartFirst(withoutAccessKey(m_startButton->text()))
-                            : SolutionIntro + shown,
+                            : solutionIntro() + shown,
             [this] { m_answerBox->setFocus(); });
 }
 

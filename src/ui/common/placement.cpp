@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -366,9 +367,12 @@ void whenFrameKnown(QObject* context, std::function<void()> then)
 
 QAction* addOnTopMenu(QMainWindow* window)
 {
-    QMenu* options = window->menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu* options =
+        window->menuBar()->addMenu(QCoreApplication::translate("ExerciseWindow", "&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    auto* item = options->addAction(QStringLiteral("On&Top"));
+    auto* item = options->addAction(
+        //: The item that keeps the window above all others.
+        QCoreApplication::translate("ExerciseWindow", "On&Top"));
     item->setObjectName(QStringLiteral("mnuOntop"));
     item->setCheckable(true);
     item->setChecked(false);

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -9,14 +10,15 @@ SpeakItem::SpeakItem(QMenu* menu, QWidget* window, Speaker& speaker, std::option
                      std::function<QString()> onDisplay)
     : QObject(window), m_speaker(speaker), m_choice(choice), m_onDisplay(std::move(onDisplay))
 {
-    m_item = menu->addAction(QStringLiteral("&Speak"));
+    m_item = menu->addAction(QCoreApplication::translate("ExerciseWindow", "&Speak"));
     m_item->setObjectName(QStringLiteral("mnuSpeak"));
     m_item->setCheckable(true);
     // The disabled item's tooltip says why there is no voice.
     menu->setToolTipsVisible(true);
     connect(m_item, &QAction::triggered, this, [this](bool checked) { m_choice = checked; });
 
-    auto* listen = new QAction(QStringLiteral("Listen"), window);
+    //: Ctrl+L: says the Hungarian on display (an action without a menu item).
+    auto* listen = new QAction(QCoreApplication::translate("ExerciseWindow", "Listen"), window);
     listen->setObjectName(QStringLiteral("listenAction"));
     listen->setShortcut(Qt::CTRL | Qt::Key_L);
     listen->setShortcutContext(Qt::WindowShortcut);
@@ -39,6 +41,6 @@ void SpeakItem::follow(Speaker::Voice voice)
     // finds; what is said meanwhile waits for the voice.
     const bool available = voice != Speaker::Voice::Missing;
     m_item->setEnabled(available);
-    m_item->setToolTip(available ? QString() : NoVoiceTip);
+    m_item->setToolTip(available ? QString() : noVoiceTip());
     m_item->setChecked(available && m_choice.value_or(!QAccessible::isActive()));
 }

@@ -20,32 +20,38 @@ namespace {
 const QColor DarkGrey(64, 64, 64);
 const QColor Brown(128, 64, 0);
 
-const QString PlusOffer =
-    QStringLiteral(" If you want to practise with an extended variant of this exercise, click "
-                   "the \"Plus\" button:");
-const QString Completed =
-    QStringLiteral("The exercise has been accomplished. If you want to restart it, click the "
-                   "\"Restart\" button.");
-
 // The instruction line before the exercise is started.
 QString instruction(int exerciseNo)
 {
     const ExerciseInfo* info = exercise(isVerbExercise(exerciseNo) ? 5 : 1);
-    return info ? info->instruction : QString();
+    return info ? info->instruction() : QString();
 }
 
 // The person a noun item asks for, as a screen reader says it: the person
 // picture's description, and part of the answer box's.
-const char* const PersonMeaning[] = {"1st person singular (my)", "2nd person singular (your)",
-                                     "3rd person singular (his, her)"};
+// The gloss in parentheses is the possessive the suffix stands for.
+const char* const PersonMeaning[] = {
+    //: The person a noun item asks for: the possessive suffix of "my".
+    QT_TRANSLATE_NOOP("DrillWindow", "1st person singular (my)"),
+    //: The person a noun item asks for: the possessive suffix of "your" (one
+    //: person, familiar).
+    QT_TRANSLATE_NOOP("DrillWindow", "2nd person singular (your)"),
+    //: The person a noun item asks for: the possessive suffix of "his" or "her"
+    //: (Hungarian has one form for both).
+    QT_TRANSLATE_NOOP("DrillWindow", "3rd person singular (his, her)")};
+
+QString personMeaning(int person)
+{
+    return QCoreApplication::translate("DrillWindow", PersonMeaning[person - 1]);
+}
 
 // The buttons along the top: 1a, 1b, 1c, 1a-c and 2 switch the window between
 // its own exercises, "&4" asks for the rewrite window.
 const TopButtons Buttons = {
-    {"Command1", "&Start", 0, 0, 1215},
-    {"Command12", "&Help", 1200, 0, 1095},
-    {"Command3", "&Exit", 2280, 0, 1095},
-    {"Command4", "So&lution", 3360, 0, 1215},
+    {"Command1", QT_TRANSLATE_NOOP("ExerciseWindow", "&Start"), 0, 0, 1215},
+    {"Command12", QT_TRANSLATE_NOOP("ExerciseWindow", "&Help"), 1200, 0, 1095},
+    {"Command3", QT_TRANSLATE_NOOP("ExerciseWindow", "&Exit"), 2280, 0, 1095},
+    {"Command4", QT_TRANSLATE_NOOP("ExerciseWindow", "So&lution"), 3360, 0, 1215},
     2055,
     {{{"Command10", "1&a", 7440, 0, 615},
       {"Command5", "1&b", 8040, 0, 615},
@@ -99,7 +105,7 @@ void DrillWindow::createControls()
 
     m_recordBox =
         new TextBox(area, "Text3", twipsRect(240, 1080, 8655, 2535), formFont(Face::MsSerif, 12));
-    m_recordBox->setAccessibleName(QStringLiteral("Right answers"));
+    m_recordBox->setAccessibleName(tr("Right answers"));
     m_recordBox->setReadOnly(true);
     m_recordBox->setVerticalScrollBar(true);
     m_recordBox->setFollowEnd(true);
@@ -109,14 +115,19 @@ void DrillWindow::createControls()
     setColours(m_prompt, Qt::white, DarkGrey);
     setSingleBorder(m_prompt);
 
-    m_plusOffer = makeLabel(area, "Label5", PlusOffer, twipsRect(6120, 3720, 3015, 1095),
-                            formFont(Face::MsSansSerif, 9.75), Qt::AlignHCenter);
+    //: "Plus" is the caption of the Plus button, without its access key.
+    m_plusOffer = makeLabel(area, "Label5",
+                            tr(" If you want to practise with an extended variant of this "
+                               "exercise, click the \"Plus\" button:"),
+                            twipsRect(6120, 3720, 3015, 1095), formFont(Face::MsSansSerif, 9.75),
+                            Qt::AlignHCenter);
     setColours(m_plusOffer, Qt::white, DarkGrey);
     setSingleBorder(m_plusOffer);
     m_plusOffer->setWordWrap(true);
 
     m_personFrame = makePicture(area, "Picture1", twipsRect(2160, 3960, 735, 735), false);
-    m_personFrame->setAccessibleName(QStringLiteral("Person"));
+    //: The picture of the person a noun item asks for (exercise 1a-c).
+    m_personFrame->setAccessibleName(tr("Person"));
     setColours(m_personFrame, Qt::black, Qt::white);
     m_personFrame->hide();
     m_personPicture = makePicture(m_personFrame, "Image4", twipsRect(0, 0, 735, 735), true);
@@ -138,10 +149,12 @@ void DrillWindow::createControls()
         m_personImages.append(image);
     }
 
-    m_nextButton = addButton({"Command2", "&Next", 3840, 4800, 1215}, 9.75);
+    m_nextButton = addButton(
+        {"Command2", QT_TRANSLATE_NOOP("ExerciseWindow", "&Next"), 3840, 4800, 1215}, 9.75);
     m_nextButton->setDefault(true);
-    m_plusButton = addButton({"Command9", "&Plus", 7320, 4800, 735}, 9.75);
-    addCharHint({{"Command11", "Cha&r", 120, 5280, 735},
+    m_plusButton = addButton(
+        {"Command9", QT_TRANSLATE_NOOP("ExerciseWindow", "&Plus"), 7320, 4800, 735}, 9.75);
+    addCharHint({{"Command11", QT_TRANSLATE_NOOP("ExerciseWindow", "Cha&r"), 120, 5280, 735},
                  "Label6",
                  twipsRect(960, 5400, 8175, 375),
                  formFont(Face::MsSansSerif, 12),
@@ -164,7 +177,7 @@ void DrillWindow::load()
 void DrillWindow::resetExercise()
 {
     m_startButton->setEnabled(true);
-    m_startButton->setText(QStringLiteral("&Start"));
+    m_startButton->setText(ExerciseWindow::tr("&Start"));
     m_endingsHint->clear();
     const ExerciseInfo* info = exercise(m_shared.exerciseNo);
     setWindowTitle(m_shared.titleText + (info ? info->captionSuffix : QString()));
@@ -202,7 +215,7 @@ void DrillWindow::start()
         }
     } else {
         m_endingsHint->setText(info->hint);
-        m_instruction->setText(VerbInstructionStarted);
+        m_instruction->setText(verbInstructionStarted());
     }
     showNextItem();
 
@@ -267,12 +280,16 @@ void DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
 
 void DrillWindow::showCompletion()
 {
-    message(QMessageBox::Critical, Completed, [this] {
-        m_nextButton->setEnabled(false);
-        m_startButton->setEnabled(true);
-        m_startButton->setText(QStringLiteral("Re&start"));
-        m_startButton->setFocus();
-    });
+    //: "Restart" is the caption the Start button has now, without its access key.
+    message(QMessageBox::Critical,
+            ExerciseWindow::tr("The exercise has been accomplished. If you want to restart it, "
+                               "click the \"Restart\" button."),
+            [this] {
+                m_nextButton->setEnabled(false);
+                m_startButton->setEnabled(true);
+                m_startButton->setText(ExerciseWindow::tr("Re&start"));
+                m_startButton->setFocus();
+            });
 }
 
 void DrillWindow::plus()
@@ -340,7 +357,7 @@ void DrillWindow::showPersonPicture()
     if (person < 1 || person > m_personImages.size())
         return;
     m_personPicture->setPixmap(m_personImages.at(person - 1)->pixmap());
-    m_personFrame->setAccessibleDescription(QString::fromLatin1(PersonMeaning[person - 1]));
+    m_personFrame->setAccessibleDescription(personMeaning(person));
 }
 
 void DrillWindow::describeItem()
@@ -349,9 +366,11 @@ void DrillWindow::describeItem()
     const int person = m_state.person;
     QString description;
     if (!word.isEmpty() && isVerbExercise(m_shared.exerciseNo))
-        description = QStringLiteral("Write the infinitive of ") + word;
+        //: What the answer box asks for in exercise 2; %1 is the Hungarian verb.
+        description = tr("Write the infinitive of %1").arg(word);
     else if (!word.isEmpty() && person >= 1 && person <= 3)
-        description = QStringLiteral("Write the possessive form of ") + word +
-                      QStringLiteral(", ") + QString::fromLatin1(PersonMeaning[person - 1]);
+        //: What the answer box asks for in exercises 1a to 1a-c; %1 is the
+        //: Hungarian noun, %2 the person, as in "1st person singular (my)".
+        description = tr("Write the possessive form of %1, %2").arg(word, personMeaning(person));
     m_answerBox->setAccessibleDescription(description);
 }

@@ -20,21 +20,13 @@ const QColor DarkRed(192, 0, 0);
 const QColor LightYellow(255, 255, 192);
 const QColor DarkBlue(0, 0, 64);
 
-const QString LaidOutInstruction = QStringLiteral("4.  Rewrite the text. Use the modal \"akar\".");
-const QString PlusHint = QStringLiteral("If you want to practise with an extended variant of the "
-                                        "selected exercise, click the \"Plus\" button.");
-const QString CapitalWarning = QStringLiteral("Attention to capital letters!");
-const QString Accomplished =
-    QStringLiteral("The exercise has been accomplished. If you want to restart it, click "
-                   "the \"Restart\" button.");
-
 // The buttons along the top: 1a, 1b, 1c, 1a-c and 2 ask for the drill window;
 // "&4" is the button of this exercise, which the opener disables.
 const TopButtons Buttons = {
-    {"Command1", "&Start", 0, 0, 1215},
-    {"Command4", "&Help", 1200, 0, 1095},
-    {"Command3", "&Exit", 2280, 0, 1095},
-    {"Command8", "So&lution", 3360, 0, 1215},
+    {"Command1", QT_TRANSLATE_NOOP("ExerciseWindow", "&Start"), 0, 0, 1215},
+    {"Command4", QT_TRANSLATE_NOOP("ExerciseWindow", "&Help"), 1200, 0, 1095},
+    {"Command3", QT_TRANSLATE_NOOP("ExerciseWindow", "&Exit"), 2280, 0, 1095},
+    {"Command8", QT_TRANSLATE_NOOP("ExerciseWindow", "So&lution"), 3360, 0, 1215},
     1935,
     {{{"Command5", "1&a", 7440, 0, 615},
       {"Command6", "1&b", 8040, 0, 615},
@@ -71,12 +63,14 @@ void RewriteWindow::createControls()
                 [this, button] { emit jump(button->objectName()); });
     }
 
-    m_instruction = makeLabel(area, "Label2", LaidOutInstruction, twipsRect(240, 600, 6615, 375),
-                              lineFont, Qt::AlignLeft);
+    //: The instruction as the window is laid out; "akar" is the Hungarian
+    //: verb (want), never translated.
+    m_instruction = makeLabel(area, "Label2", tr("4.  Rewrite the text. Use the modal \"akar\"."),
+                              twipsRect(240, 600, 6615, 375), lineFont, Qt::AlignLeft);
     setColours(m_instruction, Qt::white);
 
     m_rewrittenBox = new TextBox(area, "Text4", twipsRect(240, 960, 8775, 2295), textFont);
-    m_rewrittenBox->setAccessibleName(QStringLiteral("Rewritten text"));
+    m_rewrittenBox->setAccessibleName(tr("Rewritten text"));
     setColours(m_rewrittenBox, Qt::black, LightGreen);
     m_rewrittenBox->setTextAlignment(Qt::AlignHCenter);
     m_rewrittenBox->setVerticalScrollBar(true);
@@ -96,32 +90,41 @@ void RewriteWindow::createControls()
     setColours(m_phrase, Qt::white);
 
     m_leadInBox = new TextBox(area, "Text2", twipsRect(0, 3960, 2175, 405), textFont);
-    m_leadInBox->setAccessibleName(QStringLiteral("Lead-in"));
+    //: The box with the words of the sentence before the phrase to rewrite.
+    m_leadInBox->setAccessibleName(tr("Lead-in"));
     m_leadInBox->setTextAlignment(Qt::AlignRight);
     m_leadInBox->setCaretToEndOnFocus(true);
     addAnswerBox(twipsRect(2160, 3960, 4215, 405), textFont);
     m_closingBox = new TextBox(area, "Text3", twipsRect(6360, 3960, 2775, 405), textFont);
-    m_closingBox->setAccessibleName(QStringLiteral("Closing"));
+    //: The box with the words of the sentence after the phrase to rewrite.
+    m_closingBox->setAccessibleName(tr("Closing"));
     m_closingBox->setTextAlignment(Qt::AlignLeft);
     m_closingBox->setReadOnly(true);
 
     m_firstPersonPicture = makePicture(area, "Image1", twipsRect(2160, 4440, 870, 885), true);
-    m_firstPersonPicture->setAccessibleName(QStringLiteral("First person"));
+    //: The picture shown while the story is rewritten in the first person (I).
+    m_firstPersonPicture->setAccessibleName(tr("First person"));
     m_firstPersonPicture->setPixmap(QPixmap(QStringLiteral(":/pictures/person1.xpm")));
     setSingleBorder(m_firstPersonPicture);
     m_firstPersonPicture->hide();
 
-    m_nextButton = addButton({"Command2", "&Next", 4080, 4440, 1215}, 9.75);
+    m_nextButton = addButton(
+        {"Command2", QT_TRANSLATE_NOOP("ExerciseWindow", "&Next"), 4080, 4440, 1215}, 9.75);
     m_nextButton->setDefault(true);
 
-    m_plusHint = makeLabel(area, "Label1", PlusHint, twipsRect(3120, 4920, 5055, 615),
-                           formFont(Face::MsSansSerif, 9.75), Qt::AlignHCenter);
+    //: "Plus" is the caption of the Plus button, without its access key.
+    m_plusHint = makeLabel(area, "Label1",
+                           tr("If you want to practise with an extended variant of the selected "
+                              "exercise, click the \"Plus\" button."),
+                           twipsRect(3120, 4920, 5055, 615), formFont(Face::MsSansSerif, 9.75),
+                           Qt::AlignHCenter);
     m_plusHint->setWordWrap(true);
     setColours(m_plusHint, LightYellow, DarkBlue);
     setSingleBorder(m_plusHint);
-    m_plusButton = addButton({"Plus", "&Plus", 8160, 4920, 975}, 9.75);
+    m_plusButton =
+        addButton({"Plus", QT_TRANSLATE_NOOP("ExerciseWindow", "&Plus"), 8160, 4920, 975}, 9.75);
 
-    addCharHint({{"Command9", "Cha&r", 120, 5400, 855},
+    addCharHint({{"Command9", QT_TRANSLATE_NOOP("ExerciseWindow", "Cha&r"), 120, 5400, 855},
                  "Label5",
                  twipsRect(960, 5505, 8175, 375),
                  textFont,
@@ -143,7 +146,7 @@ void RewriteWindow::load()
     beginLoad();
 
     if (m_shared.exerciseNo == 6) {
-        m_instruction->setText(exercise(6)->instruction);
+        m_instruction->setText(exercise(6)->instruction());
         m_shared.titleText += exercise(6)->captionSuffix;
         setWindowTitle(m_shared.titleText);
         m_run.fillStory();
@@ -176,7 +179,9 @@ void RewriteWindow::describeAnswer()
 {
     const QString phrase = m_phrase->text();
     m_answerBox->setAccessibleDescription(
-        phrase.isEmpty() ? QString() : QStringLiteral("Rewrite with akar: ") + phrase);
+        //: What the answer box asks for; "akar" is the Hungarian verb (want),
+        //: never translated; %1 is the Hungarian phrase to rewrite.
+        phrase.isEmpty() ? QString() : tr("Rewrite with akar: %1").arg(phrase));
 }
 
 void RewriteWindow::start()
@@ -211,7 +216,9 @@ void RewriteWindow::next()
     showAnswer(tidied);
     if (tidied.capitalised) {
         m_services.bell.beep();
-        message(QMessageBox::Warning, CapitalWarning, [this] { checkAnswer(); });
+        //: The warning when the tidy-up gave the answer a capital letter.
+        message(QMessageBox::Warning, tr("Attention to capital letters!"),
+                [this] { checkAnswer(); });
         return;
     }
     checkAnswer();
@@ -262,17 +269,20 @@ void RewriteWindow::acceptRightAnswer(const RewriteRun::Check& result)
     m_answerBox->clear();
     m_nextButton->setDefault(false);
     m_nextButton->setEnabled(false);
-    message(QMessageBox::Critical, Accomplished, [this] {
-        m_startButton->setEnabled(true);
-        m_plusButton->show();
-        m_startButton->setText(QStringLiteral("Re&start"));
-        m_leadInBox->clear();
-        m_answerBox->clear();
-        m_closingBox->clear();
-        m_phrase->clear();
-        describeAnswer();
-        m_startButton->setFocus();
-    });
+    message(QMessageBox::Critical,
+            ExerciseWindow::tr("The exercise has been accomplished. If you want to restart it, "
+                               "click the \"Restart\" button."),
+            [this] {
+                m_startButton->setEnabled(true);
+                m_plusButton->show();
+                m_startButton->setText(ExerciseWindow::tr("Re&start"));
+                m_leadInBox->clear();
+                m_answerBox->clear();
+                m_closingBox->clear();
+                m_phrase->clear();
+                describeAnswer();
+                m_startButton->setFocus();
+            });
 }
 
 void RewriteWindow::plus()

@@ -51,6 +51,28 @@ QString fromSetting(const char* text)
     return QString::fromUtf8(text);
 }
 
+// The two texts of the product settings that are prose: the builder's own
+// wording where given, else the program's, in the interface's language.
+QString bookDetails()
+{
+    if (*product::BookDetails)
+        return fromSetting(product::BookDetails);
+    //: What the course book is: its kind, publisher, city and years, in
+    //: parentheses after its title.
+    return AboutWindow::tr(
+        "a textbook of Hungarian for foreigners, Example Press, Budapest, 1990-1996");
+}
+
+QString infoParagraph2()
+{
+    if (*product::InfoParagraph2)
+        return fromSetting(product::InfoParagraph2);
+    //: The About window's information, paragraph 2; %1 is the web address.
+    return AboutWindow::tr("The complete package, with further lessons, exercises and "
+                           "recordings, will be published step by step; news about it can be "
+                           "found at %1");
+}
+
 } // namespace
 
 AboutWindow::AboutWindow(SharedState& shared, const Services& services, QWidget* parent)
@@ -59,7 +81,7 @@ AboutWindow::AboutWindow(SharedState& shared, const Services& services, QWidget*
     setObjectName(windowObjectName(WindowId::About));
     // A title bar without system menu, minimise, maximise or close controls.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("  About Zimbo!"));
+    setWindowTitle(QStringLiteral("  ") + tr("About Zimbo!"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
     setClientSize(5445, 3405);
     setBackground(LightGrey);
@@ -77,16 +99,20 @@ AboutWindow::AboutWindow(SharedState& shared, const Services& services, QWidget*
     titlePanel->setColours(Qt::black, LightGrey);
 
     m_logo = makePicture(outerPanel, "Image1", twipsRect(4560, 120, 495, 495), true);
-    m_logo->setAccessibleName(QStringLiteral("Logo"));
+    //: The program's animated logo.
+    m_logo->setAccessibleName(tr("Logo"));
 
     makeText(outerPanel, "Label5",
-             QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
+             //: The course's subtitle: Hungarian first, then the same in the
+             //: interface's language. In Hungarian, the Hungarian alone.
+             tr("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
              // A little wider than laid out (3135), about its centre: the
              // substitute face sets the second line 4 pixels wider.
              twipsRect(1020, 960, 3255, 615), formFont(Face::TimesNewRoman, 12, false),
              Qt::AlignHCenter);
     makeText(outerPanel, "Label1",
-             QStringLiteral("On the basis of the book: ") + fromSetting(product::BookTitle) +
+             //: %1: the title of the course book.
+             tr("On the basis of the book: %1").arg(fromSetting(product::BookTitle)) +
                  QStringLiteral("  "),
              twipsRect(360, 1680, 3975, 255), formFont(Face::TimesNewRoman, 9, false, true),
              Qt::AlignLeft);
@@ -95,16 +121,16 @@ AboutWindow::AboutWindow(SharedState& shared, const Services& services, QWidget*
              Qt::AlignLeft);
 
     m_moreInformation = new PictureButton(outerPanel, "Image2", twipsRect(4680, 2640, 360, 360),
-                                          QStringLiteral("More information"));
+                                          tr("More information"));
     m_moreInformation->setPicture(QPixmap(QStringLiteral(":/pictures/notepad.xpm")));
     connect(m_moreInformation, &PictureButton::clicked, this, &AboutWindow::moreInformation);
 
-    makeText(outerPanel, "Label6", QStringLiteral("For more information click here:"),
+    makeText(outerPanel, "Label6", tr("For more information click here:"),
              twipsRect(1920, 2760, 2775, 255), formFont(Face::TimesNewRoman, 9.75, false, true),
              Qt::AlignLeft);
 
-    m_okButton = makeButton(client(), "Command1", QStringLiteral("&OK"),
-                            twipsRect(360, 2760, 855, 375), formFont(Face::MsSansSerif, 9.75));
+    m_okButton = makeButton(client(), "Command1", tr("&OK"), twipsRect(360, 2760, 855, 375),
+                            formFont(Face::MsSansSerif, 9.75));
     QPalette okPalette = m_okButton->palette();
     okPalette.setColor(QPalette::Button, LightGrey);
     m_okButton->setPalette(okPalette);
@@ -181,7 +207,7 @@ void AboutWindow::moreInformation()
     m_startUpTimer->stop();
     // A window closed under its box (by a tool, or with the program) stays
     // closed, and its timer with it.
-    m_services.dialogs.message(this, QMessageBox::Information, QStringLiteral("About Zimbo!"),
+    m_services.dialogs.message(this, QMessageBox::Information, tr("About Zimbo!"),
                                informationMessage(), [this, starting, remaining] {
                                    if (starting)
                                        m_startUpTimer->start(remaining);
@@ -191,19 +217,21 @@ void AboutWindow::moreInformation()
 QString AboutWindow::informationMessage()
 {
     const QString indent(5, u' ');
+    //: The About window's information, paragraph 1. %1: the authors of the
+    //: course book, %2: its title, %3: what it is (its publisher, city and
+    //: years).
     const QString paragraph1 =
         indent +
-        QStringLiteral("This program is the first (trial) version of a component of a complex "
-                       "multimedia software package which is being developed at the moment on "
-                       "the basis of") +
-        u' ' + fromSetting(product::BookAuthors) + QStringLiteral("'s book: ") +
-        fromSetting(product::BookTitle) + QStringLiteral(" (") + fromSetting(product::BookDetails) +
-        QStringLiteral(").");
-    const QString paragraph2 =
-        indent + fromSetting(product::InfoParagraph2).arg(fromSetting(product::WebAddress));
+        tr("This program is the first (trial) version of a component of a complex "
+           "multimedia software package which is being developed at the moment on the "
+           "basis of %1's book: %2 (%3).")
+            .arg(fromSetting(product::BookAuthors), fromSetting(product::BookTitle), bookDetails());
+    const QString paragraph2 = indent + infoParagraph2().arg(fromSetting(product::WebAddress));
     const QString paragraph3 =
-        QStringLiteral("     If you have any remark or suggestion, or you just want to let us know "
-                       "you are using the program, please contact me:  ");
+        indent +
+        tr("If you have any remark or suggestion, or you just want to let us know you "
+           "are using the program, please contact me:") +
+        QStringLiteral("  ");
     const QString contact = QString(49, u' ') + fromSetting(product::ContactEmail);
     return paragraph1 + Gap + Gap + paragraph2 + Gap + Gap + paragraph3 + Gap + contact;
 }

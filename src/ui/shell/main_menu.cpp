@@ -1,8 +1,8 @@
 #include "ui/shell/main_menu.h"
 
+#include "core/common/window_id.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
-#include "core/common/window_id.h"
 #include "ui/common/window_slot.h"
 #include "ui/shell/bevel_panel.h"
 #include "ui/shell/picture_caption_button.h"
@@ -44,16 +44,31 @@ struct LabelRow
 
 // The instruction lines beside the buttons.
 constexpr LabelRow Labels[] = {
-    {"Label1", "Put in the correct possessive suffixes.", 1680, 1200, 3855, 255, true},
-    {"Label9", " (1st person singular)", 1680, 1440, 3855, 375, false},
-    {"Label3", "Put in the correct possessive suffixes.", 1680, 1800, 3855, 255, true},
-    {"Label10", " (2nd person singular)", 1680, 2040, 2295, 255, false},
-    {"Label4", "Put in the correct possessive suffixes. ", 1680, 2400, 3855, 255, true},
-    {"Label11", "(3rd person singular)", 1680, 2640, 3495, 255, false},
-    {"Label2", "Put in the correct possessive suffixes. ", 1680, 3000, 3855, 255, true},
-    {"Label12", "(Singular)", 1680, 3240, 1575, 255, false},
-    {"Label6", "Write the infinitive of the verbs.", 1680, 3720, 4215, 375, true},
-    {"Label5", "Rewrite the text. Use the modal \"akar\".", 1680, 4320, 4095, 375, true},
+    //: Beside the buttons of exercises 1a, 1b, 1c and 1a-c.
+    {"Label1", QT_TRANSLATE_NOOP("MainMenu", "Put in the correct possessive suffixes."), 1680, 1200,
+     3855, 255, true},
+    //: Under exercise 1a: the possessive of "my".
+    {"Label9", QT_TRANSLATE_NOOP("MainMenu", " (1st person singular)"), 1680, 1440, 3855, 375,
+     false},
+    {"Label3", QT_TRANSLATE_NOOP("MainMenu", "Put in the correct possessive suffixes."), 1680, 1800,
+     3855, 255, true},
+    //: Under exercise 1b: the possessive of "your".
+    {"Label10", QT_TRANSLATE_NOOP("MainMenu", " (2nd person singular)"), 1680, 2040, 2295, 255,
+     false},
+    {"Label4", QT_TRANSLATE_NOOP("MainMenu", "Put in the correct possessive suffixes. "), 1680,
+     2400, 3855, 255, true},
+    //: Under exercise 1c: the possessive of "his, her".
+    {"Label11", QT_TRANSLATE_NOOP("MainMenu", "(3rd person singular)"), 1680, 2640, 3495, 255,
+     false},
+    {"Label2", QT_TRANSLATE_NOOP("MainMenu", "Put in the correct possessive suffixes. "), 1680,
+     3000, 3855, 255, true},
+    //: Under exercise 1a-c: all three persons of the singular, drawn at random.
+    {"Label12", QT_TRANSLATE_NOOP("MainMenu", "(Singular)"), 1680, 3240, 1575, 255, false},
+    {"Label6", QT_TRANSLATE_NOOP("MainMenu", "Write the infinitive of the verbs."), 1680, 3720,
+     4215, 375, true},
+    //: Beside exercise 4; "akar" is the Hungarian verb (want), never translated.
+    {"Label5", QT_TRANSLATE_NOOP("MainMenu", "Rewrite the text. Use the modal \"akar\"."), 1680,
+     4320, 4095, 375, true},
 };
 
 // The order in which Tab moves through the buttons.
@@ -72,14 +87,13 @@ MainMenu::MainMenu(WindowSlot& background, QWidget* parent) : Form(parent)
     setFont(formFont(Face::MsSansSerif, 8.25));
     setClientSize(5985, 6915);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* aboutItem = help->addAction(QStringLiteral("&About..."));
+    QAction* aboutItem = help->addAction(tr("&About..."));
     aboutItem->setObjectName(QStringLiteral("mnuabout"));
     connect(aboutItem, &QAction::triggered, this, &MainMenu::about);
 
-    auto* panel = new BevelPanel(client(), "Panel3D1",
-                                 QStringLiteral("Choose an exercise and click the icon"),
+    auto* panel = new BevelPanel(client(), "Panel3D1", tr("Choose an exercise and click the icon"),
                                  twipsRect(360, 240, 5295, 750));
     panel->setFont(formFont(Face::TimesNewRoman, 14.25));
     panel->setColours(QColor(0, 128, 128), QColor(192, 192, 192));
@@ -102,13 +116,13 @@ MainMenu::MainMenu(WindowSlot& background, QWidget* parent) : Form(parent)
     }
 
     for (const LabelRow& row : Labels) {
-        makeLabel(client(), row.name, QString::fromLatin1(row.text),
+        makeLabel(client(), row.name, tr(row.text),
                   twipsRect(row.left, row.top, row.width, row.height),
                   formFont(Face::MsSerif, 9.75, row.bold), Qt::AlignLeft);
     }
 
     QPushButton* end =
-        makeButton(client(), "Command1", QStringLiteral("&End"), twipsRect(2280, 5880, 1215, 495),
+        makeButton(client(), "Command1", tr("&End"), twipsRect(2280, 5880, 1215, 495),
                    formFont(Face::MsSansSerif, 12));
     QPalette endPalette = end->palette();
     endPalette.setColor(QPalette::Button, QApplication::palette().color(QPalette::Base));

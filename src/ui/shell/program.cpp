@@ -108,7 +108,7 @@ void Program::navigate(WindowId window, const QString& control)
     if (auto* drill = qobject_cast<DrillWindow*>(target))
         drill->showExercise(jump->exerciseNo);
     else if (auto* rewrite = qobject_cast<RewriteWindow*>(target))
-        rewrite->showOpening(jump->instruction);
+        rewrite->showOpening(QCoreApplication::translate("RewriteWindow", jump->instruction));
     slot(window).close();
 }
 

@@ -1,0 +1,320 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>a textbook of Hungarian for foreigners, Example Press, Budapest, 1990-1996</source>
+        <extracomment>What the course book is: its kind, publisher, city and years, in parentheses after its title.</extracomment>
+        <translation>ein Ungarischlehrbuch für Ausländer, Example Press, Budapest, 1990-1996</translation>
+    </message>
+    <message>
+        <source>The complete package, with further lessons, exercises and recordings, will be published step by step; news about it can be found at %1</source>
+        <extracomment>The About window&apos;s information, paragraph 2; %1 is the web address.</extracomment>
+        <translation>Das vollständige Paket mit weiteren Lektionen, Übungen und Tonaufnahmen erscheint nach und nach; Neuigkeiten dazu finden Sie unter %1</translation>
+    </message>
+    <message>
+        <source>About Zimbo!</source>
+        <translation>Über Zimbo!</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <extracomment>The program&apos;s animated logo.</extracomment>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>(Magyar mint idegen nyelv     Hungarian as a foreign language)</source>
+        <extracomment>The course&apos;s subtitle: Hungarian first, then the same in the interface&apos;s language. In Hungarian, the Hungarian alone.</extracomment>
+        <translation>(Magyar mint idegen nyelv     Ungarisch als Fremdsprache)</translation>
+    </message>
+    <message>
+        <source>On the basis of the book: %1</source>
+        <extracomment>%1: the title of the course book.</extracomment>
+        <translation>Nach dem Lehrbuch: %1</translation>
+    </message>
+    <message>
+        <source>More information</source>
+        <translation>Weitere Informationen</translation>
+    </message>
+    <message>
+        <source>For more information click here:</source>
+        <translation>Mehr erfahren, hier klicken:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>This program is the first (trial) version of a component of a complex multimedia software package which is being developed at the moment on the basis of %1&apos;s book: %2 (%3).</source>
+        <extracomment>The About window&apos;s information, paragraph 1. %1: the authors of the course book, %2: its title, %3: what it is (its publisher, city and years).</extracomment>
+        <translation>Dieses Programm ist die erste (Probe-)Version eines Bausteins eines umfassenden Multimedia-Softwarepakets, das zurzeit auf der Grundlage des Buches %2 (%3) von %1 entwickelt wird.</translation>
+    </message>
+    <message>
+        <source>If you have any remark or suggestion, or you just want to let us know you are using the program, please contact me:</source>
+        <translation>Wenn Sie Anmerkungen oder Vorschläge haben oder uns einfach wissen lassen möchten, dass Sie das Programm benutzen, schreiben Sie mir bitte:</translation>
+    </message>
+</context>
+<context>
+    <name>DrillWindow</name>
+    <message>
+        <source>1st person singular (my)</source>
+        <extracomment>The person a noun item asks for: the possessive suffix of &quot;my&quot;.</extracomment>
+        <translation>1. Person Singular (mein)</translation>
+    </message>
+    <message>
+        <source>2nd person singular (your)</source>
+        <extracomment>The person a noun item asks for: the possessive suffix of &quot;your&quot; (one person, familiar).</extracomment>
+        <translation>2. Person Singular (dein)</translation>
+    </message>
+    <message>
+        <source>3rd person singular (his, her)</source>
+        <extracomment>The person a noun item asks for: the possessive suffix of &quot;his&quot; or &quot;her&quot; (Hungarian has one form for both).</extracomment>
+        <translation>3. Person Singular (sein, ihr)</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Richtige Antworten</translation>
+    </message>
+    <message>
+        <source> If you want to practise with an extended variant of this exercise, click the &quot;Plus&quot; button:</source>
+        <extracomment>&quot;Plus&quot; is the caption of the Plus button, without its access key.</extracomment>
+        <translation> Wenn Sie mit einer erweiterten Fassung dieser Übung üben möchten, klicken Sie auf „Plus“:</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <extracomment>The picture of the person a noun item asks for (exercise 1a-c).</extracomment>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Write the infinitive of %1</source>
+        <extracomment>What the answer box asks for in exercise 2; %1 is the Hungarian verb.</extracomment>
+        <translation>Schreiben Sie den Infinitiv von %1</translation>
+    </message>
+    <message>
+        <source>Write the possessive form of %1, %2</source>
+        <extracomment>What the answer box asks for in exercises 1a to 1a-c; %1 is the Hungarian noun, %2 the person, as in &quot;1st person singular (my)&quot;.</extracomment>
+        <translation>Schreiben Sie die Possessivform von %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseWindow</name>
+    <message>
+        <source>Sorry, it&apos;s wrong. Try again. Pay attention to the spelling too.</source>
+        <translation>Leider falsch. Versuchen Sie es noch einmal. Achten Sie auch auf die Rechtschreibung.</translation>
+    </message>
+    <message>
+        <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.</source>
+        <extracomment>Help of the exercise windows, paragraph 1. &quot;Start&quot; is the caption of the Start button (without its access key), &quot;Enter&quot; the key of the keyboard.</extracomment>
+        <translation>Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung in die Lücke. Drücken Sie dann die Eingabetaste. Machen Sie so weiter.</translation>
+    </message>
+    <message>
+        <source>If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to disappear, click again.</source>
+        <translation>Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur eingeben, klicken Sie auf „Tasten“. Ein weiterer Klick blendet die Übersicht wieder aus.</translation>
+    </message>
+    <message>
+        <source>The correct solution is: </source>
+        <extracomment>Put before the expected answer in the Solution box; the answer follows at once.</extracomment>
+        <translation>Die richtige Lösung lautet: </translation>
+    </message>
+    <message>
+        <source>There is no solution to show yet. Click the &quot;%1&quot; button first.</source>
+        <extracomment>%1: the caption of the Start button (&quot;Start&quot; or &quot;Restart&quot;), as shown.</extracomment>
+        <translation>Es gibt noch keine Lösung. Klicken Sie zuerst auf „%1“.</translation>
+    </message>
+    <message>
+        <source>Put in the infinitive of the verb.</source>
+        <translation>Setzen Sie den Infinitiv des Verbs ein.</translation>
+    </message>
+    <message>
+        <source>Put in the correct possessive suffixes.</source>
+        <translation>Ergänzen Sie die Possessivsuffixe.</translation>
+    </message>
+    <message>
+        <source>Write the infinitive of the verbs.</source>
+        <translation>Schreiben Sie den Infinitiv der Verben.</translation>
+    </message>
+    <message>
+        <source>4. Rewrite the text. Use the modal &quot;akar&quot; </source>
+        <extracomment>The instruction of exercise 4 in the rewrite window; &quot;akar&quot; is the Hungarian verb (want), never translated.</extracomment>
+        <translation>4. Schreiben Sie den Text mit dem Modalverb „akar“ um. </translation>
+    </message>
+    <message>
+        <source>No Hungarian voice: install speech-dispatcher-espeak-ng</source>
+        <extracomment>Tooltip of the disabled Speak item; speech-dispatcher-espeak-ng is the name of a package, never translated.</extracomment>
+        <translation>Keine ungarische Stimme: Installieren Sie speech-dispatcher-espeak-ng</translation>
+    </message>
+    <message>
+        <source>Go to exercise:</source>
+        <translation>Zur Übung:</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <extracomment>The box the learner types the answer into.</extracomment>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>On&amp;Top</source>
+        <extracomment>The item that keeps the window above all others.</extracomment>
+        <translation>&amp;Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Speak</source>
+        <translation>&amp;Vorlesen</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <extracomment>Ctrl+L: says the Hungarian on display (an action without a menu item).</extracomment>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>So&amp;lution</source>
+        <translation>&amp;Lösung</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Plus</source>
+        <translation>&amp;Plus</translation>
+    </message>
+    <message>
+        <source>Cha&amp;r</source>
+        <translation>&amp;Tasten</translation>
+    </message>
+    <message>
+        <source>The exercise has been accomplished. If you want to restart it, click the &quot;Restart&quot; button.</source>
+        <extracomment>&quot;Restart&quot; is the caption the Start button has now, without its access key.</extracomment>
+        <translation>Die Übung ist abgeschlossen. Wenn Sie sie noch einmal machen möchten, klicken Sie auf „Neustart“.</translation>
+    </message>
+    <message>
+        <source>Re&amp;start</source>
+        <translation>Neu&amp;start</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Put in the correct possessive suffixes.</source>
+        <extracomment>Beside the buttons of exercises 1a, 1b, 1c and 1a-c.</extracomment>
+        <translation>Ergänzen Sie die Possessivsuffixe.</translation>
+    </message>
+    <message>
+        <source> (1st person singular)</source>
+        <extracomment>Under exercise 1a: the possessive of &quot;my&quot;.</extracomment>
+        <translation> (1. Person Singular)</translation>
+    </message>
+    <message>
+        <source> (2nd person singular)</source>
+        <extracomment>Under exercise 1b: the possessive of &quot;your&quot;.</extracomment>
+        <translation> (2. Person Singular)</translation>
+    </message>
+    <message>
+        <source>Put in the correct possessive suffixes. </source>
+        <translation>Ergänzen Sie die Possessivsuffixe. </translation>
+    </message>
+    <message>
+        <source>(3rd person singular)</source>
+        <extracomment>Under exercise 1c: the possessive of &quot;his, her&quot;.</extracomment>
+        <translation>(3. Person Singular)</translation>
+    </message>
+    <message>
+        <source>(Singular)</source>
+        <extracomment>Under exercise 1a-c: all three persons of the singular, drawn at random.</extracomment>
+        <translation>(Singular)</translation>
+    </message>
+    <message>
+        <source>Write the infinitive of the verbs.</source>
+        <translation>Schreiben Sie den Infinitiv der Verben.</translation>
+    </message>
+    <message>
+        <source>Rewrite the text. Use the modal &quot;akar&quot;.</source>
+        <extracomment>Beside exercise 4; &quot;akar&quot; is the Hungarian verb (want), never translated.</extracomment>
+        <translation>Schreiben Sie den Text mit „akar“ um.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über...</translation>
+    </message>
+    <message>
+        <source>Choose an exercise and click the icon</source>
+        <translation>Klicken Sie auf das Symbol einer Übung</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+</context>
+<context>
+    <name>RewriteWindow</name>
+    <message>
+        <source>4. Rewrite the text. Use the modal verb &quot;akar&quot;.</source>
+        <extracomment>The instruction of the rewrite window when the main menu opens it; &quot;akar&quot; is the Hungarian verb (want), never translated.</extracomment>
+        <translation>4. Schreiben Sie den Text mit dem Modalverb „akar“ um.</translation>
+    </message>
+    <message>
+        <source>4. Rewrite the text. Use the modal &quot;akar&quot;.</source>
+        <extracomment>The instruction of the rewrite window when the drill window opens it.</extracomment>
+        <translation>4. Schreiben Sie den Text mit dem Modalverb „akar“ um.</translation>
+    </message>
+    <message>
+        <source>4.  Rewrite the text. Use the modal &quot;akar&quot;.</source>
+        <extracomment>The instruction as the window is laid out; &quot;akar&quot; is the Hungarian verb (want), never translated.</extracomment>
+        <translation>4.  Schreiben Sie den Text mit dem Modalverb „akar“ um.</translation>
+    </message>
+    <message>
+        <source>Rewritten text</source>
+        <translation>Umgeschriebener Text</translation>
+    </message>
+    <message>
+        <source>Lead-in</source>
+        <extracomment>The box with the words of the sentence before the phrase to rewrite.</extracomment>
+        <translation>Satzanfang</translation>
+    </message>
+    <message>
+        <source>Closing</source>
+        <extracomment>The box with the words of the sentence after the phrase to rewrite.</extracomment>
+        <translation>Satzende</translation>
+    </message>
+    <message>
+        <source>First person</source>
+        <extracomment>The picture shown while the story is rewritten in the first person (I).</extracomment>
+        <translation>Erste Person</translation>
+    </message>
+    <message>
+        <source>If you want to practise with an extended variant of the selected exercise, click the &quot;Plus&quot; button.</source>
+        <extracomment>&quot;Plus&quot; is the caption of the Plus button, without its access key.</extracomment>
+        <translation>Für eine erweiterte Fassung dieser Übung klicken Sie auf „Plus“.</translation>
+    </message>
+    <message>
+        <source>Rewrite with akar: %1</source>
+        <extracomment>What the answer box asks for; &quot;akar&quot; is the Hungarian verb (want), never translated; %1 is the Hungarian phrase to rewrite.</extracomment>
+        <translation>Mit akar umschreiben: %1</translation>
+    </message>
+    <message>
+        <source>Attention to capital letters!</source>
+        <extracomment>The warning when the tidy-up gave the answer a capital letter.</extracomment>
+        <translation>Achten Sie auf die Großschreibung!</translation>
+    </message>
+</context>
+</TS>

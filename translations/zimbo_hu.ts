@@ -1,0 +1,320 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu_HU">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>a textbook of Hungarian for foreigners, Example Press, Budapest, 1990-1996</source>
+        <extracomment>What the course book is: its kind, publisher, city and years, in parentheses after its title.</extracomment>
+        <translation>magyar nyelvkönyv külföldieknek, Example Press, Budapest, 1990-1996</translation>
+    </message>
+    <message>
+        <source>The complete package, with further lessons, exercises and recordings, will be published step by step; news about it can be found at %1</source>
+        <extracomment>The About window&apos;s information, paragraph 2; %1 is the web address.</extracomment>
+        <translation>A teljes csomag további leckékkel, gyakorlatokkal és hangfelvételekkel lépésről lépésre jelenik meg; a híreket itt találja: %1</translation>
+    </message>
+    <message>
+        <source>About Zimbo!</source>
+        <translation>A Zimbo! névjegye</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <extracomment>The program&apos;s animated logo.</extracomment>
+        <translation>Logó</translation>
+    </message>
+    <message>
+        <source>(Magyar mint idegen nyelv     Hungarian as a foreign language)</source>
+        <extracomment>The course&apos;s subtitle: Hungarian first, then the same in the interface&apos;s language. In Hungarian, the Hungarian alone.</extracomment>
+        <translation>(Magyar mint idegen nyelv)</translation>
+    </message>
+    <message>
+        <source>On the basis of the book: %1</source>
+        <extracomment>%1: the title of the course book.</extracomment>
+        <translation>A program alapja: %1</translation>
+    </message>
+    <message>
+        <source>More information</source>
+        <translation>További információ</translation>
+    </message>
+    <message>
+        <source>For more information click here:</source>
+        <translation>Bővebben, kattintson ide:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>This program is the first (trial) version of a component of a complex multimedia software package which is being developed at the moment on the basis of %1&apos;s book: %2 (%3).</source>
+        <extracomment>The About window&apos;s information, paragraph 1. %1: the authors of the course book, %2: its title, %3: what it is (its publisher, city and years).</extracomment>
+        <translation>Ez a program egy összetett multimédiás szoftvercsomag egyik részének első (próba)változata. A csomag jelenleg készül, %1 könyve alapján: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>If you have any remark or suggestion, or you just want to let us know you are using the program, please contact me:</source>
+        <translation>Ha bármilyen megjegyzése vagy javaslata van, vagy csak tudatni szeretné velünk, hogy használja a programot, kérem, írjon nekem:</translation>
+    </message>
+</context>
+<context>
+    <name>DrillWindow</name>
+    <message>
+        <source>1st person singular (my)</source>
+        <extracomment>The person a noun item asks for: the possessive suffix of &quot;my&quot;.</extracomment>
+        <translation>egyes szám első személy (az én ...)</translation>
+    </message>
+    <message>
+        <source>2nd person singular (your)</source>
+        <extracomment>The person a noun item asks for: the possessive suffix of &quot;your&quot; (one person, familiar).</extracomment>
+        <translation>egyes szám második személy (a te ...)</translation>
+    </message>
+    <message>
+        <source>3rd person singular (his, her)</source>
+        <extracomment>The person a noun item asks for: the possessive suffix of &quot;his&quot; or &quot;her&quot; (Hungarian has one form for both).</extracomment>
+        <translation>egyes szám harmadik személy (az ő ...)</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Helyes válaszok</translation>
+    </message>
+    <message>
+        <source> If you want to practise with an extended variant of this exercise, click the &quot;Plus&quot; button:</source>
+        <extracomment>&quot;Plus&quot; is the caption of the Plus button, without its access key.</extracomment>
+        <translation> Ha a feladat bővített változatával szeretne gyakorolni, kattintson a „Plusz” gombra:</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <extracomment>The picture of the person a noun item asks for (exercise 1a-c).</extracomment>
+        <translation>Személy</translation>
+    </message>
+    <message>
+        <source>Write the infinitive of %1</source>
+        <extracomment>What the answer box asks for in exercise 2; %1 is the Hungarian verb.</extracomment>
+        <translation>Írja be a főnévi igenevet: %1</translation>
+    </message>
+    <message>
+        <source>Write the possessive form of %1, %2</source>
+        <extracomment>What the answer box asks for in exercises 1a to 1a-c; %1 is the Hungarian noun, %2 the person, as in &quot;1st person singular (my)&quot;.</extracomment>
+        <translation>Írja be a birtokos személyjeles alakot: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseWindow</name>
+    <message>
+        <source>Sorry, it&apos;s wrong. Try again. Pay attention to the spelling too.</source>
+        <translation>Sajnos ez nem jó. Próbálja újra! Figyeljen a helyesírásra is!</translation>
+    </message>
+    <message>
+        <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.</source>
+        <extracomment>Help of the exercise windows, paragraph 1. &quot;Start&quot; is the caption of the Start button (without its access key), &quot;Enter&quot; the key of the keyboard.</extracomment>
+        <translation>Kattintson az „Indítás” gombra, és írja be a megoldását az üres helyre. Ezután nyomja meg az Enter billentyűt. És így tovább.</translation>
+    </message>
+    <message>
+        <source>If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to disappear, click again.</source>
+        <translation>Ha látni szeretné, hogyan írhatja be a magyar ékezetes betűket (á, é stb.) angol billentyűzeten, kattintson a „Betűk” gombra. Ha el szeretné tüntetni ezt az információt, kattintson rá újra.</translation>
+    </message>
+    <message>
+        <source>The correct solution is: </source>
+        <extracomment>Put before the expected answer in the Solution box; the answer follows at once.</extracomment>
+        <translation>A helyes megoldás: </translation>
+    </message>
+    <message>
+        <source>There is no solution to show yet. Click the &quot;%1&quot; button first.</source>
+        <extracomment>%1: the caption of the Start button (&quot;Start&quot; or &quot;Restart&quot;), as shown.</extracomment>
+        <translation>Még nincs megjeleníthető megoldás. Először kattintson az „%1” gombra.</translation>
+    </message>
+    <message>
+        <source>Put in the infinitive of the verb.</source>
+        <translation>Írja be az ige főnévi igenevét!</translation>
+    </message>
+    <message>
+        <source>Put in the correct possessive suffixes.</source>
+        <translation>Írja be a helyes birtokos személyjelet!</translation>
+    </message>
+    <message>
+        <source>Write the infinitive of the verbs.</source>
+        <translation>Írja be az igék főnévi igenevét!</translation>
+    </message>
+    <message>
+        <source>4. Rewrite the text. Use the modal &quot;akar&quot; </source>
+        <extracomment>The instruction of exercise 4 in the rewrite window; &quot;akar&quot; is the Hungarian verb (want), never translated.</extracomment>
+        <translation>4. Írja át a szöveget az „akar” igével! </translation>
+    </message>
+    <message>
+        <source>No Hungarian voice: install speech-dispatcher-espeak-ng</source>
+        <extracomment>Tooltip of the disabled Speak item; speech-dispatcher-espeak-ng is the name of a package, never translated.</extracomment>
+        <translation>Nincs magyar hang: telepítse a speech-dispatcher-espeak-ng csomagot</translation>
+    </message>
+    <message>
+        <source>Go to exercise:</source>
+        <translation>Másik feladat:</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <extracomment>The box the learner types the answer into.</extracomment>
+        <translation>Válasz</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>Beállítás&amp;ok</translation>
+    </message>
+    <message>
+        <source>On&amp;Top</source>
+        <extracomment>The item that keeps the window above all others.</extracomment>
+        <translation>Mindig &amp;legfelül</translation>
+    </message>
+    <message>
+        <source>&amp;Speak</source>
+        <translation>&amp;Felolvasás</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <extracomment>Ctrl+L: says the Hungarian on display (an action without a menu item).</extracomment>
+        <translation>Meghallgatás</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Indítás</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Vissza</translation>
+    </message>
+    <message>
+        <source>So&amp;lution</source>
+        <translation>&amp;Megoldás</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Tovább</translation>
+    </message>
+    <message>
+        <source>&amp;Plus</source>
+        <translation>&amp;Plusz</translation>
+    </message>
+    <message>
+        <source>Cha&amp;r</source>
+        <translation>B&amp;etűk</translation>
+    </message>
+    <message>
+        <source>The exercise has been accomplished. If you want to restart it, click the &quot;Restart&quot; button.</source>
+        <extracomment>&quot;Restart&quot; is the caption the Start button has now, without its access key.</extracomment>
+        <translation>A feladatot elvégezte. Ha újra szeretné kezdeni, kattintson az „Újraindítás” gombra.</translation>
+    </message>
+    <message>
+        <source>Re&amp;start</source>
+        <translation>Újra&amp;indítás</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Put in the correct possessive suffixes.</source>
+        <extracomment>Beside the buttons of exercises 1a, 1b, 1c and 1a-c.</extracomment>
+        <translation>Írja be a helyes birtokos személyjelet!</translation>
+    </message>
+    <message>
+        <source> (1st person singular)</source>
+        <extracomment>Under exercise 1a: the possessive of &quot;my&quot;.</extracomment>
+        <translation> (egyes szám 1. személy)</translation>
+    </message>
+    <message>
+        <source> (2nd person singular)</source>
+        <extracomment>Under exercise 1b: the possessive of &quot;your&quot;.</extracomment>
+        <translation> (egyes szám 2. személy)</translation>
+    </message>
+    <message>
+        <source>Put in the correct possessive suffixes. </source>
+        <translation>Írja be a helyes birtokos személyjelet! </translation>
+    </message>
+    <message>
+        <source>(3rd person singular)</source>
+        <extracomment>Under exercise 1c: the possessive of &quot;his, her&quot;.</extracomment>
+        <translation>(egyes szám 3. személy)</translation>
+    </message>
+    <message>
+        <source>(Singular)</source>
+        <extracomment>Under exercise 1a-c: all three persons of the singular, drawn at random.</extracomment>
+        <translation>(egyes szám)</translation>
+    </message>
+    <message>
+        <source>Write the infinitive of the verbs.</source>
+        <translation>Írja be az igék főnévi igenevét!</translation>
+    </message>
+    <message>
+        <source>Rewrite the text. Use the modal &quot;akar&quot;.</source>
+        <extracomment>Beside exercise 4; &quot;akar&quot; is the Hungarian verb (want), never translated.</extracomment>
+        <translation>Írja át a szöveget az „akar” igével!</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Névjegy...</translation>
+    </message>
+    <message>
+        <source>Choose an exercise and click the icon</source>
+        <translation>Kattintson a kívánt feladat ikonjára</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Kilépés</translation>
+    </message>
+</context>
+<context>
+    <name>RewriteWindow</name>
+    <message>
+        <source>4. Rewrite the text. Use the modal verb &quot;akar&quot;.</source>
+        <extracomment>The instruction of the rewrite window when the main menu opens it; &quot;akar&quot; is the Hungarian verb (want), never translated.</extracomment>
+        <translation>4. Írja át a szöveget az „akar” igével!</translation>
+    </message>
+    <message>
+        <source>4. Rewrite the text. Use the modal &quot;akar&quot;.</source>
+        <extracomment>The instruction of the rewrite window when the drill window opens it.</extracomment>
+        <translation>4. Írja át a szöveget az „akar” igével!</translation>
+    </message>
+    <message>
+        <source>4.  Rewrite the text. Use the modal &quot;akar&quot;.</source>
+        <extracomment>The instruction as the window is laid out; &quot;akar&quot; is the Hungarian verb (want), never translated.</extracomment>
+        <translation>4.  Írja át a szöveget az „akar” igével!</translation>
+    </message>
+    <message>
+        <source>Rewritten text</source>
+        <translation>Átírt szöveg</translation>
+    </message>
+    <message>
+        <source>Lead-in</source>
+        <extracomment>The box with the words of the sentence before the phrase to rewrite.</extracomment>
+        <translation>Mondatkezdet</translation>
+    </message>
+    <message>
+        <source>Closing</source>
+        <extracomment>The box with the words of the sentence after the phrase to rewrite.</extracomment>
+        <translation>Mondatvég</translation>
+    </message>
+    <message>
+        <source>First person</source>
+        <extracomment>The picture shown while the story is rewritten in the first person (I).</extracomment>
+        <translation>Első személy</translation>
+    </message>
+    <message>
+        <source>If you want to practise with an extended variant of the selected exercise, click the &quot;Plus&quot; button.</source>
+        <extracomment>&quot;Plus&quot; is the caption of the Plus button, without its access key.</extracomment>
+        <translation>A feladat bővített változatához kattintson a „Plusz” gombra.</translation>
+    </message>
+    <message>
+        <source>Rewrite with akar: %1</source>
+        <extracomment>What the answer box asks for; &quot;akar&quot; is the Hungarian verb (want), never translated; %1 is the Hungarian phrase to rewrite.</extracomment>
+        <translation>Írja át az akar igével: %1</translation>
+    </message>
+    <message>
+        <source>Attention to capital letters!</source>
+        <extracomment>The warning when the tidy-up gave the answer a capital letter.</extracomment>
+        <translation>Figyeljen a nagybetűkre!</translation>
+    </message>
+</context>
+</TS>
