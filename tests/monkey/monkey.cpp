@@ -1205,9 +1205,9 @@ void Monkey::checkMessage(QWidget* window, QMessageBox::Icon icon, const QString
     if (name != QLatin1String("h09d1") && name != QLatin1String("h09d4"))
         return;
     const QStringList accepted = acceptedAnswers(window);
-    if (text.startsWith(SolutionIntro)) {
+    if (text.startsWith(solutionIntro())) {
         // The solution's line; an explanation may follow on lines of its own.
-        QString given = text.mid(SolutionIntro.size());
+        QString given = text.mid(solutionIntro().size());
         given = given.left(given.indexOf(u'\n')).trimmed();
         if (!accepted.contains(given))
             return fail(QStringLiteral("%1: Solution gives \"%2\", the item accepts \"%3\"")
