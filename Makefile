@@ -7,6 +7,9 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CHECKS = -DBUILD_TESTING=ON -DZIMBO_WERROR=ON
+# make test has installed every test tool: a test whose bus, speech server,
+# Orca or Wayland compositor cannot start fails and names it, never skips.
+REQUIRE_ALL = ZIMBO_REQUIRE_ALL_TOOLS=1
 
 # Any report of the sanitizers fails the run; leaks of the program's own
 # objects count, those inside the system's libraries are listed in the
@@ -40,12 +43,12 @@ test: test-plain test-sanitize
 test-plain: test-deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CHECKS)
 	@cmake --build $(BUILD) --parallel $(JOBS)
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(REQUIRE_ALL) ctest --output-on-failure --parallel $(JOBS)
 
 test-sanitize: test-deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZIMBO_SANITIZE=ON $(CHECKS)
 	@cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
-	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) \
+	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen $(REQUIRE_ALL) $(SANITIZER_ENV) \
 		ctest --output-on-failure --parallel $(JOBS) --label-exclude no-sanitize
 
 clean:

@@ -166,11 +166,6 @@
         <translation>&amp;Vorlesen</translation>
     </message>
     <message>
-        <source>Listen</source>
-        <extracomment>Ctrl+L: says the Hungarian on display (an action without a menu item).</extracomment>
-        <translation>Anhören</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
     </message>
@@ -206,6 +201,20 @@
     <message>
         <source>Re&amp;start</source>
         <translation>Neu&amp;start</translation>
+    </message>
+    <message>
+        <source>While &quot;Speak&quot; in the Options menu is ticked, each right answer is said aloud, and Ctrl+L (&quot;Listen&quot;) says the word or phrase on display.</source>
+        <translation>Solange „Vorlesen“ im Menü Optionen angehakt ist, wird jede richtige Antwort vorgelesen, und Strg+L („Anhören“) spricht das angezeigte Wort oder die angezeigte Wendung.</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <extracomment>Ctrl+L: says the Hungarian on display.</extracomment>
+        <translation>&amp;Anhören</translation>
+    </message>
+    <message>
+        <source>No voice: the speech server does not answer</source>
+        <extracomment>Tooltip of the disabled Speak item when the speech server (the system&apos;s speech service) does not answer.</extracomment>
+        <translation>Keine Stimme: Der Sprachserver antwortet nicht</translation>
     </message>
 </context>
 <context>
@@ -315,6 +324,98 @@
         <source>Attention to capital letters!</source>
         <extracomment>The warning when the tidy-up gave the answer a capital letter.</extracomment>
         <translation>Achten Sie auf die Großschreibung!</translation>
+    </message>
+</context>
+<context>
+    <name>StoryFeedback</name>
+    <message>
+        <source>I (1st person)</source>
+        <translation>ich (1. Person)</translation>
+    </message>
+    <message>
+        <source>you (2nd person)</source>
+        <translation>du (2. Person)</translation>
+    </message>
+    <message>
+        <source>he or she (3rd person)</source>
+        <translation>er oder sie (3. Person)</translation>
+    </message>
+    <message>
+        <source>we (1st person plural)</source>
+        <translation>wir (1. Person Plural)</translation>
+    </message>
+    <message>
+        <source>you (2nd person plural)</source>
+        <translation>ihr (2. Person Plural)</translation>
+    </message>
+    <message>
+        <source>they (3rd person plural)</source>
+        <translation>sie (3. Person Plural)</translation>
+    </message>
+    <message>
+        <source>The words are right, but the story wants them in the order of its phrase; another order can be good Hungarian too. Look at “%1”.</source>
+        <translation>Die Wörter stimmen, aber die Geschichte will sie in der Reihenfolge ihrer Wendung; eine andere Reihenfolge kann auch gutes Ungarisch sein. Achten Sie auf „%1“.</translation>
+    </message>
+    <message>
+        <source>“%1”: the phrase writes this word with “%2”, not “%3”. A long and a short vowel are different letters.</source>
+        <translation>„%1“: Die Wendung schreibt dieses Wort mit „%2“, nicht mit „%3“. Ein langer und ein kurzer Vokal sind verschiedene Buchstaben.</translation>
+    </message>
+    <message>
+        <source>“%1”: this word is written with “%2”, not “%3”. A long and a short vowel are different letters.</source>
+        <translation>„%1“: Dieses Wort schreibt man mit „%2“, nicht mit „%3“. Ein langer und ein kurzer Vokal sind verschiedene Buchstaben.</translation>
+    </message>
+    <message>
+        <source>“%1” is the form of akar for %2, but this sentence of the story needs the form for %3: akar takes the person of the story.</source>
+        <extracomment>%1 the form of akar typed, %2 and %3 persons such as &quot;I (1st person)&quot;. akar is Hungarian and never translated.</extracomment>
+        <translation>„%1“ ist die Form von akar für %2, aber dieser Satz der Geschichte braucht die Form für %3: akar steht in der Person der Geschichte.</translation>
+    </message>
+    <message>
+        <source>A form of akar (want) is missing: the story is rewritten with akar and the verb in the infinitive.</source>
+        <translation>Eine Form von akar (wollen) fehlt: Die Geschichte wird mit akar und dem Verb im Infinitiv neu geschrieben.</translation>
+    </message>
+    <message>
+        <source>After akar the verb stands in the infinitive, with -ni: “%1” is not the infinitive.</source>
+        <translation>Nach akar steht das Verb im Infinitiv, mit -ni: „%1“ ist nicht der Infinitiv.</translation>
+    </message>
+    <message>
+        <source>“%1” stands already before the gap: type only the rewritten phrase.</source>
+        <translation>„%1“ steht schon vor der Lücke: Schreiben Sie nur die umgeschriebene Wendung.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the closing after the gap: type only the rewritten phrase.</source>
+        <translation>„%1“ steht schon im Satzende nach der Lücke: Schreiben Sie nur die umgeschriebene Wendung.</translation>
+    </message>
+    <message>
+        <source>The verb is missing here: akar goes with the verb of the phrase in the infinitive, with -ni.</source>
+        <translation>Hier fehlt das Verb: Zu akar gehört das Verb der Wendung im Infinitiv, mit -ni.</translation>
+    </message>
+    <message>
+        <source>“%1” from the phrase is missing here.</source>
+        <translation>Hier fehlt „%1“ aus der Wendung.</translation>
+    </message>
+    <message>
+        <source>“%1” of “%2” is missing here: before akar, it stands on its own.</source>
+        <translation>Hier fehlt „%1“ von „%2“: Vor akar steht es für sich.</translation>
+    </message>
+    <message>
+        <source>A word is missing here.</source>
+        <translation>Hier fehlt ein Wort.</translation>
+    </message>
+    <message>
+        <source>“%1” is a word too many: the rewritten phrase has no such word.</source>
+        <translation>„%1“ ist ein Wort zu viel: Die umgeschriebene Wendung hat kein solches Wort.</translation>
+    </message>
+    <message>
+        <source>“%1”: these words are too many; the rewritten phrase has no such words.</source>
+        <translation>„%1“: Diese Wörter sind zu viel; die umgeschriebene Wendung hat keine solchen Wörter.</translation>
+    </message>
+    <message>
+        <source>“%1” has a capital letter where the phrase writes a small one.</source>
+        <translation>„%1“ hat einen Großbuchstaben, wo die Wendung einen kleinen schreibt.</translation>
+    </message>
+    <message>
+        <source>The closing after the gap gives the sentence its punctuation: leave out the “%1”.</source>
+        <translation>Das Satzende nach der Lücke gibt dem Satz sein Satzzeichen: Lassen Sie „%1“ weg.</translation>
     </message>
 </context>
 </TS>

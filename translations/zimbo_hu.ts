@@ -166,11 +166,6 @@
         <translation>&amp;Felolvasás</translation>
     </message>
     <message>
-        <source>Listen</source>
-        <extracomment>Ctrl+L: says the Hungarian on display (an action without a menu item).</extracomment>
-        <translation>Meghallgatás</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <translation>&amp;Indítás</translation>
     </message>
@@ -206,6 +201,20 @@
     <message>
         <source>Re&amp;start</source>
         <translation>Újra&amp;indítás</translation>
+    </message>
+    <message>
+        <source>While &quot;Speak&quot; in the Options menu is ticked, each right answer is said aloud, and Ctrl+L (&quot;Listen&quot;) says the word or phrase on display.</source>
+        <translation>Amíg a Beállítások menüben a „Felolvasás” be van jelölve, a program minden helyes választ felolvas, a Ctrl+L („Meghallgatás”) pedig kimondja a látható szót vagy kifejezést.</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <extracomment>Ctrl+L: says the Hungarian on display.</extracomment>
+        <translation>&amp;Meghallgatás</translation>
+    </message>
+    <message>
+        <source>No voice: the speech server does not answer</source>
+        <extracomment>Tooltip of the disabled Speak item when the speech server (the system&apos;s speech service) does not answer.</extracomment>
+        <translation>Nincs hang: a beszédszerver nem válaszol</translation>
     </message>
 </context>
 <context>
@@ -315,6 +324,98 @@
         <source>Attention to capital letters!</source>
         <extracomment>The warning when the tidy-up gave the answer a capital letter.</extracomment>
         <translation>Figyeljen a nagybetűkre!</translation>
+    </message>
+</context>
+<context>
+    <name>StoryFeedback</name>
+    <message>
+        <source>I (1st person)</source>
+        <translation>én (1. személy)</translation>
+    </message>
+    <message>
+        <source>you (2nd person)</source>
+        <translation>te (2. személy)</translation>
+    </message>
+    <message>
+        <source>he or she (3rd person)</source>
+        <translation>ő (3. személy)</translation>
+    </message>
+    <message>
+        <source>we (1st person plural)</source>
+        <translation>mi (többes szám 1. személy)</translation>
+    </message>
+    <message>
+        <source>you (2nd person plural)</source>
+        <translation>ti (többes szám 2. személy)</translation>
+    </message>
+    <message>
+        <source>they (3rd person plural)</source>
+        <translation>ők (többes szám 3. személy)</translation>
+    </message>
+    <message>
+        <source>The words are right, but the story wants them in the order of its phrase; another order can be good Hungarian too. Look at “%1”.</source>
+        <translation>A szavak jók, de a történet a kifejezése sorrendjét kéri; más sorrend is lehet helyes magyarul. Nézze meg ezt: „%1”.</translation>
+    </message>
+    <message>
+        <source>“%1”: the phrase writes this word with “%2”, not “%3”. A long and a short vowel are different letters.</source>
+        <translation>„%1”: a kifejezésben ez a szó „%2” betűvel áll, nem „%3” betűvel. A hosszú és a rövid magánhangzó két különböző betű.</translation>
+    </message>
+    <message>
+        <source>“%1”: this word is written with “%2”, not “%3”. A long and a short vowel are different letters.</source>
+        <translation>„%1”: ezt a szót „%2” betűvel írjuk, nem „%3” betűvel. A hosszú és a rövid magánhangzó két különböző betű.</translation>
+    </message>
+    <message>
+        <source>“%1” is the form of akar for %2, but this sentence of the story needs the form for %3: akar takes the person of the story.</source>
+        <extracomment>%1 the form of akar typed, %2 and %3 persons such as &quot;I (1st person)&quot;. akar is Hungarian and never translated.</extracomment>
+        <translation>„%1” az akar alakja ehhez: %2, de a történet e mondatához ez kell: %3. Az akar a történet személyében áll.</translation>
+    </message>
+    <message>
+        <source>A form of akar (want) is missing: the story is rewritten with akar and the verb in the infinitive.</source>
+        <translation>Hiányzik az akar egy alakja: a történetet az akar igével és a főnévi igenévvel kell átírni.</translation>
+    </message>
+    <message>
+        <source>After akar the verb stands in the infinitive, with -ni: “%1” is not the infinitive.</source>
+        <translation>Az akar után az ige főnévi igenévben áll, -ni végződéssel: „%1” nem főnévi igenév.</translation>
+    </message>
+    <message>
+        <source>“%1” stands already before the gap: type only the rewritten phrase.</source>
+        <translation>„%1” már ott áll a hely előtt: csak az átírt kifejezést írja be.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in the closing after the gap: type only the rewritten phrase.</source>
+        <translation>„%1” már benne van a hely utáni mondatvégben: csak az átírt kifejezést írja be.</translation>
+    </message>
+    <message>
+        <source>The verb is missing here: akar goes with the verb of the phrase in the infinitive, with -ni.</source>
+        <translation>Itt hiányzik az ige: az akar mellé a kifejezés igéje kerül főnévi igenévben, -ni végződéssel.</translation>
+    </message>
+    <message>
+        <source>“%1” from the phrase is missing here.</source>
+        <translation>Itt hiányzik a kifejezésből: „%1”.</translation>
+    </message>
+    <message>
+        <source>“%1” of “%2” is missing here: before akar, it stands on its own.</source>
+        <translation>Itt hiányzik „%1” (ebből: „%2”): az akar előtt külön áll.</translation>
+    </message>
+    <message>
+        <source>A word is missing here.</source>
+        <translation>Itt hiányzik egy szó.</translation>
+    </message>
+    <message>
+        <source>“%1” is a word too many: the rewritten phrase has no such word.</source>
+        <translation>„%1” egy szóval több: az átírt kifejezésben nincs ilyen szó.</translation>
+    </message>
+    <message>
+        <source>“%1”: these words are too many; the rewritten phrase has no such words.</source>
+        <translation>„%1”: ezek a szavak feleslegesek; az átírt kifejezésben nincsenek ilyen szavak.</translation>
+    </message>
+    <message>
+        <source>“%1” has a capital letter where the phrase writes a small one.</source>
+        <translation>„%1” nagybetűvel áll ott, ahol a kifejezés kisbetűt ír.</translation>
+    </message>
+    <message>
+        <source>The closing after the gap gives the sentence its punctuation: leave out the “%1”.</source>
+        <translation>A hely utáni mondatvég adja a mondat írásjelét: hagyja el ezt: „%1”.</translation>
     </message>
 </context>
 </TS>

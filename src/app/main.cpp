@@ -11,7 +11,5 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     installTranslations(app);
     QApplication::setStyle(new FormStyle);
-    Program program;
-    program.start();
-    return app.exec();
+    return runProgram();
 }

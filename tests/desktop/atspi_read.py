@@ -31,6 +31,7 @@ NAMES = {
         "Start": "Start", "Exit": "Exit", "Solution": "Solution", "Next": "Next",
         "Plus": "Plus", "Char": "Char", "Answer": "Answer", "Right answers": "Right answers",
         "Person": "Person", "Options": "Options", "OnTop": "OnTop", "Speak": "Speak",
+        "Listen": "Listen",
         "description": "Write the possessive form of {}, 1st person singular (my)",
         "Help message": 'Click the "Start" button and put your solution in the gap.',
         "OK": "OK",
@@ -41,7 +42,7 @@ NAMES = {
         "Start": "Start", "Exit": "Zurück", "Solution": "Lösung", "Next": "Weiter",
         "Plus": "Plus", "Char": "Tasten", "Answer": "Antwort",
         "Right answers": "Richtige Antworten", "Person": "Person", "Options": "Optionen",
-        "OnTop": "Immer im Vordergrund", "Speak": "Vorlesen",
+        "OnTop": "Immer im Vordergrund", "Speak": "Vorlesen", "Listen": "Anhören",
         "description": "Schreiben Sie die Possessivform von {}, 1. Person Singular (mein)",
         "Help message": "Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung in die Lücke.",
         "OK": "OK",
@@ -52,7 +53,7 @@ NAMES = {
         "Start": "Indítás", "Exit": "Vissza", "Solution": "Megoldás", "Next": "Tovább",
         "Plus": "Plusz", "Char": "Betűk", "Answer": "Válasz",
         "Right answers": "Helyes válaszok", "Person": "Személy", "Options": "Beállítások",
-        "OnTop": "Mindig legfelül", "Speak": "Felolvasás",
+        "OnTop": "Mindig legfelül", "Speak": "Felolvasás", "Listen": "Meghallgatás",
         "description": "Írja be a birtokos személyjeles alakot: {}, "
                        "egyes szám első személy (az én ...)",
         "Help message": "Kattintson az „Indítás” gombra, és írja be a megoldását az üres helyre.",
@@ -179,7 +180,7 @@ def main():
     print(f"drill window boxes: {sorted(boxes)}")
     named(drill, N["Person"], [Atspi.Role.LABEL, Atspi.Role.IMAGE])
     expect("drill window items", [m.get_name() for m in with_role(drill, Atspi.Role.MENU_ITEM)],
-           [N["Options"], N["OnTop"], N["Speak"]])
+           [N["Options"], N["OnTop"], N["Speak"], N["Listen"]])
 
     answer = named(drill, N["Answer"], [Atspi.Role.TEXT, Atspi.Role.ENTRY])
     expect("answer box description before Start", fresh(answer).get_description(), "")

@@ -3,7 +3,8 @@
 # display, in a D-Bus session of its own with the accessibility bus of
 # at-spi2-core, and reads its windows through that bus (atspi_read.py).
 # Everything it starts ends with the session.
-# Exits with 77 (skipped) only when the buses cannot be started here.
+# Where the buses cannot be started here it fails, or, run by hand without
+# ZIMBO_REQUIRE_ALL_TOOLS, is skipped (77).
 #
 #     atspi_read.sh ZIMBO WORK_DIR
 set -euo pipefail
@@ -12,15 +13,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../packaging/common.sh"
 [ $# -eq 2 ] || fail "usage: $0 ZIMBO WORK_DIR"
 zimbo=$1 work=$2
-skipped=77
 launcher=/usr/libexec/at-spi-bus-launcher
 # python3-gi belongs to the system's Python, whatever else is first on PATH.
 python=/usr/bin/python3
-
-skip() {
-    echo "SKIPPED: $*"
-    exit "$skipped"
-}
 
 if [ -z "${ZIMBO_ATSPI_SESSION:-}" ]; then
     need Xvfb dbus-run-session dbus-send
@@ -38,7 +33,7 @@ if [ -z "${ZIMBO_ATSPI_SESSION:-}" ]; then
     status=0
     ZIMBO_ATSPI_SESSION=1 dbus-run-session -- bash "$0" "$@" 2>"$work/session.log" || status=$?
     cat "$work/session.log" >&2
-    [ -e "$work/session-started" ] || skip "no D-Bus session bus could be started here"
+    [ -e "$work/session-started" ] || cannot_start "no D-Bus session bus could be started here"
     exit "$status"
 fi
 
@@ -56,7 +51,7 @@ for _ in $(seq 50); do
     bus_address && break
     sleep 0.2
 done
-bus_address || { cat "$work/bus.log"; skip "the accessibility bus could not be started here"; }
+bus_address || { cat "$work/bus.log"; cannot_start "the accessibility bus could not be started here"; }
 echo "the accessibility bus is up on display $DISPLAY"
 
 # The program's voice finds no speech server here, and starts none.

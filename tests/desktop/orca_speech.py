@@ -21,11 +21,16 @@ import sys
 import time
 
 SKIPPED = 77
+# Under make test a piece that cannot start fails the run (see common.sh).
+REQUIRE_ALL_TOOLS = bool(os.environ.get("ZIMBO_REQUIRE_ALL_TOOLS"))
 LOG = os.environ["SPEECH_LOG"]
 ZIMBO = os.environ["ZIMBO"]
 ORCA_PID = int(os.environ["ORCA_PID"])
 # Only prints what Orca says, whatever it is: to see what a change does.
 RECORD = bool(os.environ.get("ORCA_RECORD"))
+# The program's draws start from this seed (ZIMBO_RANDOM_SEED), the same in
+# every run, so that a failure repeats; ORCA_SEED=N tries another.
+SEED = os.environ.get("ORCA_SEED") or "20261224"
 
 # Orca falls silent for this long once it has said all a step makes it say.
 QUIET = 0.7
@@ -47,7 +52,7 @@ ANSWER_BOX = ["Answer text.", r"(?P<word>\S+)\."]
 
 
 def fail(message):
-    print(f"FAIL: {message}", file=sys.stderr)
+    print(f"FAIL: {message} (ORCA_SEED={SEED} repeats the draws)", file=sys.stderr)
     sys.exit(1)
 
 
@@ -176,7 +181,8 @@ def press(keys, context):
         if key.startswith("type:"):
             text = key[len("type:"):].format_map(Unknown(context, ""))
             typed = "".join(KEY_OF_LETTER.get(c, c) for c in text)
-            subprocess.run(["xdotool", "type", "--delay", "150", typed], check=True)
+            # After "--" no text is read as an option: "-vegem" types üvegem.
+            subprocess.run(["xdotool", "type", "--delay", "150", "--", typed], check=True)
         else:
             subprocess.run(["xdotool", "key", key], check=True)
         time.sleep(0.1)
@@ -219,7 +225,7 @@ def run_path(name, steps):
     start = speech.size()
     program = subprocess.Popen(
         [ZIMBO],
-        env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1"),
+        env=dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", ZIMBO_RANDOM_SEED=SEED),
         stdout=subprocess.DEVNULL,
         stderr=subprocess.DEVNULL,
     )
@@ -411,7 +417,10 @@ def main():
     deadline = time.monotonic() + 60
     while matches(speech.since(0), [r"Screen reader on\."], {}) is None:
         if not running(ORCA_PID):
-            print(f"SKIPPED: Orca ended before it was ready: {speech.since(0)}")
+            reason = f"Orca ended before it was ready: {speech.since(0)}"
+            if REQUIRE_ALL_TOOLS:
+                fail(f"{reason} (make test needs it)")
+            print(f"SKIPPED: {reason}")
             sys.exit(SKIPPED)
         if time.monotonic() > deadline:
             fail(f"Orca did not say it is on within 60 s: {speech.since(0)}")
@@ -419,6 +428,7 @@ def main():
     wait_quiet(0)
     # ORCA_PATHS="NAME|NAME": only these paths, in this order (to look at one).
     chosen = os.environ.get("ORCA_PATHS")
+    print(f"the program's draws are seeded with {SEED} (ORCA_SEED repeats or changes it)")
     for name in chosen.split("|") if chosen else PATHS:
         run_path(name, PATHS[name])
     print("Orca said what every path must make it say")

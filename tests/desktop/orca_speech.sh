@@ -7,7 +7,8 @@
 # protocol log what Orca said.
 # Home, data, configuration and runtime folders are private to the run;
 # everything it starts is stopped by its process id.
-# Exits with 77 (skipped) only when the session or Orca cannot start here.
+# Where the session, the speech server or Orca cannot start here it fails,
+# or, run by hand without ZIMBO_REQUIRE_ALL_TOOLS, is skipped (77).
 #
 #     orca_speech.sh ZIMBO WORK_DIR
 set -euo pipefail
@@ -21,11 +22,6 @@ zimbo=$1 work=$2
 skipped=77
 # Orca and python3-gi belong to the system's Python, whatever else is on PATH.
 python=/usr/bin/python3
-
-skip() {
-    echo "SKIPPED: $*"
-    exit "$skipped"
-}
 
 if [ -z "${ZIMBO_ORCA_SESSION:-}" ]; then
     need Xvfb openbox xdotool dbus-run-session dbus-send orca speech-dispatcher
@@ -51,7 +47,7 @@ if [ -z "${ZIMBO_ORCA_SESSION:-}" ]; then
         status=$?
     if [ ! -e "$work/session-started" ]; then
         cat "$work/session.log" >&2
-        skip "no D-Bus session bus could be started here"
+        cannot_start "no D-Bus session bus could be started here"
     fi
     [ "$status" -eq 0 ] || cat "$work/session.log" >&2
     exit "$status"
@@ -92,7 +88,7 @@ for _ in $(seq 50); do
 done
 if ! a11y org.a11y.Bus.GetAddress; then
     cat "$work/bus.log"
-    skip "the accessibility bus could not be started here"
+    cannot_start "the accessibility bus could not be started here"
 fi
 # What a desktop sets when the learner turns the screen reader on.
 for property in IsEnabled ScreenReaderEnabled; do
@@ -100,7 +96,7 @@ for property in IsEnabled ScreenReaderEnabled; do
         variant:boolean:true
 done
 
-start_speechd "$work/speech" null || skip "$speechd_failure"
+start_speechd "$work/speech" null || cannot_start "$speechd_failure"
 
 # Speech through speech-dispatcher; no braille display, no sounds; the
 # learner's echo setting (see the README): each typed character is spoken.
@@ -119,7 +115,18 @@ cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<EOF
     "keybindings": {}
 }
 EOF
-orca --debug-file "$work/orca-debug.log" >"$work/orca.log" 2>&1 &
+# Orca declines to start where another Orca of the same user runs, which it
+# asks pgrep (as where this test runs for two build trees at once, or beside
+# the learner's own Orca). This one has a session, buses, speech server and
+# settings of its own: it is told of no other.
+mkdir -p "$work/bin"
+cat >"$work/bin/pgrep" <<'EOF'
+#!/bin/sh
+case " $* " in *" -x orca "*) exit 1 ;; esac
+exec /usr/bin/pgrep "$@"
+EOF
+chmod +x "$work/bin/pgrep"
+PATH="$work/bin:$PATH" orca --debug-file "$work/orca-debug.log" >"$work/orca.log" 2>&1 &
 orca_pid=$!
 
 status=0

@@ -5,7 +5,8 @@
 # client of Xwayland, where it can centre its windows and keep them on top;
 # asked for Wayland in QT_QPA_PLATFORM, it must run as a Wayland client.
 # Everything it starts, weston and its Xwayland included, ends with it.
-# Exits with 77 (skipped) only when weston cannot start here.
+# Where weston cannot start here it fails, or, run by hand without
+# ZIMBO_REQUIRE_ALL_TOOLS, is skipped (77).
 #
 #     wayland_session.sh ZIMBO WORK_DIR
 set -euo pipefail
@@ -47,9 +48,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 if [ -z "$display" ]; then
-    echo "SKIPPED: weston with Xwayland could not start here"
     cat "$work/weston.log" 2>/dev/null || true
-    exit 77
+    cannot_start "weston with Xwayland could not start here"
 fi
 echo "weston runs, with Xwayland on display $display"
 

@@ -8,7 +8,10 @@
 #   (from its first appearance, as the X server reports every move of a
 #   window on the screen);
 # - a click on the background window leaves the program's windows above it,
-#   with On&Top switched off too;
+#   with On&Top switched off too, and hands the keyboard to the window the
+#   learner works in;
+# - Escape closes the About window; Alt+O then Escape in an exercise window
+#   gives the keyboard back to the answer box;
 # - the close control (Alt+F4) of an exercise window goes back to the main
 #   menu, and that of the main menu ends the program;
 # - under a window manager that cannot tell the frame beforehand, the
@@ -147,6 +150,17 @@ above() {
     } END { exit !(pa && pb && pa > pb) }' <<<"$order"
 }
 
+# Fails unless the window is the active one, which takes the keys.
+active_is() {
+    local active=""
+    for _ in $(seq 40); do
+        active=$(xdotool getactivewindow 2>/dev/null) || true
+        [ "$active" = "$1" ] && { echo "the $2 has the keyboard"; return 0; }
+        sleep 0.05
+    done
+    fail "the $2 does not have the keyboard after a click on the background (active: $active)"
+}
+
 # A click on the background, far from the program's other windows, as a
 # learner clicks beside a window.
 click_background() {
@@ -172,12 +186,35 @@ above "$about" "$background" || fail "a click on the background buried the About
 above "$about" "$menu" || fail "a click on the background put the main menu over the About window"
 above "$menu" "$background" || fail "a click on the background buried the main menu"
 echo "a click on the background leaves the About window and the main menu above it"
-xdotool windowactivate --sync "$about" key --clearmodifiers Return
+active_is "$menu" "main menu"
+xdotool windowactivate --sync "$about" key --clearmodifiers Escape
 sleep 0.3
+if xdotool search --onlyvisible --name "About Zimbo!" >/dev/null 2>&1; then
+    fail "Escape did not close the About window"
+fi
+echo "Escape closes the About window"
 
 xdotool windowactivate --sync "$menu" key --clearmodifiers alt+b
 drill=$(window "Zimbo! 9\. lecke: 1b\.")
 check_centred "drill window" "$drill"
+
+# Start, then Alt+O and Escape: what the learner types next goes into the
+# answer box, and Enter checks it: the wrong-answer box comes, titled as the
+# drill window is, without the exercise.
+xdotool windowactivate --sync "$drill" key --clearmodifiers alt+s
+sleep 0.3
+xdotool key alt+o
+sleep 0.3
+xdotool key Escape
+sleep 0.3
+xdotool type -- zz
+xdotool key Return
+sleep 0.5
+titled=$(xdotool search --onlyvisible --name "Zimbo! 9\. lecke" | wc -l)
+[ "$titled" -ge 2 ] || fail "after Alt+O and Escape the keys did not reach the answer box"
+xdotool key Return
+sleep 0.3
+echo "after Alt+O and Escape the keys go to the answer box"
 
 # On&Top switched off: the drill window still stays above the background.
 xdotool windowactivate --sync "$drill" key --clearmodifiers alt+o
@@ -187,6 +224,7 @@ sleep 0.3
 click_background
 above "$drill" "$background" || fail "with On&Top off, a click on the background buried the drill window"
 echo "with On&Top off, a click on the background leaves the drill window above it"
+active_is "$drill" "drill window"
 
 # The close control of the drill window: back to the main menu.
 xdotool windowactivate --sync "$drill" key --clearmodifiers alt+F4

@@ -185,6 +185,8 @@ QStringList exercisesNeverCompleted(const MonkeyReport& report)
 void MonkeyDialogs::openBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                             const QString& text, Then closed)
 {
+    lastText = text;
+    ++count;
     if (onMessage)
         onMessage(parent, icon, text);
     if (m_real)
@@ -672,6 +674,7 @@ void Monkey::pressKey()
         {Qt::Key_Home, Qt::NoModifier, "Home"},
         {Qt::Key_Left, Qt::NoModifier, "Left"},
         {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+        {Qt::Key_L, Qt::ControlModifier, "Ctrl+L"},
         {Qt::Key_Return, Qt::ControlModifier, "Ctrl+Enter"},
     };
     if (chance(0.3)) {
@@ -892,6 +895,10 @@ void Monkey::answerRight()
             clickButton();
         return;
     }
+    if (window->objectName() == QLatin1String("h09d4") && chance(0.3)) {
+        answerWrongStory(window, answer);
+        return;
+    }
     note(QStringLiteral("right answer \"") + answer + QStringLiteral("\" in ") + describe(window));
     const QPointer<QWidget> guard(window);
     if (blocked(box) || chance(0.3)) {
@@ -918,6 +925,121 @@ void Monkey::answerRight()
         press(next, !blocked(next));
     else
         QTest::keyClick(box, Qt::Key_Return);
+}
+
+namespace {
+
+// The kinds of mistake a learner makes in the story, each made from the
+// right answer.
+enum class StoryMistake
+{
+    AkarMissing,
+    AkarPerson,
+    NotInfinitive,
+    WordOrder,
+    WordMissing,
+    WordExtra,
+    FullStop,
+    Capital,
+    Count
+};
+
+const char* const StoryMistakeNames[] = {
+    "akar missing",   "akar in another person", "not infinitive", "another order",
+    "a word missing", "a word too many",        "a full stop",    "a capital"};
+
+// Selects letters after the box, rather than putting the caret between them.
+bool selectsLetters(StoryMistake kind)
+{
+    return kind != StoryMistake::AkarMissing && kind != StoryMistake::WordMissing;
+}
+
+QString wrongStoryAnswer(const QString& right, StoryMistake kind)
+{
+    QStringList words = right.split(u' ');
+    qsizetype akar = -1;
+    qsizetype infinitive = -1;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (words.at(i).startsWith(QLatin1String("akar")))
+            akar = i;
+        else if (words.at(i).endsWith(QLatin1String("ni")))
+            infinitive = i;
+    }
+    switch (kind) {
+    case StoryMistake::AkarMissing:
+        words.removeAt(akar);
+        break;
+    case StoryMistake::AkarPerson:
+        words[akar] = words.at(akar) == QLatin1String("akar") ? QStringLiteral("akarok")
+                                                              : QStringLiteral("akar");
+        break;
+    case StoryMistake::NotInfinitive:
+        words[infinitive].chop(2);
+        break;
+    case StoryMistake::WordOrder:
+        words.swapItemsAt(akar, akar > 0 ? akar - 1 : akar + 1);
+        break;
+    case StoryMistake::WordMissing:
+        words.removeAt(infinitive);
+        break;
+    case StoryMistake::WordExtra:
+        words.insert(akar + 1, QStringLiteral("nagyon"));
+        break;
+    case StoryMistake::FullStop:
+        words.last() += u'.';
+        break;
+    case StoryMistake::Capital:
+    case StoryMistake::Count:
+        words[akar][0] = u'A';
+        break;
+    }
+    return words.join(u' ');
+}
+
+} // namespace
+
+void Monkey::answerWrongStory(QWidget* window, const QString& rightAnswer)
+{
+    auto* box = window->findChild<QTextEdit*>(QStringLiteral("Text1"));
+    auto* next = window->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+    const auto kind = StoryMistake(below(std::uint64_t(StoryMistake::Count)));
+    const QString wrong = wrongStoryAnswer(rightAnswer, kind);
+    note(QStringLiteral("wrong answer, %1: \"%2\" in %3")
+             .arg(QLatin1String(StoryMistakeNames[int(kind)]), wrong, describe(window)));
+    const RewriteState* state = m_program->rewriteState();
+    const int sentence = state->idx;
+    const int boxes = m_dialogs.count;
+    // Only where nothing else can happen under the box is what follows it
+    // known at once; and only a sentence whose tables are filled has an
+    // answer to explain against (the first-person ones are filled by Start).
+    const bool checked = !m_options.realBoxes && !openBox() &&
+                         state->expectedAnswers()[std::size_t(sentence)] == rightAnswer;
+    const QPointer<QWidget> guard(window);
+    box->setPlainText(wrong);
+    if (!checked) {
+        press(next, !blocked(next));
+        return;
+    }
+    // A click, not a press that clicks later.
+    next->click();
+    if (!guard)
+        return;
+
+    const QString wrongText = m_program->shared().wrongText;
+    if (m_dialogs.count == boxes)
+        return fail(QStringLiteral("story, %1: no box").arg(StoryMistakeNames[int(kind)]));
+    if (!m_dialogs.lastText.startsWith(wrongText + Gap + Gap) ||
+        m_dialogs.lastText.size() <= wrongText.size() + 4)
+        return fail(QStringLiteral("story, %1: no explanation in \"%2\"")
+                        .arg(QLatin1String(StoryMistakeNames[int(kind)]), m_dialogs.lastText));
+    if (m_dialogs.lastText.contains(rightAnswer, Qt::CaseInsensitive))
+        return fail(QStringLiteral("story: the box gives the answer away"));
+    if (m_program->rewriteState()->idx != sentence)
+        return fail(QStringLiteral("story: a wrong answer moved on"));
+    if (box->textCursor().hasSelection() != selectsLetters(kind))
+        return fail(QStringLiteral("story, %1: \"%2\" selected after the box")
+                        .arg(QLatin1String(StoryMistakeNames[int(kind)]),
+                             box->textCursor().selectedText()));
 }
 
 void Monkey::actOnBox()

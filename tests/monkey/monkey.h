@@ -66,6 +66,8 @@ public:
     explicit MonkeyDialogs(bool real) : m_real(real) {}
     // Told of every box as it opens, with the window it belongs to.
     std::function<void(QWidget*, QMessageBox::Icon, const QString&)> onMessage;
+    QString lastText; // of the last box shown
+    int count = 0;    // of the boxes shown
 
 protected:
     void openBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -141,6 +143,9 @@ private:
     void deleteWindow();
     void fireTimer();
     void answerRight();
+    // Types a wrong answer of one kind of mistake into the story and checks
+    // that the box explains it and marks where it is.
+    void answerWrongStory(QWidget* window, const QString& rightAnswer);
     void actOnBox();
 
     // What is on screen.

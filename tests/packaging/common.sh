@@ -1,10 +1,22 @@
 # shellcheck shell=bash
-# Helpers shared by the packaging tests and the accessibility-bus test
-# (sourced, not run).
+# Helpers shared by the packaging tests and the tests of the desktop and the
+# voice that run scripts (sourced, not run).
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+# A piece of the desktop that the test needs could not start here: the
+# buses, the speech server, Orca, weston. Under make test and CI, which set
+# ZIMBO_REQUIRE_ALL_TOOLS=1, that fails the test and names the piece; run by
+# hand without the test tools, the test is skipped (77) and says why.
+cannot_start() {
+    if [ -n "${ZIMBO_REQUIRE_ALL_TOOLS:-}" ]; then
+        fail "$* (make test needs it; scripts/install-deps --test installs the test tools)"
+    fi
+    echo "SKIPPED: $*"
+    exit 77
 }
 
 need() {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
+#include <utility>
 
 QString speechSocket(const QString& home)
 {
@@ -40,17 +41,41 @@ FakeSpeechServer::FakeSpeechServer(Behaviour behaviour, const QString& socketPat
     });
 }
 
+void FakeSpeechServer::hangUp()
+{
+    m_server.close();
+    for (QLocalSocket* client : std::as_const(m_clients))
+        client->abort();
+}
+
+void FakeSpeechServer::startAnswering()
+{
+    m_behaviour = Behaviour::AnswersAll;
+    m_silent = false;
+    const auto unanswered = std::exchange(m_unanswered, {});
+    for (const auto& [client, line] : unanswered) {
+        if (client->state() == QLocalSocket::ConnectedState)
+            answer(client, line, true);
+    }
+}
+
 void FakeSpeechServer::serve(QLocalSocket* client)
 {
+    m_clients.append(client);
     connect(client, &QLocalSocket::readyRead, this, [this, client] {
         while (client->canReadLine())
             answer(client, client->readLine());
     });
 }
 
-void FakeSpeechServer::answer(QLocalSocket* client, const QByteArray& rawLine)
+void FakeSpeechServer::answer(QLocalSocket* client, const QByteArray& rawLine, bool logged)
 {
     const QString line = QString::fromUtf8(rawLine).trimmed();
+    if (m_silent && m_behaviour == Behaviour::NeverAnswers) {
+        m_unanswered.append({client, rawLine});
+        commands.append(line);
+        return;
+    }
     if (m_receivingText) {
         // The text of SPEAK ends with a line of a single full stop.
         if (line != QLatin1String(".")) {
@@ -69,7 +94,8 @@ void FakeSpeechServer::answer(QLocalSocket* client, const QByteArray& rawLine)
             m_silent = true;
         return;
     }
-    commands.append(line);
+    if (!logged)
+        commands.append(line);
     const QString command = line.toUpper();
     if (command == QLatin1String("SPEAK"))
         m_receivingText = true;

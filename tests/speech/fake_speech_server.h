@@ -23,9 +23,18 @@ public:
         SilentOnceSpeaking, // answers until it has taken a text and begun to
                             // speak it, then never again
         NoHungarian,        // answers everything, but has no Hungarian voice
+        AnswersAll,         // answers everything, with the Hungarian voice
     };
 
     FakeSpeechServer(Behaviour behaviour, const QString& socketPath);
+
+    // Closes every connection, as a server does that ends.
+    void hangUp();
+    // Answers from now on, what it was asked while silent first, as a server
+    // does that was only slow.
+    void startAnswering();
+    // Whether a client has connected.
+    bool connected() const { return !m_clients.isEmpty(); }
 
     // The commands received, one a line, and the texts given to speak.
     QStringList commands;
@@ -33,10 +42,14 @@ public:
 
 private:
     void serve(QLocalSocket* client);
-    void answer(QLocalSocket* client, const QByteArray& line);
+    // Logged: a command of those asked while silent, logged when it came.
+    void answer(QLocalSocket* client, const QByteArray& line, bool logged = false);
 
     Behaviour m_behaviour;
     QLocalServer m_server;
+    QList<QLocalSocket*> m_clients;
+    // What was asked while silent, by whom.
+    QList<QPair<QLocalSocket*, QByteArray>> m_unanswered;
     bool m_silent = false;
     bool m_receivingText = false;
     QStringList m_textLines;

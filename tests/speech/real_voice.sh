@@ -2,11 +2,14 @@
 # Runs the test of the program's voice with the real engine (TST_REAL_VOICE)
 # against a speech-dispatcher of its own: espeak-ng's voices, sound into a
 # file through ALSA, a protocol log of everything the server is given.
-# Exits with 77 (skipped) only when speech-dispatcher cannot start here.
+# Where speech-dispatcher cannot start here it fails, or, run by hand without
+# ZIMBO_REQUIRE_ALL_TOOLS, is skipped (77).
 #
 #     real_voice.sh TST_REAL_VOICE WORK_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=../packaging/common.sh
+. "$here/../packaging/common.sh"
 # shellcheck source-path=SCRIPTDIR source=../support/speechd-session.sh
 . "$here/../support/speechd-session.sh"
 [ $# -eq 2 ] || { echo "usage: $0 TST_REAL_VOICE WORK_DIR" >&2; exit 2; }
@@ -20,10 +23,7 @@ command -v speech-dispatcher >/dev/null ||
     { echo "FAIL: no espeak-ng module: install speech-dispatcher-espeak-ng" >&2; exit 1; }
 
 trap stop_speechd EXIT
-if ! start_speechd "$work" file; then
-    echo "SKIPPED: $speechd_failure"
-    exit 77
-fi
+start_speechd "$work" file || cannot_start "$speechd_failure"
 echo "speech-dispatcher $speechd_pid runs on $SPEECHD_ADDRESS"
 
 status=0

@@ -4,14 +4,14 @@
 // there, a right answer must reach the server with its text and language, and
 // once the server has stopped the drill must go on without the voice.
 #include "core/common/shared_state.h"
-#include "ui/common/text_box.h"
 #include "core/common/text_to_speech_speaker.h"
 #include "core/drill/drill_state.h"
-#include "ui/drill/drill_window.h"
+#include "support/must_return.h"
 #include "support/recorders.h"
+#include "ui/common/text_box.h"
+#include "ui/drill/drill_window.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -65,9 +65,9 @@ private slots:
     void drillGoesOnWhenTheServerStops();
 
 private:
-    // Writes the solution of the item on display and presses Next; returns
-    // how long Next took, in milliseconds.
-    double answerRight();
+    // Writes the solution of the item on display and presses Next, which
+    // must return whatever the server does.
+    void answerRight();
 
     std::unique_ptr<TextToSpeechSpeaker> m_speaker;
     RecordingServices m_rec;
@@ -93,20 +93,15 @@ void TstRealVoice::cleanupTestCase()
 {
     delete m_window;
     m_window = nullptr;
-    QElapsedTimer clock;
-    clock.start();
-    m_speaker.reset();
-    QVERIFY2(clock.elapsed() < TextToSpeechSpeaker::CloseWait.count() + 100,
-             qPrintable(QStringLiteral("the voice took %1 ms to go").arg(clock.elapsed())));
+    mustReturn("the speaker's destructor", [this] { m_speaker.reset(); });
 }
 
-double TstRealVoice::answerRight()
+void TstRealVoice::answerRight()
 {
     m_window->findChild<TextBox*>("Text1")->setText(QStringLiteral(" ") + m_state.solution);
-    QElapsedTimer clock;
-    clock.start();
-    QTest::mouseClick(m_window->findChild<QPushButton*>("Command2"), Qt::LeftButton);
-    return double(clock.nsecsElapsed()) / 1e6;
+    mustReturn("Next", [this] {
+        QTest::mouseClick(m_window->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    });
 }
 
 void TstRealVoice::plainHungarianVoiceIsListed()
@@ -172,10 +167,9 @@ void TstRealVoice::drillGoesOnWhenTheServerStops()
     QString record = m_window->findChild<TextBox*>("Text3")->text();
     for (int i = 0; i < 3; ++i) {
         const QString solution = m_state.solution;
-        const double took = answerRight();
+        answerRight();
         record += solution + QStringLiteral("; ");
         QCOMPARE(m_window->findChild<TextBox*>("Text3")->text(), record);
-        QVERIFY2(took < 100, qPrintable(QStringLiteral("Next took %1 ms").arg(took)));
         QTest::qWait(300);
     }
     // The window answers.

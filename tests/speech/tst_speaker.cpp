@@ -1,10 +1,10 @@
 // The program's voice on Qt's TextToSpeech engine, against speech servers of
-// the test's own: which voice it picks, and that the program never waits on
-// a server that stops answering.
+// the test's own: which voice it picks, what it reports, and that the program
+// never waits on a server that stops answering.
 #include "core/common/text_to_speech_speaker.h"
 #include "fake_speech_server.h"
+#include "support/must_return.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -15,6 +15,7 @@ using Behaviour = FakeSpeechServer::Behaviour;
 using Voice = Speaker::Voice;
 
 Q_DECLARE_METATYPE(Behaviour)
+Q_DECLARE_METATYPE(std::chrono::milliseconds)
 
 class TstSpeaker : public QObject
 {
@@ -24,6 +25,9 @@ private slots:
     void initTestCase();
     void init();
     void choosesThePlainHungarianVoiceSlower();
+    void listenersSeeTheNewState_data();
+    void listenersSeeTheNewState();
+    void lateAnswerIsTaken();
     void neverWaitsOnTheServer_data();
     void neverWaitsOnTheServer();
     void reportsMissingVoice_data();
@@ -80,12 +84,67 @@ void TstSpeaker::choosesThePlainHungarianVoiceSlower()
              QStringLiteral("SET SELF RATE -20"));
 }
 
+// How long the engine is given to list its voices, in the tests where the
+// server never answers.
+constexpr std::chrono::milliseconds ShortLimit{300};
+
+void TstSpeaker::listenersSeeTheNewState_data()
+{
+    QTest::addColumn<Behaviour>("behaviour");
+    QTest::addColumn<Voice>("voice");
+    QTest::addColumn<std::chrono::milliseconds>("limit");
+    const auto standard = TextToSpeechSpeaker::SearchLimit;
+    QTest::addRow("a Hungarian voice")
+        << Behaviour::SilentOnceSpeaking << Voice::Hungarian << standard;
+    QTest::addRow("no Hungarian voice") << Behaviour::NoHungarian << Voice::Missing << standard;
+    // The engine blocks while it connects, past the time it is given.
+    QTest::addRow("server never answers")
+        << Behaviour::NeverAnswers << Voice::NoAnswer << ShortLimit;
+}
+
+void TstSpeaker::listenersSeeTheNewState()
+{
+    // A listener that asks the speaker when told of a change learns the state
+    // it was told of, whenever it began to listen.
+    QFETCH(Behaviour, behaviour);
+    QFETCH(Voice, voice);
+    QFETCH(std::chrono::milliseconds, limit);
+    FakeSpeechServer server(behaviour, socketPath());
+    TextToSpeechSpeaker speaker(nullptr, limit);
+    QList<Voice> told;
+    QList<Voice> asked;
+    connect(&speaker, &Speaker::voiceChanged, this, [&](Voice changed) {
+        told.append(changed);
+        asked.append(speaker.voice());
+    });
+    QCOMPARE(speaker.voice(), Voice::Unknown);
+    QTRY_COMPARE_WITH_TIMEOUT(told, QList<Voice>{voice}, 10000);
+    QCOMPARE(asked, QList<Voice>{voice});
+    QCOMPARE(speaker.voice(), voice);
+}
+
+void TstSpeaker::lateAnswerIsTaken()
+{
+    // A server that answers only after the time the engine is given: the
+    // voice counts as not answering, then as found.
+    FakeSpeechServer server(Behaviour::NeverAnswers, socketPath());
+    TextToSpeechSpeaker speaker(nullptr, ShortLimit);
+    QSignalSpy reports(&speaker, &Speaker::voiceChanged);
+    speaker.voice();
+    QTRY_COMPARE_WITH_TIMEOUT(speaker.voice(), Voice::NoAnswer, 10000);
+    server.startAnswering();
+    QTRY_COMPARE_WITH_TIMEOUT(speaker.voice(), Voice::Hungarian, 10000);
+    QCOMPARE(reports.size(), 2);
+    speaker.say(QStringLiteral("ablakom"));
+    QTRY_COMPARE_WITH_TIMEOUT(server.texts, QStringList{QStringLiteral("ablakom")}, 10000);
+}
+
 void TstSpeaker::neverWaitsOnTheServer_data()
 {
     QTest::addColumn<Behaviour>("behaviour");
     QTest::addColumn<Voice>("voice");
-    // The engine blocks while it connects; the voice is never known.
-    QTest::addRow("server accepts and never answers") << Behaviour::NeverAnswers << Voice::Unknown;
+    // The engine blocks while it connects; the voice is never found.
+    QTest::addRow("server accepts and never answers") << Behaviour::NeverAnswers << Voice::NoAnswer;
     // The engine takes the first text, then blocks in the cancel before the
     // next one, as with speech-dispatcher on a machine without a sound device.
     QTest::addRow("server stops answering once speaking")
@@ -94,40 +153,32 @@ void TstSpeaker::neverWaitsOnTheServer_data()
 
 void TstSpeaker::neverWaitsOnTheServer()
 {
+    // Every call returns while the engine thread is stuck inside the engine;
+    // one that waited on it would never return.
     QFETCH(Behaviour, behaviour);
     QFETCH(Voice, voice);
     FakeSpeechServer server(behaviour, socketPath());
-    auto speaker = std::make_unique<TextToSpeechSpeaker>();
+    auto speaker = std::make_unique<TextToSpeechSpeaker>(nullptr, ShortLimit);
     speaker->voice();
-    if (voice == Voice::Hungarian)
-        QTRY_COMPARE_WITH_TIMEOUT(speaker->voice(), Voice::Hungarian, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(speaker->voice(), voice, 10000);
 
     const QStringList words{QStringLiteral("ablakom"), QStringLiteral("kertem"),
                             QStringLiteral("tükröm"), QStringLiteral("teám")};
     for (const QString& word : words) {
-        QElapsedTimer clock;
-        clock.start();
-        speaker->say(word);
-        QVERIFY2(
-            clock.nsecsElapsed() < 1'000'000,
-            qPrintable(
-                QStringLiteral("say(%1) took %2 µs").arg(word).arg(clock.nsecsElapsed() / 1000)));
+        mustReturn("say()", [&] { speaker->say(word); });
         // Time for the engine thread to take the text and get stuck on it.
         QTest::qWait(300);
     }
-    QCOMPARE(speaker->voice(), voice);
+    mustReturn("voice()", [&] { QCOMPARE(speaker->voice(), voice); });
     if (voice == Voice::Hungarian) {
         // The first word reached the server; the engine has been stuck since
-        // in the cancel that was to make way for the second.
+        // in the cancel that was to make way for the second, and is still.
         QCOMPARE(server.texts, QStringList{words[0]});
         QCOMPARE(server.commands.constLast(), QStringLiteral("CANCEL ALL"));
+    } else {
+        QVERIFY(server.texts.isEmpty());
     }
-
-    QElapsedTimer clock;
-    clock.start();
-    speaker.reset();
-    QVERIFY2(clock.elapsed() < TextToSpeechSpeaker::CloseWait.count() + 100,
-             qPrintable(QStringLiteral("going away took %1 ms").arg(clock.elapsed())));
+    mustReturn("the speaker's destructor", [&] { speaker.reset(); });
 }
 
 void TstSpeaker::reportsMissingVoice_data()

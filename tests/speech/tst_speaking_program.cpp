@@ -1,25 +1,26 @@
 // The program with its own voice, on speech servers of the test's own that
-// stop answering: the drill goes on at once, the windows answer, End quits
-// as quickly as without speech, and a right answer costs the drill no more
-// with the voice than without.
+// stop answering: the drill goes on at once, every right answer recorded
+// before the voice is asked to say it, the windows answer, End quits, and
+// where the server does not answer Speak says so. (What a right answer costs
+// with the voice is measured in bench/.)
 #include "core/common/shared_state.h"
-#include "ui/common/text_box.h"
 #include "core/common/text_to_speech_speaker.h"
 #include "core/drill/drill_state.h"
-#include "ui/drill/drill_window.h"
 #include "fake_speech_server.h"
-#include "ui/shell/program.h"
+#include "support/must_return.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
+#include "ui/common/text_box.h"
+#include "ui/drill/drill_window.h"
+#include "ui/shell/program.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
+#include <functional>
 #include <memory>
 
 using Behaviour = FakeSpeechServer::Behaviour;
@@ -29,14 +30,42 @@ Q_DECLARE_METATYPE(Behaviour)
 
 namespace {
 
+// Passes every text on to the real speaker, and notes what the drill had
+// recorded at the moment the voice was asked.
+class WatchedSpeaker : public Speaker
+{
+public:
+    explicit WatchedSpeaker(Speaker& speaker) : m_speaker(speaker)
+    {
+        connect(&speaker, &Speaker::voiceChanged, this, &Speaker::voiceChanged);
+    }
+    Voice voice() override { return m_speaker.voice(); }
+    void say(const QString& text) override
+    {
+        recordedWhenSaid.append(recorded ? recorded() : QString());
+        m_speaker.say(text);
+    }
+
+    std::function<QString()> recorded;
+    QStringList recordedWhenSaid;
+
+private:
+    Speaker& m_speaker;
+};
+
 // The drill window of exercise 1a with the program's own voice.
 struct SpeakingDrill
 {
-    explicit SpeakingDrill(Speaker& speaker) : services{rec.dialogs, rec.bell, rec.random, speaker}
+    explicit SpeakingDrill(Speaker& speaker)
+        : watched(speaker), services{rec.dialogs, rec.bell, rec.random, watched}
     {
         rec.random.stepThrough(DrillState::NounCount);
         shared.exerciseNo = 1;
         window = new DrillWindow(shared, state, services);
+        // The run's count of right answers and the answer it took.
+        watched.recorded = [this] {
+            return QStringLiteral("%1 %2").arg(state.done).arg(state.answer);
+        };
         window->show();
         if (!QTest::qWaitForWindowActive(window))
             qWarning("the drill window did not become active");
@@ -47,29 +76,21 @@ struct SpeakingDrill
     QAction* speakItem() const { return window->findChild<QAction*>(QStringLiteral("mnuSpeak")); }
     QString record() const { return window->findChild<TextBox*>("Text3")->text(); }
 
-    // Writes the solution of the item on display and presses Next; returns
-    // how long Next took, in nanoseconds.
-    qint64 answerRight()
+    // Writes the solution of the item on display and presses Next, which
+    // must return whatever the engine does.
+    void answerRight()
     {
         window->findChild<TextBox*>("Text1")->setText(QStringLiteral(" ") + state.solution);
-        QElapsedTimer clock;
-        clock.start();
-        QTest::mouseClick(button("Command2"), Qt::LeftButton);
-        return clock.nsecsElapsed();
+        mustReturn("Next", [this] { QTest::mouseClick(button("Command2"), Qt::LeftButton); });
     }
 
     RecordingServices rec;
+    WatchedSpeaker watched;
     Services services;
     SharedState shared;
     DrillState state;
     DrillWindow* window = nullptr;
 };
-
-double medianMs(QList<qint64> nanoseconds)
-{
-    std::sort(nanoseconds.begin(), nanoseconds.end());
-    return double(nanoseconds.at(nanoseconds.size() / 2)) / 1e6;
-}
 
 } // namespace
 
@@ -84,9 +105,9 @@ private slots:
     void init();
     void drillGoesOnWhileTheServerIsStuck_data();
     void drillGoesOnWhileTheServerIsStuck();
-    void endQuitsQuickly_data();
-    void endQuitsQuickly();
-    void rightAnswerCostsNoMoreWithTheVoice();
+    void endQuits_data();
+    void endQuits();
+    void speakSaysWhenTheServerDoesNotAnswer();
 
 private:
     QString socketPath() const { return speechSocket(m_home.path()); }
@@ -125,16 +146,18 @@ void TstSpeakingProgram::drillGoesOnWhileTheServerIsStuck()
         QTest::mouseClick(drill.button("Command1"), Qt::LeftButton);
 
         QString record;
+        QStringList recordedWhenSaid;
         for (int i = 0; i < 8; ++i) {
             const QString solution = drill.state.solution;
-            const qint64 took = drill.answerRight();
+            drill.answerRight();
             record += solution + QStringLiteral("; ");
+            recordedWhenSaid.append(QStringLiteral("%1 %2").arg(i + 1).arg(solution));
             QCOMPARE(drill.record(), record);
-            QVERIFY2(took < 100'000'000, qPrintable(QStringLiteral("Next took %1 ms after %2")
-                                                        .arg(double(took) / 1e6)
-                                                        .arg(solution)));
             QTest::qWait(50);
         }
+        // The run had counted each answer before the voice was asked to say
+        // it: the drill goes on first.
+        QCOMPARE(drill.watched.recordedWhenSaid, recordedWhenSaid);
         if (behaviour == Behaviour::SilentOnceSpeaking) {
             // The first answer was spoken; since then the engine is stuck.
             QCOMPARE(server.texts.size(), 1);
@@ -147,14 +170,10 @@ void TstSpeakingProgram::drillGoesOnWhileTheServerIsStuck()
         QTest::mouseClick(drill.button("Command5"), Qt::LeftButton);
         QVERIFY(drill.window->windowTitle().endsWith(QStringLiteral(": 1b.")));
     }
-    QElapsedTimer clock;
-    clock.start();
-    speaker.reset();
-    QVERIFY2(clock.elapsed() < TextToSpeechSpeaker::CloseWait.count() + 100,
-             qPrintable(QStringLiteral("the voice took %1 ms to go").arg(clock.elapsed())));
+    mustReturn("the speaker's destructor", [&] { speaker.reset(); });
 }
 
-void TstSpeakingProgram::endQuitsQuickly_data()
+void TstSpeakingProgram::endQuits_data()
 {
     QTest::addColumn<bool>("speech");
     QTest::addColumn<Behaviour>("behaviour");
@@ -163,10 +182,10 @@ void TstSpeakingProgram::endQuitsQuickly_data()
     QTest::addRow("server stops answering once speaking") << true << Behaviour::SilentOnceSpeaking;
 }
 
-void TstSpeakingProgram::endQuitsQuickly()
+void TstSpeakingProgram::endQuits()
 {
     // From End on the main menu to the program gone, as main() ends it: the
-    // windows, then the voice.
+    // windows, then the voice, none of it waiting on the engine.
     QFETCH(bool, speech);
     QFETCH(Behaviour, behaviour);
     FakeSpeechServer server(behaviour, socketPath());
@@ -199,51 +218,34 @@ void TstSpeakingProgram::endQuitsQuickly()
     QWidget* menu = program->slot(WindowId::MainMenu).window();
     QVERIFY(menu);
 
-    QElapsedTimer clock;
-    QTimer::singleShot(0, menu->findChild<QPushButton*>("Command1"), [&clock, menu] {
-        clock.start();
+    QTimer::singleShot(0, menu->findChild<QPushButton*>("Command1"), [menu] {
         QTest::mouseClick(menu->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(-1); });
-    QCOMPARE(QCoreApplication::exec(), 0);
-    program.reset();
-    speaker.reset();
-    const qint64 took = clock.elapsed();
-    qInfo("From End to the program gone: %lld ms", took);
-    QVERIFY2(took < TextToSpeechSpeaker::CloseWait.count() + 150,
-             qPrintable(QStringLiteral("End took %1 ms").arg(took)));
+    int status = -1;
+    mustReturn("the event loop after End", [&] { status = QCoreApplication::exec(); });
+    QCOMPARE(status, 0);
+    mustReturn("the program's destructor", [&] { program.reset(); });
+    mustReturn("the speaker's destructor", [&] { speaker.reset(); });
 }
 
-void TstSpeakingProgram::rightAnswerCostsNoMoreWithTheVoice()
+void TstSpeakingProgram::speakSaysWhenTheServerDoesNotAnswer()
 {
-    // Right answers on a 155-noun run, every other one with "&Speak" ticked,
-    // so that both halves see the same drill. The server takes the first
-    // text and then never answers, as without a sound device.
-    FakeSpeechServer server(Behaviour::SilentOnceSpeaking, socketPath());
-    TextToSpeechSpeaker speaker;
+    // The engine blocks while it lists its voices: once the time it is given
+    // has run out, Speak is disabled and says why.
+    FakeSpeechServer server(Behaviour::NeverAnswers, socketPath());
+    TextToSpeechSpeaker speaker(nullptr, std::chrono::milliseconds(300));
     SpeakingDrill drill(speaker);
-    QTRY_COMPARE_WITH_TIMEOUT(speaker.voice(), Voice::Hungarian, 10000);
-    QTest::mouseClick(drill.button("Command9"), Qt::LeftButton);
-    QTest::mouseClick(drill.button("Command1"), Qt::LeftButton);
     QAction* speak = drill.speakItem();
-    QVERIFY(speak->isChecked());
-
-    QList<qint64> silent;
-    QList<qint64> speaking;
-    for (int i = 0; i < 120; ++i) {
-        const bool speakThis = i % 2 == 1;
-        if (speak->isChecked() != speakThis)
-            speak->trigger();
-        (speakThis ? speaking : silent).append(drill.answerRight());
-        QCoreApplication::processEvents();
-    }
-    QCOMPARE(drill.state.done, 120);
-    const double silentMs = medianMs(silent);
-    const double speakingMs = medianMs(speaking);
-    qInfo("A right answer, median of 60 each: %.3f ms without the voice, %.3f ms with it", silentMs,
-          speakingMs);
-    QVERIFY2(speakingMs - silentMs <= 1.0,
-             qPrintable(QStringLiteral("%1 ms more with the voice").arg(speakingMs - silentMs)));
+    QVERIFY(speak->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!speak->isEnabled(), 10000);
+    QVERIFY(!speak->isChecked());
+    QCOMPARE(speak->toolTip(), QStringLiteral("No voice: the speech server does not answer"));
+    // The drill goes on without the voice.
+    QTest::mouseClick(drill.button("Command1"), Qt::LeftButton);
+    const QString solution = drill.state.solution;
+    drill.answerRight();
+    QCOMPARE(drill.record(), solution + QStringLiteral("; "));
+    QVERIFY(drill.watched.recordedWhenSaid.isEmpty());
 }
 
 QTEST_MAIN(TstSpeakingProgram)

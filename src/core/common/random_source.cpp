@@ -1,10 +1,18 @@
 #include "core/common/random_source.h"
 
-#include <QRandomGenerator>
+#include <QString>
+
+SystemRandom::SystemRandom()
+{
+    bool isNumber = false;
+    const quint32 seed = qEnvironmentVariable("ZIMBO_RANDOM_SEED").toUInt(&isNumber);
+    if (isNumber)
+        m_seeded.emplace(seed);
+}
 
 double SystemRandom::next()
 {
-    return QRandomGenerator::global()->generateDouble();
+    return m_seeded ? m_seeded->generateDouble() : QRandomGenerator::global()->generateDouble();
 }
 
 int singleDraw(RandomSource& random, int low, int high)

@@ -25,7 +25,14 @@ QString helpText()
                "ExerciseWindow",
                "If you want to see how to type the special Hungarian characters (á, é "
                "etc.) on an English keyboard, click the \"Char\" button. If you want "
-               "that information to disappear, click again.");
+               "that information to disappear, click again.") +
+           Gap + Gap +
+           //: Help of the exercise windows, paragraph 3. "Speak" and "Listen" are
+           //: items of the Options menu (without their access keys).
+           QCoreApplication::translate(
+               "ExerciseWindow",
+               "While \"Speak\" in the Options menu is ticked, each right answer is said "
+               "aloud, and Ctrl+L (\"Listen\") says the word or phrase on display.");
 }
 
 QString solutionIntro()

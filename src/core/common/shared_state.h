@@ -50,7 +50,7 @@ struct ExerciseInfo
 // The row of exerciseNo 1 to 6; nullptr for any other number.
 const ExerciseInfo* exercise(int exerciseNo);
 
-// The Help message of both exercise windows: two paragraphs, a blank line
+// The Help message of both exercise windows: three paragraphs, a blank line
 // between them.
 QString helpText();
 

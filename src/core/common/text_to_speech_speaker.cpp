@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QTextToSpeech>
 #include <QThread>
+#include <QTimer>
 
 struct TextToSpeechSpeaker::Line
 {
@@ -48,8 +49,18 @@ bool chooseHungarian(QTextToSpeech& engine)
     return true;
 }
 
+// Engine threads that did not close in time. They stay blocked until the
+// process ends; their QThread may not be destroyed while they run.
+QList<QThread*>& threadsLeftBehind()
+{
+    static auto* const left = new QList<QThread*>;
+    return *left;
+}
+
+} // namespace
+
 // The side of the speaker that lives in the engine thread and owns the engine.
-class EngineSide : public QObject
+class TextToSpeechSpeaker::EngineSide : public QObject
 {
 public:
     explicit EngineSide(std::shared_ptr<TextToSpeechSpeaker::Line> line) : m_line(std::move(line))
@@ -104,8 +115,7 @@ private:
         // report arrives, the report goes with it.
         if (TextToSpeechSpeaker* speaker = m_line->speaker) {
             QMetaObject::invokeMethod(
-                speaker, [speaker, voice] { emit speaker->voiceChanged(voice); },
-                Qt::QueuedConnection);
+                speaker, [speaker, voice] { speaker->setVoice(voice); }, Qt::QueuedConnection);
         }
     }
 
@@ -113,18 +123,8 @@ private:
     QTextToSpeech* m_engine = nullptr;
 };
 
-// Engine threads that did not close in time. They stay blocked until the
-// process ends; their QThread may not be destroyed while they run.
-void leaveBehind(QThread* thread)
-{
-    static auto* const left = new QList<QThread*>;
-    left->append(thread);
-}
-
-} // namespace
-
-TextToSpeechSpeaker::TextToSpeechSpeaker(QObject* parent)
-    : Speaker(parent), m_line(std::make_shared<Line>())
+TextToSpeechSpeaker::TextToSpeechSpeaker(QObject* parent, std::chrono::milliseconds searchLimit)
+    : Speaker(parent), m_line(std::make_shared<Line>()), m_searchLimit(searchLimit)
 {
     m_line->speaker = this;
 }
@@ -155,7 +155,12 @@ TextToSpeechSpeaker::~TextToSpeechSpeaker()
     if (!inEngine && m_thread->wait(QDeadlineTimer(CloseWait)))
         delete m_thread;
     else
-        leaveBehind(m_thread);
+        threadsLeftBehind().append(m_thread);
+}
+
+bool TextToSpeechSpeaker::engineLeftBehind()
+{
+    return !threadsLeftBehind().isEmpty();
 }
 
 Speaker::Voice TextToSpeechSpeaker::voice()
@@ -174,7 +179,7 @@ void TextToSpeechSpeaker::say(const QString& text)
     if (m_line->wakePosted)
         return; // the engine thread has not taken the last one yet: it takes this instead
     m_line->wakePosted = true;
-    auto* engineSide = static_cast<EngineSide*>(m_engineSide);
+    EngineSide* engineSide = m_engineSide;
     QMetaObject::invokeMethod(
         engineSide, [engineSide] { engineSide->speakPending(); }, Qt::QueuedConnection);
 }
@@ -183,7 +188,12 @@ void TextToSpeechSpeaker::start()
 {
     if (m_thread)
         return;
-    connect(this, &Speaker::voiceChanged, this, [this](Voice voice) { m_voice = voice; });
+    // An engine that answers late is still taken: its report replaces
+    // NoAnswer.
+    QTimer::singleShot(m_searchLimit, this, [this] {
+        if (m_voice == Voice::Unknown)
+            setVoice(Voice::NoAnswer);
+    });
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("speech"));
     auto* engineSide = new EngineSide(m_line);
@@ -192,4 +202,12 @@ void TextToSpeechSpeaker::start()
     QMetaObject::invokeMethod(
         engineSide, [engineSide] { engineSide->start(); }, Qt::QueuedConnection);
     m_thread->start();
+}
+
+void TextToSpeechSpeaker::setVoice(Voice voice)
+{
+    if (voice == m_voice)
+        return;
+    m_voice = voice;
+    emit voiceChanged(voice);
 }

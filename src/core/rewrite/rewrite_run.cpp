@@ -1,6 +1,7 @@
 #include "core/rewrite/rewrite_run.h"
 
 #include "core/common/answer.h"
+#include "core/feedback/story_feedback.h"
 #include "core/rewrite/rewrite_state.h"
 #include "core/rewrite/story_tables.h"
 
@@ -82,4 +83,9 @@ RewriteRun::Check RewriteRun::check(const QString& boxText)
 QString RewriteRun::expectedAnswer() const
 {
     return m_state.expectedAnswers()[std::size_t(m_state.idx)];
+}
+
+Mistakes RewriteRun::explain(const QString& boxText) const
+{
+    return classifyStoryAnswer(sentenceOnDisplay(m_state), boxText);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/feedback/mistake.h"
+
 #include <QString>
 
 struct RewriteState;
@@ -50,6 +52,10 @@ public:
     // Checks the answer box's text against the sentence on display; a right
     // answer moves on to the next sentence, except after the last.
     Check check(const QString& boxText);
+
+    // What kind of mistake a wrong answer in the box is, against the
+    // sentence on display: the box's text as the tidy-up left it.
+    Mistakes explain(const QString& boxText) const;
 
     // The expected answer of the sentence on display.
     QString expectedAnswer() const;

@@ -33,6 +33,7 @@ ExerciseWindow::ExerciseWindow(WindowId window, const QString& placeholderTitle,
     m_speakItem =
         new SpeakItem(menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions")), this,
                       services.speaker, shared.speakChoice, [this] { return onDisplay(); });
+    escapeMenusToWindow();
 }
 
 QPushButton* ExerciseWindow::addButton(const ButtonPlace& place, qreal points)
@@ -124,8 +125,29 @@ void ExerciseWindow::showSolution()
 
 void ExerciseWindow::showWrongAnswer(Dialogs::Then then)
 {
+    showWrongAnswer(QString(), std::move(then));
+}
+
+void ExerciseWindow::showWrongAnswer(const QString& explanation, Dialogs::Then then)
+{
     m_services.bell.beep();
-    message(QMessageBox::Warning, m_shared.wrongText, std::move(then));
+    message(QMessageBox::Warning,
+            explanation.isEmpty() ? m_shared.wrongText
+                                  : m_shared.wrongText + Gap + Gap + explanation,
+            std::move(then));
+}
+
+void ExerciseWindow::selectInAnswer(const QString& checked, int start, int length)
+{
+    if (m_answerBox->text() != checked)
+        return;
+    // The spans count the letters of the answer as it was compared, one code
+    // per accented letter: a box that holds a letter and its accent apart
+    // gets them as one letter first.
+    const QString normalized = checked.normalized(QString::NormalizationForm_C);
+    if (normalized != checked)
+        m_answerBox->setText(normalized);
+    m_answerBox->selectLetters(start, length);
 }
 
 void ExerciseWindow::message(QMessageBox::Icon icon, const QString& text, Dialogs::Then then)

@@ -90,8 +90,15 @@ protected:
     // Solution: the solution of the item on display, then the focus back in
     // the answer box.
     void showSolution();
-    // The beep and the wrong-answer message, then what follows.
+    // The beep and the wrong-answer message, then what follows; with an
+    // explanation of the mistake, as a paragraph of its own after it.
     void showWrongAnswer(Dialogs::Then then = {});
+    void showWrongAnswer(const QString& explanation, Dialogs::Then then);
+    // The step after the wrong-answer box: the letters of the answer box
+    // from start, length of them, selected (the caret at start for none), so
+    // that typing replaces them, and the focus back in the box. Nothing is
+    // selected when the box no longer holds the text that was checked.
+    void selectInAnswer(const QString& checked, int start, int length);
     // A modal box with the window's title. What follows runs when it is
     // closed, unless the window has gone meanwhile or its run has been given
     // up or moved on (runMovedOn()) under the box: a button that modality

@@ -1,9 +1,12 @@
 #include "ui/common/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 Form::Form(QWidget* parent) : QMainWindow(parent), m_client(new QWidget(this))
@@ -26,6 +29,31 @@ void Form::setBackground(const QColor& colour)
     palette.setColor(QPalette::Window, colour);
     m_client->setPalette(palette);
     m_client->setAutoFillBackground(true);
+}
+
+void Form::escapeMenusToWindow()
+{
+    const auto menus = menuBar()->findChildren<QMenu*>();
+    for (QMenu* menu : menus) {
+        connect(menu, &QMenu::aboutToShow, this, [this] { m_focusBeforeMenu = focusWidget(); });
+        // Once the menu has taken the key that closed it.
+        connect(menu, &QMenu::aboutToHide, this, &Form::leaveMenuBar, Qt::QueuedConnection);
+    }
+}
+
+void Form::leaveMenuBar()
+{
+    // Escape in a menu leaves the menu bar holding the keyboard, for the
+    // next letters to open the menu again; a second Escape there gives the
+    // keyboard back. An item chosen leaves it by itself.
+    QMenuBar* bar = menuBar();
+    if (focusWidget() != bar || QApplication::activePopupWidget())
+        return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &escape);
+    // In a window that is not active (yet) the bar keeps the focus.
+    if (m_focusBeforeMenu && focusWidget() == bar)
+        m_focusBeforeMenu->setFocus(Qt::MenuBarFocusReason);
 }
 
 QPushButton* Form::activeDefaultButton() const

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 
 class QLabel;
@@ -47,12 +48,22 @@ public:
     // closing of the window is not affected.
     void setCloseControlButton(QPushButton* button) { m_closeControlButton = button; }
 
+    // Lets Escape in a menu of the menu bar give the keyboard back where it
+    // was before the menu opened (the focused control, its caret where it
+    // was), rather than to the menu bar, which would keep it with no more
+    // than a faint mark; called once the window's menus are made.
+    void escapeMenusToWindow();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void leaveMenuBar();
+
     QWidget* m_client;
+    // The control that had the focus when a menu of the menu bar opened.
+    QPointer<QWidget> m_focusBeforeMenu;
     QPushButton* m_closeControlButton = nullptr;
 };
 

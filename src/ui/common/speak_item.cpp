@@ -17,9 +17,11 @@ SpeakItem::SpeakItem(QMenu* menu, QWidget* window, Speaker& speaker, std::option
     menu->setToolTipsVisible(true);
     connect(m_item, &QAction::triggered, this, [this](bool checked) { m_choice = checked; });
 
-    //: Ctrl+L: says the Hungarian on display (an action without a menu item).
-    auto* listen = new QAction(QCoreApplication::translate("ExerciseWindow", "Listen"), window);
-    listen->setObjectName(QStringLiteral("listenAction"));
+    // In the menu, where the learner finds it with its shortcut, and on the
+    // window, whose shortcut it is.
+    //: Ctrl+L: says the Hungarian on display.
+    auto* listen = menu->addAction(QCoreApplication::translate("ExerciseWindow", "&Listen"));
+    listen->setObjectName(QStringLiteral("mnuListen"));
     listen->setShortcut(Qt::CTRL | Qt::Key_L);
     listen->setShortcutContext(Qt::WindowShortcut);
     window->addAction(listen);
@@ -39,8 +41,13 @@ void SpeakItem::follow(Speaker::Voice voice)
 {
     // While the engine is still looking, the item offers what it most likely
     // finds; what is said meanwhile waits for the voice.
-    const bool available = voice != Speaker::Voice::Missing;
+    const bool available = voice == Speaker::Voice::Unknown || voice == Speaker::Voice::Hungarian;
     m_item->setEnabled(available);
-    m_item->setToolTip(available ? QString() : noVoiceTip());
+    if (voice == Speaker::Voice::Missing)
+        m_item->setToolTip(noVoiceTip());
+    else if (voice == Speaker::Voice::NoAnswer)
+        m_item->setToolTip(noAnswerTip());
+    else
+        m_item->setToolTip(QString());
     m_item->setChecked(available && m_choice.value_or(!QAccessible::isActive()));
 }

@@ -10,15 +10,15 @@ class QAction;
 class QMenu;
 class QWidget;
 
-// The "&Speak" item of an exercise window's Options menu, and Ctrl+L
-// ("listen"), which speaks what is on display. While the item is ticked the
+// The "&Speak" item of an exercise window's Options menu, and "&Listen"
+// (Ctrl+L), which speaks what is on display. While the item is ticked the
 // window speaks through speak(); unticked, nothing is said.
 //
 // Whether to speak is one choice for the whole run, kept in `choice`: until the
 // learner makes it, the item is ticked where a Hungarian voice can be had and
 // no screen reader is running (the reader speaks already, and the two would
-// talk over each other). Where no voice can be had, the item is disabled and
-// its tooltip says why.
+// talk over each other). Where no voice can be had, or the speech server does
+// not answer, the item is disabled and its tooltip says why.
 class SpeakItem : public QObject
 {
     Q_OBJECT

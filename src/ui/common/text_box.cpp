@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextOption>
+#include <algorithm>
 
 TextBox::TextBox(QWidget* parent, const char* name, const QRect& place, const QFont& font)
     : QTextEdit(parent)
@@ -92,6 +93,9 @@ void TextBox::followEnd()
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    // The learner types on: a focus that comes back later puts the caret at
+    // the end again.
+    m_keepCaretOnFocus = false;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && !(event->modifiers() & Qt::ControlModifier)) {
         // As in a form of the classic toolkits, Enter presses the window's
@@ -141,7 +145,10 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QTextEdit::focusInEvent(event);
-    if (m_caretToEndOnFocus && !m_keepCaretOnFocus)
+    // Back from a menu, the learner goes on where the caret was.
+    const bool cameBack =
+        event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason;
+    if (m_caretToEndOnFocus && !m_keepCaretOnFocus && !cameBack)
         moveCaretToEnd();
     m_keepCaretOnFocus = false;
     // A screen reader that finds the caret moved in the focused box takes that
@@ -154,8 +161,28 @@ void TextBox::focusInEvent(QFocusEvent* event)
 
 void TextBox::tellCaret()
 {
-    QAccessibleTextCursorEvent caret(this, textCursor().position());
+    const QTextCursor cursor = textCursor();
+    QAccessibleTextCursorEvent caret(this, cursor.position());
     QAccessible::updateAccessibility(&caret);
+    if (cursor.hasSelection()) {
+        QAccessibleTextSelectionEvent selection(this, cursor.selectionStart(),
+                                                cursor.selectionEnd());
+        QAccessible::updateAccessibility(&selection);
+    }
+}
+
+void TextBox::selectLetters(int start, int length)
+{
+    QTextCursor cursor = textCursor();
+    const int end = int(toPlainText().size());
+    cursor.setPosition(std::clamp(start, 0, end));
+    cursor.setPosition(std::clamp(start + length, 0, end), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    // After a message box the focus may come back to the window now or a
+    // moment later; either way the selection stays, until the learner types.
+    m_keepCaretOnFocus = true;
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason);
 }
 
 void TextBox::returnFocus()

@@ -28,6 +28,11 @@ public:
     // left them, as after a button that only shows or hides something.
     void returnFocus();
 
+    // Selects the letters from start, length of them (the caret at start
+    // for none), and takes the focus back keeping them; a screen reader is
+    // told the selection once the focus is in.
+    void selectLetters(int start, int length);
+
     // Adds the text after the last character, wherever the learner left the
     // caret.
     void appendAtEnd(const QString& text);

@@ -227,10 +227,20 @@ void RewriteWindow::next()
 void RewriteWindow::checkAnswer()
 {
     const RewriteRun::Check result = m_run.check(m_answerBox->text());
-    if (result.right)
+    if (result.right) {
         acceptRightAnswer(result);
-    else
-        showWrongAnswer();
+        return;
+    }
+    const QString checked = m_answerBox->text();
+    const Mistakes mistakes = m_run.explain(checked);
+    QStringList explanation;
+    for (const Mistake& mistake : mistakes)
+        explanation.append(mistake.text);
+    showWrongAnswer(explanation.join(u' '), [this, checked, mistakes] {
+        // The letters of the most useful explanation, the first.
+        if (!mistakes.isEmpty())
+            selectInAnswer(checked, mistakes.constFirst().start, mistakes.constFirst().length);
+    });
 }
 
 void RewriteWindow::showAnswer(const RewriteRun::Tidied& answer)
@@ -287,6 +297,10 @@ void RewriteWindow::acceptRightAnswer(const RewriteRun::Check& result)
 
 void RewriteWindow::plus()
 {
+    // Plus is hidden during a run, but a click that an assistive tool asked
+    // for before Start can arrive after it: the run keeps its variant.
+    if (runInProgress())
+        return;
     m_run.extend();
     m_firstPersonPicture->show();
     m_plusHint->hide();

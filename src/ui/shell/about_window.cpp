@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -238,6 +239,25 @@ QString AboutWindow::informationMessage()
 
 void AboutWindow::closeEvent(QCloseEvent* event)
 {
+    // The splash closed by the learner (its title bar, Alt+F4) does what its
+    // time does: the main menu comes, then the splash goes.
+    if (event->spontaneous() && m_shared.aboutSeen == 0) {
+        event->ignore();
+        m_startUpTimer->stop();
+        QMetaObject::invokeMethod(this, &AboutWindow::startUpTimeUp, Qt::QueuedConnection);
+        return;
+    }
     m_shared.aboutSeen = 1;
     Form::closeEvent(event);
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the About window as OK does, the usual key of a window
+    // that only informs.
+    if (event->key() == Qt::Key_Escape && m_okButton->isVisible()) {
+        m_okButton->click();
+        return;
+    }
+    Form::keyPressEvent(event);
 }

@@ -60,6 +60,13 @@ BackgroundWindow::BackgroundWindow(QWidget* parent) : Form(parent)
         setBackground(Background);
 }
 
+bool BackgroundWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        emit activated();
+    return Form::event(event);
+}
+
 QPaintEngine* BackgroundWindow::paintEngine() const
 {
     return m_paintedByWindowSystem ? nullptr : Form::paintEngine();

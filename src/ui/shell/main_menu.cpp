@@ -92,6 +92,7 @@ MainMenu::MainMenu(WindowSlot& background, QWidget* parent) : Form(parent)
     QAction* aboutItem = help->addAction(tr("&About..."));
     aboutItem->setObjectName(QStringLiteral("mnuabout"));
     connect(aboutItem, &QAction::triggered, this, &MainMenu::about);
+    escapeMenusToWindow();
 
     auto* panel = new BevelPanel(client(), "Panel3D1", tr("Choose an exercise and click the icon"),
                                  twipsRect(360, 240, 5295, 750));

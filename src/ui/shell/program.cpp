@@ -11,6 +11,45 @@
 #include "ui/shell/main_menu.h"
 
 #include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+// Ends the process without running any more Qt code: no destructor of the
+// application object, no static destructor, no handler of atexit.
+[[noreturn]] void endAtOnce(int status)
+{
+    // The program's own output only: flushing every stream would wait for
+    // the lock of the speech client's socket, which the stuck thread holds.
+    std::fflush(stdout);
+    std::fflush(stderr);
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check that exit() would have run: a leak of the program's own
+    // objects fails a sanitizer run here too.
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(status);
+}
+
+} // namespace
+
+int runProgram()
+{
+    int status = 0;
+    {
+        Program program;
+        program.start();
+        status = QCoreApplication::exec();
+    }
+    if (SystemSpeaker::engineLeftBehind())
+        endAtOnce(status);
+    return status;
+}
 
 Program::Program() : Program(Services{m_dialogs, m_bell, m_random, m_speaker}) {}
 
@@ -57,7 +96,28 @@ QWidget* Program::makeAboutWindow()
 
 QWidget* Program::makeBackgroundWindow()
 {
-    return new BackgroundWindow;
+    auto* window = new BackgroundWindow;
+    // Once the activation is through: the keyboard goes to the window the
+    // learner works in.
+    connect(window, &BackgroundWindow::activated, this, &Program::activateWorkingWindow,
+            Qt::QueuedConnection);
+    return window;
+}
+
+void Program::activateWorkingWindow()
+{
+    for (WindowId id : {WindowId::Drill, WindowId::Rewrite, WindowId::MainMenu}) {
+        QWidget* window = slot(id).window();
+        if (window && window->isVisible()) {
+            window->activateWindow();
+            break;
+        }
+    }
+    // The About window stays where it was, above the window it was opened
+    // beside, which a window manager raises with the activation.
+    QWidget* about = slot(WindowId::About).window();
+    if (about && about->isVisible())
+        about->raise();
 }
 
 QWidget* Program::makeMainMenu()

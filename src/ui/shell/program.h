@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/common/random_source.h"
-#include "ui/common/services.h"
 #include "core/common/shared_state.h"
 #include "core/common/system_speaker.h"
 #include "core/common/window_id.h"
+#include "ui/common/services.h"
 #include "ui/common/window_slot.h"
 
 #include <QObject>
@@ -13,6 +13,15 @@
 
 struct DrillState;
 struct RewriteState;
+
+// The program from its splash to its end, as main() runs it on the
+// application object that main() made: runs the event loop until End, closes
+// every window, and returns the exit status. Where the voice has left an
+// engine thread behind, stuck on a speech server that stopped answering, it
+// does not return: that thread may wake and run Qt code at any time, which
+// must never happen after the application object has gone, so the process
+// ends there with the status, its output flushed.
+int runProgram();
 
 // The running program: the shared state, the services, and the five windows,
 // each in a slot of its own that builds it when it is shown and forgets it
@@ -50,6 +59,9 @@ public:
 private:
     QWidget* makeAboutWindow();
     QWidget* makeBackgroundWindow();
+    // The window the learner works in, the main menu or an exercise window,
+    // made the active one.
+    void activateWorkingWindow();
     QWidget* makeMainMenu();
     QWidget* makeDrillWindow();
     QWidget* makeRewriteWindow();

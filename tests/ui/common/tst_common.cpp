@@ -37,6 +37,7 @@ private slots:
     void singleDrawFormula_data();
     void singleDrawFormula();
     void systemRandomDrawsEvenly();
+    void systemRandomRepeatsAGivenSeed();
 
     void answerBoxRemapsTypedKeys();
     void answerBoxRemapsCommittedCharacter();
@@ -206,6 +207,24 @@ void TstCommon::systemRandomDrawsEvenly()
     QCOMPARE(seen.size(), Draws);
     for (int c : counts)
         QVERIFY2(c > Draws / 10 * 8 / 10, "a tenth of the range is drawn far too seldom");
+}
+
+void TstCommon::systemRandomRepeatsAGivenSeed()
+{
+    // Two runs given the same seed draw the same; without one, they differ.
+    auto draws = [] {
+        SystemRandom random;
+        QList<double> values;
+        for (int i = 0; i < 20; ++i)
+            values.append(random.next());
+        return values;
+    };
+    qputenv("ZIMBO_RANDOM_SEED", "62");
+    const QList<double> seeded = draws();
+    QCOMPARE(draws(), seeded);
+    qunsetenv("ZIMBO_RANDOM_SEED");
+    QVERIFY(draws() != seeded);
+    QVERIFY(draws() != draws());
 }
 
 void TstCommon::answerBoxRemapsTypedKeys()

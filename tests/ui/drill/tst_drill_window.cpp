@@ -900,7 +900,9 @@ void TstDrillWindow::helpSolutionAndChar()
                             "press the \"Enter\" key. Go on.\r\n\r\nIf you want to see how to "
                             "type the special Hungarian characters (\u00e1, \u00e9 etc.) on an "
                             "English keyboard, click the \"Char\" button. If you want that "
-                            "information to disappear, click again."));
+                            "information to disappear, click again.\r\n\r\nWhile \"Speak\" "
+                            "in the Options menu is ticked, each right answer is said aloud, "
+                            "and Ctrl+L (\"Listen\") says the word or phrase on display."));
 
     // With an item on display: the caret after the word, whoever had the focus.
     d.click("Command1");
@@ -1219,7 +1221,8 @@ void TstDrillWindow::speakItemFollowsTheVoice()
     QVERIFY(speak);
     auto* options = d.window->menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions"));
     QCOMPARE(options->actions(),
-             (QList<QAction*>{d.window->findChild<QAction*>(QStringLiteral("mnuOntop")), speak}));
+             (QList<QAction*>{d.window->findChild<QAction*>(QStringLiteral("mnuOntop")), speak,
+                              d.window->findChild<QAction*>(QStringLiteral("mnuListen"))}));
     // While the engine is still looking, the item offers the voice.
     QVERIFY(speak->isEnabled());
     QVERIFY(speak->isChecked());

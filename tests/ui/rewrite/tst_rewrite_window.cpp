@@ -30,6 +30,11 @@ const QString Title = QStringLiteral("  Zimbo! 9. lecke: 4.");
 const QString Wrong =
     QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
 const QString Capital = QStringLiteral("Attention to capital letters!");
+// The wrong-answer message with the paragraph that explains the mistake.
+QString explained(const QString& paragraph)
+{
+    return Wrong + QStringLiteral("\r\n\r\n") + paragraph;
+}
 const QString Done = QStringLiteral("The exercise has been accomplished. If you want to restart "
                                     "it, click the \"Restart\" button.");
 
@@ -114,6 +119,7 @@ private slots:
     void completeRun();
     void variantAcrossRunsAndOpenings();
     void stateCarriesOverBetweenOpenings();
+    void plusDuringRunKeepsVariant();
     void beforeStart_data();
     void beforeStart();
 
@@ -133,6 +139,8 @@ private slots:
     void charDuringRun();
     void jumps_data();
     void jumps();
+    void explanations_data();
+    void explanations();
     void realMessageBoxes();
 
     void speech_data();
@@ -370,9 +378,10 @@ void TstRewriteWindow::accessibleNames()
     QVERIFY(options);
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(options);
     QVERIFY(menu);
-    QCOMPARE(menu->childCount(), 2);
+    QCOMPARE(menu->childCount(), 3);
     QCOMPARE(menu->child(0)->text(QAccessible::Name), QStringLiteral("OnTop"));
     QCOMPARE(menu->child(1)->text(QAccessible::Name), QStringLiteral("Speak"));
+    QCOMPARE(menu->child(2)->text(QAccessible::Name), QStringLiteral("Listen"));
 }
 
 void TstRewriteWindow::completeRun_data()
@@ -550,6 +559,23 @@ void TstRewriteWindow::variantAcrossRunsAndOpenings()
              QStringLiteral("Ma reggel Edit korán akar felkelni.\r\n"));
 }
 
+// A click of Plus that an assistive tool asked for before Start arrives
+// after it, with Plus hidden: the run goes on in its own variant, and every
+// right answer is still accepted.
+void TstRewriteWindow::plusDuringRunKeepsVariant()
+{
+    Session session;
+    QVERIFY(session.open());
+    session.click("Command1");
+    QVERIFY(!session.button("Plus")->isVisible());
+    session.button("Plus")->click();
+    QCOMPARE(session.state.plusMode, 0);
+    QVERIFY(!session.label("Image1")->isVisible());
+    session.answer(QStringLiteral("korán akar felkelni"));
+    QCOMPARE(session.state.idx, 1);
+    QVERIFY(session.messageTexts().isEmpty());
+}
+
 void TstRewriteWindow::stateCarriesOverBetweenOpenings()
 {
     Session session;
@@ -564,7 +590,8 @@ void TstRewriteWindow::stateCarriesOverBetweenOpenings()
     QVERIFY(session.label("Label3")->text().isEmpty());
     QVERIFY(session.box("Text4")->text().isEmpty());
     session.answer(QStringLiteral("lemegy"));
-    QCOMPARE(session.messageTexts(), QStringList{Wrong});
+    QCOMPARE(session.messageTexts().size(), 1);
+    QVERIFY(session.messageTexts().constFirst().startsWith(Wrong));
     session.box("Text1")->clear();
     session.answerRight();
     QCOMPARE(session.state.idx, 4);
@@ -674,21 +701,34 @@ void TstRewriteWindow::answers_data()
     QTest::addRow("capital typed at 1")
         << 1 << "Pontosan akar az irodába érkezni" << typed << none << "" << true;
     QTest::addRow("capital step then wrong")
-        << 10 << "telefonálni akarok" << typed << QStringList{Capital, Wrong}
+        << 10 << "telefonálni akarok" << typed
+        << QStringList{Capital,
+                       explained("“akarok” is the form of akar for I (1st person), but this "
+                                 "sentence of the story needs the form for he or she (3rd "
+                                 "person): akar takes the person of the story.")}
         << "Telefonálni akarok" << false;
     QTest::addRow("capital at 0 is wrong")
-        << 0 << "Korán akar felkelni" << typed << wrong << "Korán akar felkelni" << false;
+        << 0 << "Korán akar felkelni" << typed
+        << QStringList{explained("“Korán” has a capital letter where the phrase writes a small "
+                                 "one.")}
+        << "Korán akar felkelni" << false;
     QTest::addRow("small letter at 2 needs no capital")
         << 2 << "három levelet akar írni" << typed << none << "" << true;
     QTest::addRow("blanks tidied at 0")
         << 0 << "  korán    akar  felkelni   " << typed << none << "" << true;
     QTest::addRow("blanks tidied in a wrong answer")
-        << 0 << "  korán   akar  felkel  " << typed << wrong << " korán akar felkel " << false;
+        << 0 << "  korán   akar  felkel  " << typed
+        << QStringList{explained("After akar the verb stands in the infinitive, with -ni: "
+                                 "“felkel” is not the infinitive.")}
+        << " korán akar felkel " << false;
     QTest::addRow("blanks tidied and trimmed at 1")
         << 1 << "   pontosan  akar az   irodába érkezni  " << typed << capital
         << "Pontosan akar az irodába érkezni" << true;
     QTest::addRow("without accents")
-        << 0 << "koran akar felkelni" << typed << wrong << "koran akar felkelni" << false;
+        << 0 << "koran akar felkelni" << typed
+        << QStringList{explained("“koran”: the phrase writes this word with “á”, not “a”. A "
+                                 "long and a short vowel are different letters.")}
+        << "koran akar felkelni" << false;
     QTest::addRow("empty at 4") << 4 << "" << typed << wrong << "" << false;
     QTest::addRow("only blanks at 4") << 4 << "     " << typed << wrong << "" << false;
 
@@ -699,7 +739,9 @@ void TstRewriteWindow::answers_data()
         << 1 << "pontosan akar az iroda\u0301ba e\u0301rkezni" << pasted << capital
         << "Pontosan akar az iroda\u0301ba e\u0301rkezni" << true;
     QTest::addRow("decomposed small first letter at 4")
-        << 4 << "ne\u0301m akar ebe\u0301delni" << pasted << QStringList{Capital, Wrong}
+        << 4 << "ne\u0301m akar ebe\u0301delni" << pasted
+        << QStringList{Capital, explained("“Ném”: the phrase writes this word with “e”, not “é”. A "
+                                          "long and a short vowel are different letters.")}
         << "Ne\u0301m akar ebe\u0301delni" << false;
     QTest::addRow("tab") << 0 << "korán\takar felkelni" << pasted << wrong << "korán\takar felkelni"
                          << false;
@@ -710,7 +752,11 @@ void TstRewriteWindow::answers_data()
     QTest::addRow("letter outside Hungarian") << 0 << "kor\u00e3n akar felkelni" << pasted << wrong
                                               << "kor\u00e3n akar felkelni" << false;
     QTest::addRow("capital outside the BMP")
-        << 1 << "\U00010428" << pasted << QStringList{Capital, Wrong} << "\U00010400" << false;
+        << 1 << "\U00010428" << pasted
+        << QStringList{Capital,
+                       explained("A form of akar (want) is missing: the story is rewritten with "
+                                 "akar and the verb in the infinitive.")}
+        << "\U00010400" << false;
     QTest::addRow("very long, right")
         << 0 << "korán akar felkelni" + QString(200000, u' ') << pasted << none << "" << true;
     QTest::addRow("very long, wrong")
@@ -771,7 +817,10 @@ void TstRewriteWindow::answers()
     } else {
         QCOMPARE(session.state.idx, sentence);
         QCOMPARE(classicText(session.box("Text4")), before);
-        QCOMPARE(text1->text(), box);
+        // Where a mistake's letters are selected, the box holds one code per
+        // accented letter from then on.
+        QCOMPARE(text1->text().normalized(QString::NormalizationForm_C),
+                 box.normalized(QString::NormalizationForm_C));
         QCOMPARE(session.label("Label3")->text(), session.state.phrases[at]);
     }
 }
@@ -915,7 +964,9 @@ void TstRewriteWindow::help()
                  "Click the \"Start\" button and put your solution in the gap. Then press the "
                  "\"Enter\" key. Go on.\r\n\r\nIf you want to see how to type the special "
                  "Hungarian characters (á, é etc.) on an English keyboard, click the \"Char\" "
-                 "button. If you want that information to disappear, click again.")});
+                 "button. If you want that information to disappear, click again.\r\n\r\n"
+                 "While \"Speak\" in the Options menu is ticked, each right answer is said "
+                 "aloud, and Ctrl+L (\"Listen\") says the word or phrase on display.")});
     QCOMPARE(session.rec.dialogs.messages.constFirst().icon, QMessageBox::Information);
     QCOMPARE(session.rec.dialogs.messages.constFirst().title, Title);
     QCOMPARE(QApplication::focusWidget(), text1);
@@ -1008,6 +1059,141 @@ void TstRewriteWindow::jumps()
     QVERIFY(session.messageTexts().isEmpty());
 }
 
+void TstRewriteWindow::explanations_data()
+{
+    QTest::addColumn<bool>("firstPerson");
+    QTest::addColumn<int>("sentence");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    // The answer box after the message: the selection in brackets, or a bar
+    // where the caret stands.
+    QTest::addColumn<QString>("selected");
+    // What the learner types next ("\b" for Backspace), after which the
+    // answer is right; empty where no keys mend it.
+    QTest::addColumn<QString>("mend");
+
+    QTest::addRow("akar missing")
+        << false << 0 << "korán felkelni"
+        << explained("A form of akar (want) is missing: the story is rewritten with akar and "
+                     "the verb in the infinitive.")
+        << "korán |felkelni"
+        << "akar ";
+    QTest::addRow("akarok in the third-person story")
+        << false << 2 << "három levelet akarok írni"
+        << explained("“akarok” is the form of akar for I (1st person), but this sentence of the "
+                     "story needs the form for he or she (3rd person): akar takes the person of "
+                     "the story.")
+        << "három levelet [akarok] írni"
+        << "akar";
+    QTest::addRow("akar in the first-person story")
+        << true << 0 << "korán akar felkelni"
+        << explained("“akar” is the form of akar for he or she (3rd person), but this sentence "
+                     "of the story needs the form for I (1st person): akar takes the person of "
+                     "the story.")
+        << "korán [akar] felkelni"
+        << "akarok";
+    QTest::addRow("akar felkel")
+        << false << 0 << "korán akar felkel"
+        << explained("After akar the verb stands in the infinitive, with -ni: “felkel” is not "
+                     "the infinitive.")
+        << "korán akar [felkel]"
+        << "felkelni";
+    QTest::addRow("the phrase as shown")
+        << true << 5 << "egy szendvicset eszem"
+        << explained("A form of akar (want) is missing: the story is rewritten with akar and "
+                     "the verb in the infinitive. After akar the verb stands in the infinitive, "
+                     "with -ni: “eszem” is not the infinitive.")
+        << "egy szendvicset| eszem"
+        << "";
+    QTest::addRow("another order")
+        << false << 9 << "nem akar maradni otthon"
+        << explained("The words are right, but the story wants them in the order of its "
+                     "phrase; another order can be good Hungarian too. Look at “maradni”.")
+        << "nem akar [maradni] otthon"
+        << "";
+    QTest::addRow("the prefix missing")
+        << false << 8 << "akar menni"
+        << explained("“haza” of “hazamegy” is missing here: before akar, it stands on its own.")
+        << "|akar menni"
+        << "haza ";
+    QTest::addRow("a word too many")
+        << true << 9 << "nem akarok ma otthon maradni"
+        << explained("“ma” is a word too many: the rewritten phrase has no such word.")
+        << "nem akarok [ma] otthon maradni"
+        << "\b";
+    QTest::addRow("the closing typed too")
+        << false << 3 << "le akar menni a büfébe."
+        << explained("“a büfébe” is already in the closing after the gap: type only the "
+                     "rewritten phrase. The closing after the gap gives the sentence its "
+                     "punctuation: leave out the “.”.")
+        << "le akar menni [a büfébe]."
+        << "";
+    QTest::addRow("full stop")
+        << false << 6 << "egy kólát akar inni."
+        << explained("The closing after the gap gives the sentence its punctuation: leave out "
+                     "the “.”.")
+        << "egy kólát akar inni[.]"
+        << "\b";
+    QTest::addRow("capital")
+        << false << 0 << "Korán akar felkelni"
+        << explained("“Korán” has a capital letter where the phrase writes a small one.")
+        << "[K]orán akar felkelni"
+        << "k";
+    QTest::addRow("short vowel")
+        << true << 7 << "5 óraig akarok bent maradni"
+        << explained("“óraig”: the phrase writes this word with “á”, not “a”. A long and a "
+                     "short vowel are different letters.")
+        << "5 ór[a]ig akarok bent maradni"
+        << "á";
+    QTest::addRow("no kind: today's message alone")
+        << false << 0 << "korán akar felkelnii" << Wrong << "korán akar felkelnii|"
+        << "";
+}
+
+// The wrong-answer message explains the mistake below today's text; when it
+// closes, the letters it concerns are selected in the answer box, and what
+// the learner types there mends the answer.
+void TstRewriteWindow::explanations()
+{
+    QFETCH(bool, firstPerson);
+    QFETCH(int, sentence);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, selected);
+    QFETCH(QString, mend);
+    Session session;
+    QVERIFY(session.open());
+    if (firstPerson)
+        session.click("Plus");
+    session.click("Command1");
+    session.answerRight(sentence);
+    TextBox* text1 = session.box("Text1");
+
+    session.answer(typed);
+    QCOMPARE(session.messageTexts(), QStringList{message});
+    QCOMPARE(session.rec.dialogs.beepsAtMessage, QList<int>{1});
+    QCOMPARE(QApplication::focusWidget(), text1);
+    const QTextCursor cursor = text1->textCursor();
+    const QString text = text1->text();
+    const QString shown = cursor.hasSelection()
+                              ? text.left(cursor.selectionStart()) + u'[' + cursor.selectedText() +
+                                    u']' + text.mid(cursor.selectionEnd())
+                              : text.left(cursor.position()) + u'|' + text.mid(cursor.position());
+    QCOMPARE(shown, selected);
+
+    if (mend.isEmpty())
+        return;
+    const QStringList parts = mend.split(u'\b');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(text1, Qt::Key_Backspace);
+        QTest::keyClicks(text1, englishKeys(parts.at(i)));
+    }
+    QTest::keyClick(text1, Qt::Key_Return);
+    QCOMPARE(session.messageTexts().size(), 1);
+    QCOMPARE(session.state.idx, sentence + 1);
+}
+
 void TstRewriteWindow::realMessageBoxes()
 {
     SharedState shared;
@@ -1025,7 +1211,8 @@ void TstRewriteWindow::realMessageBoxes()
     auto* text1 = window->findChild<TextBox*>(QStringLiteral("Text1"));
     window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
 
-    QTest::keyClicks(text1, QStringLiteral("pontosan"));
+    // An answer of no kind the program knows: today's message alone.
+    QTest::keyClicks(text1, QStringLiteral("pontosan akar az irodban"));
     QTest::keyClick(text1, Qt::Key_Return);
     QVERIFY(closer.waitForClosed(1));
     QCOMPARE(closer.texts, QStringList{Wrong});
@@ -1034,12 +1221,30 @@ void TstRewriteWindow::realMessageBoxes()
     QCOMPARE(bell.count, 1);
     // The answer stays for another try. When the window is active again the
     // learner types on at its end.
-    QCOMPARE(text1->text(), QStringLiteral("pontosan"));
+    QCOMPARE(text1->text(), QStringLiteral("pontosan akar az irodban"));
     QCOMPARE(window->focusWidget(), text1);
     text1->setTextCursor(QTextCursor(text1->document()));
     window->activateWindow();
     QTRY_COMPARE(QApplication::focusWidget(), text1);
-    QCOMPARE(text1->textCursor().position(), 8);
+    QCOMPARE(text1->textCursor().position(), 24);
+
+    // A kind of mistake: explained in the same box, and its letters selected
+    // once the box has closed, so that typing replaces them.
+    text1->clear();
+    QTest::keyClicks(text1, QStringLiteral("kor'n akar felkel"));
+    QTest::keyClick(text1, Qt::Key_Return);
+    QVERIFY(closer.waitForClosed(2));
+    QCOMPARE(closer.texts.size(), 2);
+    QCOMPARE(closer.texts.constLast(),
+             explained("After akar the verb stands in the infinitive, with -ni: “felkel” is not "
+                       "the infinitive."));
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), text1);
+    QCOMPARE(text1->textCursor().selectedText(), QStringLiteral("felkel"));
+    QTest::keyClicks(text1, QStringLiteral("felkelni"));
+    QTest::keyClick(text1, Qt::Key_Return);
+    QCOMPARE(closer.texts.size(), 2);
+    QCOMPARE(state.idx, 1);
     delete window;
 }
 
@@ -1099,7 +1304,8 @@ void TstRewriteWindow::speech()
         break;
     case SpeechStep::WrongAnswer:
         session.answer(QStringLiteral("korán kel fel"));
-        QCOMPARE(session.messageTexts(), QStringList{Wrong});
+        QCOMPARE(session.messageTexts().size(), 1);
+        QVERIFY(session.messageTexts().constFirst().startsWith(Wrong));
         break;
     case SpeechStep::Solution:
         session.click("Command8");

@@ -1,14 +1,14 @@
-#include "ui/common/form.h"
 #include "core/common/shared_state.h"
-#include "ui/shell/about_window.h"
 #include "core/shell/navigation.h"
+#include "support/recorders.h"
+#include "support/window_fixture.h"
+#include "support/window_ids.h"
+#include "ui/common/form.h"
+#include "ui/shell/about_window.h"
 #include "ui/shell/picture_button.h"
 #include "ui/shell/picture_caption_button.h"
 #include "ui/shell/product.h"
 #include "ui/shell/program.h"
-#include "support/recorders.h"
-#include "support/window_fixture.h"
-#include "support/window_ids.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -67,6 +67,14 @@ int runUntilEnd(int giveUpMs = 5000)
     return QCoreApplication::exec();
 }
 
+// The window's close control as the window system reports it: a close
+// event to the window itself, not a close by the program.
+void useCloseControl(QWidget* window)
+{
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
+}
+
 const QString Paragraph3 =
     QStringLiteral("     If you have any remark or suggestion, or you just want to let us know you "
                    "are using the program, please contact me:  ");
@@ -83,6 +91,7 @@ private slots:
     void startUpShowsSplashThenMainMenu();
     void splashWaitsWhileInformationIsOpen();
     void splashTitleBar();
+    void closingSplashShowsMainMenu();
 
     void mainMenuLayout_data();
     void mainMenuLayout();
@@ -94,6 +103,8 @@ private slots:
     void closeControl_data();
     void closeControl();
     void closingLastWindowEndsProgram();
+    void backgroundHandsOnTheKeyboard_data();
+    void backgroundHandsOnTheKeyboard();
     void endClosesEverything();
 
     void navigationTableIsWhole();
@@ -108,6 +119,7 @@ private slots:
 
     void aboutForm();
     void aboutOpensOnce();
+    void okClosesAbout_data();
     void okClosesAbout();
     void logoCycles();
     void informationMessage();
@@ -180,6 +192,22 @@ void TstShell::splashTitleBar()
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
     QCOMPARE(open(program, "sobre")->windowTitle(), QStringLiteral("  About Zimbo!"));
+}
+
+// The splash's close control (its title bar, Alt+F4) in its first moments
+// does what the splash's time does: the main menu comes, once.
+void TstShell::closingSplashShowsMainMenu()
+{
+    RecordingServices recorders;
+    Program program(recorders.services);
+    program.start();
+    QWidget* splash = open(program, "sobre");
+    QTimer::singleShot(0, splash, [splash] { useCloseControl(splash); });
+    QTRY_VERIFY(program.slot(WindowId::MainMenu).isOpen());
+    destroyClosed();
+    QVERIFY(!program.slot(WindowId::About).isOpen());
+    QCOMPARE(program.shared().aboutSeen, 1);
+    QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
 }
 
 void TstShell::mainMenuLayout_data()
@@ -409,6 +437,40 @@ void TstShell::closingLastWindowEndsProgram()
     QTimer::singleShot(50, menu, &QWidget::close);
     QCOMPARE(runUntilEnd(), 0);
     QVERIFY(visibleWindows().isEmpty());
+}
+
+void TstShell::backgroundHandsOnTheKeyboard_data()
+{
+    QTest::addColumn<QString>("opener"); // in the main menu
+    QTest::addColumn<QString>("window"); // the learner works in
+    QTest::addRow("main menu, the About window beside it") << QString() << "alap";
+    QTest::addRow("drill window") << "AniButton1"
+                                  << "h09d1";
+    QTest::addRow("rewrite window") << "AniPushButton2"
+                                    << "h09d4";
+}
+
+// The background has no controls: made the active window, as a click on it
+// makes it, it hands the keyboard to the window the learner works in.
+void TstShell::backgroundHandsOnTheKeyboard()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    RecordingServices recorders;
+    Program program(recorders.services);
+    program.shared().aboutSeen = 1;
+    QWidget* menu = program.slot(WindowId::MainMenu).show();
+    if (opener.isEmpty())
+        program.showAbout();
+    else
+        QTest::mouseClick(findControl<QPushButton>(menu, qPrintable(opener)), Qt::LeftButton);
+    destroyClosed();
+    QWidget* working = open(program, qPrintable(window));
+    QVERIFY(QTest::qWaitForWindowActive(working) || opener.isEmpty());
+
+    QWidget* background = open(program, "hatter");
+    background->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), working);
 }
 
 void TstShell::endClosesEverything()
@@ -715,15 +777,26 @@ void TstShell::aboutOpensOnce()
     QCOMPARE(windows, 1);
 }
 
+void TstShell::okClosesAbout_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::addRow("OK") << false;
+    QTest::addRow("Escape, as an information window closes") << true;
+}
+
 void TstShell::okClosesAbout()
 {
+    QFETCH(bool, escape);
     RecordingServices recorders;
     Program program(recorders.services);
     program.shared().aboutSeen = 1;
     program.slot(WindowId::MainMenu).show();
     program.showAbout();
     QWidget* about = open(program, "sobre");
-    QTest::mouseClick(findControl(about, "Command1"), Qt::LeftButton);
+    if (escape)
+        QTest::keyClick(about->focusWidget(), Qt::Key_Escape); // on OK, which has the focus
+    else
+        QTest::mouseClick(findControl(about, "Command1"), Qt::LeftButton);
     QVERIFY(!about->isVisible());
     destroyClosed();
     QVERIFY(!program.slot(WindowId::About).isOpen());
