@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
@@ -389,7 +390,7 @@ void Monkey::act()
         // Boxes pile up when one is opened under another; close them more
         // eagerly the more there are, and at once in a streak of right
         // answers, as a learner who goes on does.
-        if (chance(m_streak > 0 ? 0.7 : openBoxCount() >= 3 ? 0.6 : 0.2)) {
+        if (chance(m_streak > 0 ? 0.35 : openBoxCount() >= 3 ? 0.6 : 0.2)) {
             actOnBox();
             return;
         }
@@ -400,7 +401,7 @@ void Monkey::act()
             answerRight();
             return;
         }
-    } else if (chance(1.0 / 150)) {
+    } else if (chance(1.0 / 250)) {
         m_streak = 400;
         // The exercise with the fewest completed runs, the first of them
         // after one drawn at random.
@@ -424,9 +425,9 @@ void Monkey::act()
         pressKey();
     else if (roll < 711)
         paste();
-    else if (roll < 725)
+    else if (roll < 719)
         closeWindow();
-    else if (roll < 728)
+    else if (roll < 722)
         deleteWindow();
     else if (roll < 800)
         fireTimer();
@@ -765,7 +766,7 @@ void Monkey::deleteWindow()
     m_lastDeletion = m_report.actions;
 }
 
-void Monkey::fireTimer()
+bool Monkey::fireTimer()
 {
     QList<QTimer*> timers;
     const auto windows = openWindows();
@@ -778,12 +779,13 @@ void Monkey::fireTimer()
     }
     if (timers.isEmpty()) {
         note(QStringLiteral("no timer running"));
-        return;
+        return false;
     }
     QTimer* timer = pick(timers);
     note(QStringLiteral("timer fires: ") + describe(timer->parent()) + u'/' + timer->objectName());
     // As if its interval had passed.
     QMetaObject::invokeMethod(timer, "timeout");
+    return true;
 }
 
 QStringList Monkey::acceptedAnswers(const QWidget* window) const
@@ -869,7 +871,10 @@ void Monkey::answerRight()
             exerciseWindows.append(window);
     }
     if (exerciseWindows.isEmpty()) {
-        clickButton();
+        // The splash goes on to the main menu when its time is up, as a
+        // learner who waits sees it.
+        if (!fireTimer())
+            clickButton();
         return;
     }
     QWidget* window = pick(exerciseWindows);
@@ -1183,8 +1188,11 @@ void Monkey::check()
     checkRecord(drillWindow);
     if (m_report.failure.isEmpty())
         checkStory(rewriteWindow);
-    if (m_report.failure.isEmpty() && openBoxCount() == 0)
-        checkScreen();
+    const bool boxOpen = std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* window) {
+        return qobject_cast<const QMessageBox*>(window) != nullptr;
+    });
+    if (m_report.failure.isEmpty() && !boxOpen)
+        checkScreen(windows);
 }
 
 void Monkey::checkRecord(QWidget* drillWindow)
@@ -1248,6 +1256,15 @@ void Monkey::checkStory(QWidget* rewriteWindow)
         m_story = {};
         return;
     }
+    const QStringList answers = acceptedAnswers(rewriteWindow);
+    const QString answer = answers.isEmpty() ? QString() : answers.first();
+    // The text is read again only where it changed: it may hold a long paste.
+    const int revision = rewritten->document()->revision();
+    if (m_story.window == rewriteWindow && revision == m_story.revision) {
+        m_story.sentence = state->idx;
+        m_story.answer = answer;
+        return;
+    }
     const QString text = rewritten->toPlainText();
     // The learner may type into the rewritten text too; a right answer adds
     // the line of its sentence at the end and moves on to the next sentence,
@@ -1261,13 +1278,11 @@ void Monkey::checkStory(QWidget* rewriteWindow)
         return fail(QStringLiteral("rewrite: sentence %1 answered, and the story is at %2")
                         .arg(m_story.sentence + 1)
                         .arg(state->idx + 1));
-    const QStringList answers = acceptedAnswers(rewriteWindow);
-    m_story = {rewriteWindow, text, state->idx, answers.isEmpty() ? QString() : answers.first()};
+    m_story = {rewriteWindow, revision, text, state->idx, answer};
 }
 
-void Monkey::checkScreen()
+void Monkey::checkScreen(const QList<QWidget*>& windows)
 {
-    const auto windows = openWindows();
     for (QWidget* window : windows) {
         const QString name = window->objectName();
         auto* start = window->findChild<QAbstractButton*>(QStringLiteral("Command1"));

@@ -121,7 +121,7 @@ protected:
 private:
     void check();
     // What the windows show against the state they show, between steps.
-    void checkScreen();
+    void checkScreen(const QList<QWidget*>& windows);
     // The record of right answers against the misses seen since each item
     // was drawn.
     void checkRecord(QWidget* drillWindow);
@@ -141,7 +141,8 @@ private:
     // reports a click on it.
     void closeWindow();
     void deleteWindow();
-    void fireTimer();
+    // False when no timer of a window is running.
+    bool fireTimer();
     void answerRight();
     // Types a wrong answer of one kind of mistake into the story and checks
     // that the box explains it and marks where it is.
@@ -232,6 +233,7 @@ private:
     struct Story
     {
         QPointer<QWidget> window;
+        int revision = -1; // of its document
         QString text;
         int sentence = 0;
         QString answer;

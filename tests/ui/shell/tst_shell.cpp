@@ -67,14 +67,6 @@ int runUntilEnd(int giveUpMs = 5000)
     return QCoreApplication::exec();
 }
 
-// The window's close control as the window system reports it: a close
-// event to the window itself, not a close by the program.
-void useCloseControl(QWidget* window)
-{
-    QCloseEvent close;
-    QCoreApplication::sendEvent(window->windowHandle(), &close);
-}
-
 const QString Paragraph3 =
     QStringLiteral("     If you have any remark or suggestion, or you just want to let us know you "
                    "are using the program, please contact me:  ");
