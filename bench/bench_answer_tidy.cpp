@@ -1,7 +1,6 @@
 #include "core/common/answer.h"
-#include "ui/rewrite/rewrite_window.h"
 #include "support/recorders.h"
-#include "support/scan_from_start.h"
+#include "ui/rewrite/rewrite_window.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -38,15 +37,13 @@ class BenchAnswerTidy : public QObject
     Q_OBJECT
 
 private slots:
-    void onePass_data();
-    void onePass();
-    void scanFromStart_data();
-    void scanFromStart();
+    void collapse_data();
+    void collapse();
     void answerBox_data();
     void answerBox();
 };
 
-void BenchAnswerTidy::onePass_data()
+void BenchAnswerTidy::collapse_data()
 {
     QTest::addColumn<qsizetype>("length");
     QTest::addRow("256 KiB") << Megabyte / 4;
@@ -54,39 +51,17 @@ void BenchAnswerTidy::onePass_data()
     QTest::addRow("1 MiB") << Megabyte;
 }
 
-void BenchAnswerTidy::onePass()
+void BenchAnswerTidy::collapse()
 {
     QFETCH(qsizetype, length);
     const QString text = pastedText(length, false);
-    Replaced replaced;
+    CollapsedBlanks collapsed;
     QBENCHMARK
     {
-        replaced = replaceByBlank(text, QStringLiteral("  "));
+        collapsed = collapseBlanks(text);
     }
-    QVERIFY(!replaced.text.contains(QStringLiteral("  ")));
-    QVERIFY(replaced.text.size() < text.size());
-}
-
-void BenchAnswerTidy::scanFromStart_data()
-{
-    QTest::addColumn<qsizetype>("length");
-    QTest::addRow("8 KiB") << qsizetype(8 << 10);
-    QTest::addRow("16 KiB") << qsizetype(16 << 10);
-    QTest::addRow("32 KiB") << qsizetype(32 << 10);
-}
-
-// The step-by-step form, for comparison: its cost grows with the square of
-// the length.
-void BenchAnswerTidy::scanFromStart()
-{
-    QFETCH(qsizetype, length);
-    const QString text = pastedText(length, false);
-    Replaced replaced;
-    QBENCHMARK
-    {
-        replaced = ::scanFromStart(text, QStringLiteral("  "));
-    }
-    QCOMPARE(replaced.text, replaceByBlank(text, QStringLiteral("  ")).text);
+    QVERIFY(!collapsed.text.contains(QStringLiteral("  ")));
+    QVERIFY(collapsed.text.size() < text.size());
 }
 
 void BenchAnswerTidy::answerBox_data()
@@ -107,7 +82,7 @@ void BenchAnswerTidy::answerBox()
     QFETCH(bool, lines);
     QFETCH(bool, pasteOnly);
     SharedState shared;
-    shared.exerciseNo = 6;
+    shared.exercise = Exercise::Story4;
     RewriteState state;
     RecordingServices recording;
     RewriteWindow window(shared, state, recording.services);
@@ -138,7 +113,7 @@ void BenchAnswerTidy::answerBox()
         QTest::keyClick(text1, Qt::Key_Return);
         QCoreApplication::processEvents();
     }
-    QString expected = trimBlanks(replaceByBlank(text, QStringLiteral("  ")).text);
+    QString expected = trimBlanks(collapseBlanks(text).text);
     expected[0] = expected.at(0).toUpper();
     QCOMPARE(text1->text(), expected);
     QCOMPARE(recording.dialogs.messages.size(), 2); // the capital warning, then wrong

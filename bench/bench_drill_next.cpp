@@ -1,6 +1,6 @@
 #include "core/drill/drill_state.h"
-#include "ui/drill/drill_window.h"
 #include "support/window_fixture.h"
+#include "ui/drill/drill_window.h"
 
 #include <QTest>
 
@@ -21,7 +21,7 @@ struct Drill : WindowFixture<DrillWindow>
 {
     Drill()
     {
-        shared.exerciseNo = 1;
+        shared.exercise = Exercise::Nouns1a;
         rec.random.stepThrough(DrillState::NounCount);
         window = new DrillWindow(shared, state, rec.services);
         window->show();

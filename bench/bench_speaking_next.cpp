@@ -22,7 +22,7 @@ struct Drill : WindowFixture<DrillWindow>
 {
     explicit Drill(Speaker& speaker) : services{rec.dialogs, rec.bell, rec.random, speaker}
     {
-        shared.exerciseNo = 1;
+        shared.exercise = Exercise::Nouns1a;
         rec.random.stepThrough(DrillState::NounCount);
         window = new DrillWindow(shared, state, services);
         window->show();

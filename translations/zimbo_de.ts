@@ -220,11 +220,6 @@
 <context>
     <name>MainMenu</name>
     <message>
-        <source>Put in the correct possessive suffixes.</source>
-        <extracomment>Beside the buttons of exercises 1a, 1b, 1c and 1a-c.</extracomment>
-        <translation>Ergänzen Sie die Possessivsuffixe.</translation>
-    </message>
-    <message>
         <source> (1st person singular)</source>
         <extracomment>Under exercise 1a: the possessive of &quot;my&quot;.</extracomment>
         <translation> (1. Person Singular)</translation>
@@ -235,10 +230,6 @@
         <translation> (2. Person Singular)</translation>
     </message>
     <message>
-        <source>Put in the correct possessive suffixes. </source>
-        <translation>Ergänzen Sie die Possessivsuffixe. </translation>
-    </message>
-    <message>
         <source>(3rd person singular)</source>
         <extracomment>Under exercise 1c: the possessive of &quot;his, her&quot;.</extracomment>
         <translation>(3. Person Singular)</translation>
@@ -247,10 +238,6 @@
         <source>(Singular)</source>
         <extracomment>Under exercise 1a-c: all three persons of the singular, drawn at random.</extracomment>
         <translation>(Singular)</translation>
-    </message>
-    <message>
-        <source>Write the infinitive of the verbs.</source>
-        <translation>Schreiben Sie den Infinitiv der Verben.</translation>
     </message>
     <message>
         <source>Rewrite the text. Use the modal &quot;akar&quot;.</source>

@@ -220,11 +220,6 @@
 <context>
     <name>MainMenu</name>
     <message>
-        <source>Put in the correct possessive suffixes.</source>
-        <extracomment>Beside the buttons of exercises 1a, 1b, 1c and 1a-c.</extracomment>
-        <translation>Írja be a helyes birtokos személyjelet!</translation>
-    </message>
-    <message>
         <source> (1st person singular)</source>
         <extracomment>Under exercise 1a: the possessive of &quot;my&quot;.</extracomment>
         <translation> (egyes szám 1. személy)</translation>
@@ -235,10 +230,6 @@
         <translation> (egyes szám 2. személy)</translation>
     </message>
     <message>
-        <source>Put in the correct possessive suffixes. </source>
-        <translation>Írja be a helyes birtokos személyjelet! </translation>
-    </message>
-    <message>
         <source>(3rd person singular)</source>
         <extracomment>Under exercise 1c: the possessive of &quot;his, her&quot;.</extracomment>
         <translation>(egyes szám 3. személy)</translation>
@@ -247,10 +238,6 @@
         <source>(Singular)</source>
         <extracomment>Under exercise 1a-c: all three persons of the singular, drawn at random.</extracomment>
         <translation>(egyes szám)</translation>
-    </message>
-    <message>
-        <source>Write the infinitive of the verbs.</source>
-        <translation>Írja be az igék főnévi igenevét!</translation>
     </message>
     <message>
         <source>Rewrite the text. Use the modal &quot;akar&quot;.</source>

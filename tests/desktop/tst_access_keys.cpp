@@ -126,7 +126,7 @@ void TstAccessKeys::oneControlPerKey()
     QFETCH(QString, opener);
     QFETCH(bool, plus);
     ProgramRun run;
-    run.program.shared().aboutSeen = 1;
+    run.program.shared().aboutSeen = true;
     run.showMainMenu();
     const QByteArray name = window.toLatin1();
     if (window == QLatin1String("sobre"))
@@ -178,10 +178,10 @@ void TstAccessKeys::charKeyLeavesRunAlone()
     QTest::keyClick(drill, charKey[0].key(), charKey[0].keyboardModifiers());
     QTRY_VERIFY(run.control<QLabel>("h09d1", "Label6")->isVisible());
     QCOMPARE(prompt->text(), word);
-    QCOMPARE(run.program.shared().exerciseNo, 1);
+    QCOMPARE(run.program.shared().exercise, Exercise::Nouns1a);
 
     QTest::keyClick(drill, Qt::Key_C, Qt::AltModifier);
-    QTRY_COMPARE(run.program.shared().exerciseNo, 3);
+    QTRY_COMPARE(run.program.shared().exercise, Exercise::Nouns1c);
 }
 
 QTEST_MAIN(TstAccessKeys)

@@ -3,10 +3,10 @@
 // on display, the person picture saying which person it shows, and message
 // boxes exposing their text.
 
-#include "ui/common/services.h"
 #include "program_run.h"
-#include "ui/shell/picture_button.h"
 #include "support/window_fixture.h"
+#include "ui/common/services.h"
+#include "ui/shell/picture_button.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -115,9 +115,8 @@ void TstAccessibility::everyControlHasItsName_data()
     // hold a frame for another have no name.
     QTest::addColumn<Names>("named");
     const Names aboutWindow{{"SSPanel2", "Zimbo!"}, // shown as "Z I M B O !"
-                            {"Image1", "Logo"},     {"Image2", "More information"},
-                            {"Image3", ""},         {"Image4", ""},
-                            {"Image5", ""}};
+                            {"Image1", "Logo"},
+                            {"Image2", "More information"}};
     QTest::addRow("splash") << "splash"
                             << "  About Zimbo!" << aboutWindow;
     QTest::addRow("About") << "About"
@@ -128,9 +127,9 @@ void TstAccessibility::everyControlHasItsName_data()
                                 << "Zimbo!" << Names{};
     QTest::addRow("drill window") << "drill window"
                                   << "  Zimbo! 9. lecke: 1a-c."
-                                  << Names{{"Text1", "Answer"},    {"Text3", "Right answers"},
-                                           {"Picture1", "Person"}, {"Image1", ""},
-                                           {"Image2", ""},         {"Image3", ""},
+                                  << Names{{"Text1", "Answer"},
+                                           {"Text3", "Right answers"},
+                                           {"Picture1", "Person"},
                                            {"Image4", ""}};
     QTest::addRow("rewrite window") << "rewrite window"
                                     << "  Zimbo! 9. lecke: 4."

@@ -114,8 +114,8 @@ public:
         tellInFirstPerson(story);
         add(story.leadIns[0]);
         add(story.closings[10]);
-        for (int exerciseNo = 1; exerciseNo <= 6; ++exerciseNo)
-            add(exercise(exerciseNo)->hint); // the Hungarian endings
+        for (const Exercise exercise : AllExercises)
+            add(exerciseInfo(exercise)->hint); // the Hungarian endings
         add(CharHint);
         // The product's name, letter-spaced too, and the lesson's.
         add(QStringLiteral("Zimbo Z I M B O Lecke lecke"));
@@ -299,7 +299,7 @@ void TstUntranslated::everyTextIsTranslated()
     look(QStringLiteral("splash"));
     QWidget* menu = run.showMainMenu();
     look(QStringLiteral("main menu"));
-    run.program.shared().aboutSeen = 1;
+    run.program.shared().aboutSeen = true;
     menu->findChild<QAction*>(QStringLiteral("mnuabout"))->trigger();
     // More information
     QTest::mouseClick(run.control<QAbstractButton>("sobre", "Image2"), Qt::LeftButton);

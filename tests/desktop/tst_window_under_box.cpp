@@ -153,7 +153,7 @@ struct Kept
 {
     DrillState drill;
     RewriteState story;
-    int exerciseNo = 0;
+    Exercise exercise = Exercise::None;
 };
 
 Kept keep(Program& program)
@@ -163,7 +163,7 @@ Kept keep(Program& program)
         kept.drill = *program.drillState();
     if (program.rewriteState())
         kept.story = *program.rewriteState();
-    kept.exerciseNo = program.shared().exerciseNo;
+    kept.exercise = program.shared().exercise;
     return kept;
 }
 
@@ -189,7 +189,7 @@ private:
 
 void compareKept(const Kept& now, const Kept& then)
 {
-    QCOMPARE(now.exerciseNo, then.exerciseNo);
+    QCOMPARE(now.exercise, then.exercise);
     QCOMPARE(now.drill.done, then.drill.done);
     QCOMPARE(now.drill.total, then.drill.total);
     QCOMPARE(now.drill.missed, then.drill.missed);

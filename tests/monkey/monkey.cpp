@@ -138,30 +138,25 @@ extern "C" void onFatalSignal(int signal)
     std::raise(signal);
 }
 
-// The exercises, by ExerciseNo: the drill window's five and the story.
-constexpr int ExerciseCount = 6;
-
-QString exerciseName(int exerciseNo)
+QString exerciseName(Exercise exercise)
 {
-    if (exerciseNo == 6)
-        return QStringLiteral("4");
-    const ExerciseInfo* info = exercise(exerciseNo);
+    const ExerciseInfo* info = exerciseInfo(exercise);
     return info ? QString::fromLatin1(info->name) : QString();
 }
 
-int completions(const MonkeyReport& report, int exerciseNo)
+int completions(const MonkeyReport& report, Exercise exercise)
 {
-    const QString name = exerciseName(exerciseNo);
+    const QString name = exerciseName(exercise);
     return report.completedRuns.value(name) +
            report.completedRuns.value(name + QStringLiteral(" Plus"));
 }
 
-// The buttons that lead to each exercise (ExerciseNo 1 to 6) in the windows
-// that have them.
+// The buttons that lead to each exercise, in the order of AllExercises, in
+// the windows that have them.
 struct ExerciseButtons
 {
     const char* window;
-    const char* buttons[ExerciseCount];
+    const char* buttons[AllExercises.size()];
 };
 const ExerciseButtons WaysToExercises[] = {
     {"alap",
@@ -176,9 +171,9 @@ const ExerciseButtons WaysToExercises[] = {
 QStringList exercisesNeverCompleted(const MonkeyReport& report)
 {
     QStringList never;
-    for (int exerciseNo = 1; exerciseNo <= ExerciseCount; ++exerciseNo) {
-        if (completions(report, exerciseNo) == 0)
-            never.append(exerciseName(exerciseNo));
+    for (const Exercise exercise : AllExercises) {
+        if (completions(report, exercise) == 0)
+            never.append(exerciseName(exercise));
     }
     return never;
 }
@@ -405,12 +400,12 @@ void Monkey::act()
         m_streak = 400;
         // The exercise with the fewest completed runs, the first of them
         // after one drawn at random.
-        const int from = 1 + int(below(ExerciseCount));
-        m_goal = from;
-        for (int i = 0; i < ExerciseCount; ++i) {
-            const int exerciseNo = 1 + (from - 1 + i) % ExerciseCount;
-            if (completions(m_report, exerciseNo) < completions(m_report, m_goal))
-                m_goal = exerciseNo;
+        const std::size_t from = std::size_t(below(AllExercises.size()));
+        m_goal = AllExercises[from];
+        for (std::size_t i = 0; i < AllExercises.size(); ++i) {
+            const Exercise exercise = AllExercises[(from + i) % AllExercises.size()];
+            if (completions(m_report, exercise) < completions(m_report, m_goal))
+                m_goal = exercise;
         }
     }
 
@@ -793,13 +788,16 @@ QStringList Monkey::acceptedAnswers(const QWidget* window) const
     const QString name = window->objectName();
     if (name == QLatin1String("h09d1")) {
         const DrillState* state = m_program->drillState();
-        const int exerciseNo = m_program->shared().exerciseNo;
+        const Exercise exercise = m_program->shared().exercise;
         if (!state || state->total == 0)
             return {};
         const int idx = state->idx;
-        if (isNounExercise(exerciseNo) && idx >= 0 && idx < m_nouns.size()) {
+        if (isNounExercise(exercise) && idx >= 0 && idx < m_nouns.size()) {
             // 1a, 1b and 1c ask for their own person, 1a-c for the one drawn.
-            const int person = exerciseNo <= 3 ? exerciseNo : state->person;
+            const int person = exercise == Exercise::Nouns1a   ? 1
+                               : exercise == Exercise::Nouns1b ? 2
+                               : exercise == Exercise::Nouns1c ? 3
+                                                               : state->person;
             if (person < 1 || person > 3)
                 return {};
             const NounRow& row = m_nouns.at(idx);
@@ -808,7 +806,7 @@ QStringList Monkey::acceptedAnswers(const QWidget* window) const
                 answers.append(row.alsoAccepted[person - 1]);
             return answers;
         }
-        if (isVerbExercise(exerciseNo) && idx >= 0 && idx < m_verbs.size())
+        if (isVerbExercise(exercise) && idx >= 0 && idx < m_verbs.size())
             return {m_verbs.at(idx).infinitive};
         return {};
     }
@@ -822,7 +820,7 @@ QStringList Monkey::acceptedAnswers(const QWidget* window) const
         const int sentence = next->isEnabled() ? state->idx : 0;
         if (sentence < 0 || sentence >= RewriteState::SentenceCount)
             return {};
-        return {m_storySnapshot.at(state->plusMode == 1 ? 5 : 3).at(sentence)};
+        return {m_storySnapshot.at(state->plusMode ? 5 : 3).at(sentence)};
     }
     return {};
 }
@@ -835,20 +833,22 @@ QString Monkey::rightAnswer(QWidget* window)
 
 bool Monkey::moveTowardsGoal()
 {
-    const int exerciseNo = m_program->shared().exerciseNo;
+    const Exercise shown = m_program->shared().exercise;
+    const auto goal = std::size_t(std::find(AllExercises.cbegin(), AllExercises.cend(), m_goal) -
+                                  AllExercises.cbegin());
     const auto windows = openWindows();
     for (QWidget* window : windows) {
         const QString name = window->objectName();
         const bool there =
-            (name == QLatin1String("h09d1") && m_goal <= 5 && exerciseNo == m_goal) ||
-            (name == QLatin1String("h09d4") && m_goal == 6);
+            (name == QLatin1String("h09d1") && m_goal != Exercise::Story4 && shown == m_goal) ||
+            (name == QLatin1String("h09d4") && m_goal == Exercise::Story4);
         if (there)
             return false;
         for (const ExerciseButtons& ways : WaysToExercises) {
             if (name != QLatin1String(ways.window))
                 continue;
             auto* button =
-                window->findChild<QAbstractButton*>(QString::fromLatin1(ways.buttons[m_goal - 1]));
+                window->findChild<QAbstractButton*>(QString::fromLatin1(ways.buttons[goal]));
             if (button && button->isVisible() && button->isEnabled()) {
                 note(QStringLiteral("towards exercise ") + exerciseName(m_goal));
                 press(button, !blocked(button));
@@ -861,7 +861,7 @@ bool Monkey::moveTowardsGoal()
 
 void Monkey::answerRight()
 {
-    if (m_streak > 0 && m_goal > 0 && moveTowardsGoal())
+    if (m_streak > 0 && m_goal != Exercise::None && moveTowardsGoal())
         return;
     QList<QWidget*> exerciseWindows;
     const auto windows = openWindows();
@@ -1092,13 +1092,14 @@ void Monkey::actOnBox()
 
 void Monkey::noteCompletion()
 {
-    const int exerciseNo = m_program->shared().exerciseNo;
-    const QString name = exerciseName(exerciseNo);
+    const Exercise exercise = m_program->shared().exercise;
+    const QString name = exerciseName(exercise);
     if (name.isEmpty())
         return;
     const RewriteState* story = m_program->rewriteState();
     const DrillState* drill = m_program->drillState();
-    const bool plus = exerciseNo == 6 ? story && story->plusMode : drill && drill->plusMode;
+    const bool plus =
+        exercise == Exercise::Story4 ? story && story->plusMode : drill && drill->plusMode;
     ++m_report.completedRuns[name + (plus ? QStringLiteral(" Plus") : QString())];
 }
 
@@ -1142,17 +1143,17 @@ void Monkey::check()
             return fail(QStringLiteral("drill: done %1 of %2").arg(drill->done).arg(drill->total));
         // While the drill window is open its run is that of the current
         // exercise; its pool holds what is left of the run.
-        const int exerciseNo = m_program->shared().exerciseNo;
+        const Exercise exercise = m_program->shared().exercise;
         if (shown.value(QStringLiteral("h09d1")) == 1 && drill->total > 0) {
-            const Pool pool = drillPool(exerciseNo, drill->plusMode);
+            const Pool pool = drillPool(exercise, drill->plusMode);
             if (pool.total() != drill->total)
                 return fail(QStringLiteral("drill: a run of %1 in a pool of %2")
                                 .arg(drill->total)
                                 .arg(pool.total()));
             int left = 0;
             for (int i = pool.low; i <= pool.high; ++i) {
-                const QString& entry = isVerbExercise(exerciseNo) ? drill->verbs[std::size_t(i)]
-                                                                  : drill->nouns[std::size_t(i)];
+                const QString& entry = isVerbExercise(exercise) ? drill->verbs[std::size_t(i)]
+                                                                : drill->nouns[std::size_t(i)];
                 left += entry.isEmpty() ? 0 : 1;
             }
             if (left != drill->total - drill->done)
@@ -1288,9 +1289,10 @@ void Monkey::checkScreen(const QList<QWidget*>& windows)
         auto* start = window->findChild<QAbstractButton*>(QStringLiteral("Command1"));
         if (name == QLatin1String("h09d1")) {
             const DrillState* state = m_program->drillState();
-            const int exerciseNo = m_program->shared().exerciseNo;
+            const Exercise exercise = m_program->shared().exercise;
             auto* prompt = window->findChild<QLabel*>(QStringLiteral("Label8"));
-            if (!state || !start || !prompt || exerciseNo < 1 || exerciseNo > 5)
+            if (!state || !start || !prompt ||
+                (!isNounExercise(exercise) && !isVerbExercise(exercise)))
                 continue;
             const bool going = state->total > 0;
             if (start->isEnabled() == going)
@@ -1299,10 +1301,9 @@ void Monkey::checkScreen(const QList<QWidget*>& windows)
                                      going ? QStringLiteral("a run is going")
                                            : QStringLiteral("no run is going")));
             QString word;
-            if (going && isNounExercise(exerciseNo) && state->idx >= 0 &&
-                state->idx < m_nouns.size())
+            if (going && isNounExercise(exercise) && state->idx >= 0 && state->idx < m_nouns.size())
                 word = m_nouns.at(state->idx).noun;
-            else if (going && isVerbExercise(exerciseNo) && state->idx >= 0 &&
+            else if (going && isVerbExercise(exercise) && state->idx >= 0 &&
                      state->idx < m_verbs.size())
                 word = m_verbs.at(state->idx).verb;
             if (prompt->text().trimmed() != word)
@@ -1317,9 +1318,8 @@ void Monkey::checkScreen(const QList<QWidget*>& windows)
             // A run goes from Start to its last sentence: a sentence is on
             // display exactly while Start is disabled, and it is the current one.
             const QString sentence =
-                start->isEnabled()
-                    ? QString()
-                    : m_storySnapshot.at(state->plusMode == 1 ? 4 : 2).at(state->idx);
+                start->isEnabled() ? QString()
+                                   : m_storySnapshot.at(state->plusMode ? 4 : 2).at(state->idx);
             if (phrase->text() != sentence)
                 return fail(QStringLiteral("rewrite: Start %1, the window shows \"%2\", sentence "
                                            "%3 is \"%4\"")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/random_source.h"
+#include "core/common/shared_state.h"
 #include "support/recorders.h"
 #include "support/word_fixture.h"
 #include "ui/common/services.h"
@@ -204,8 +205,8 @@ private:
     quint64 m_windowsSeen = 0;
     int m_actionsWithoutWindow = 0;
     int m_lastDeletion = -100;
-    int m_streak = 0; // actions left of a streak of right answers
-    int m_goal = 0;   // the exercise (ExerciseNo) the streak works on
+    int m_streak = 0;                 // actions left of a streak of right answers
+    Exercise m_goal = Exercise::None; // the exercise the streak works on
     bool m_stopping = false;
     const bool m_trace; // every action printed as it begins
 

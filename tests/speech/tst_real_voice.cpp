@@ -86,7 +86,7 @@ void TstRealVoice::initTestCase()
         std::make_unique<Services>(Services{m_rec.dialogs, m_rec.bell, m_rec.random, *m_speaker});
     // Exercise 1a, the nouns in the order of the table: "ablak" first.
     m_rec.random.stepThrough(59);
-    m_shared.exerciseNo = 1;
+    m_shared.exercise = Exercise::Nouns1a;
 }
 
 void TstRealVoice::cleanupTestCase()

@@ -60,7 +60,7 @@ struct SpeakingDrill
         : watched(speaker), services{rec.dialogs, rec.bell, rec.random, watched}
     {
         rec.random.stepThrough(DrillState::NounCount);
-        shared.exerciseNo = 1;
+        shared.exercise = Exercise::Nouns1a;
         window = new DrillWindow(shared, state, services);
         // The run's count of right answers and the answer it took.
         watched.recorded = [this] {
@@ -197,7 +197,7 @@ void TstSpeakingProgram::endQuits()
     RecordingServices rec;
     rec.random.stepThrough(DrillState::NounCount);
     auto program = std::make_unique<Program>(Services{rec.dialogs, rec.bell, rec.random, *speaker});
-    program->shared().aboutSeen = 1;
+    program->shared().aboutSeen = true;
     program->slot(WindowId::MainMenu).show();
     program->navigate(WindowId::MainMenu, QStringLiteral("AniButton1"));
     QWidget* drill = program->slot(WindowId::Drill).window();

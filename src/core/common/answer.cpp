@@ -2,7 +2,6 @@
 
 #include <QChar>
 #include <QList>
-#include <vector>
 
 QString trimBlanks(const QString& text)
 {
@@ -20,51 +19,16 @@ QString typedAnswer(const QString& boxText)
     return trimBlanks(boxText.normalized(QString::NormalizationForm_C));
 }
 
-Replaced replaceByBlank(const QString& text, const QString& search)
+CollapsedBlanks collapseBlanks(const QString& text)
 {
-    Replaced result;
-    const qsizetype length = search.size();
-    if (length < 2) {
-        result.text = text;
-        return result;
-    }
-
-    // The prefix function of the search text: for each prefix, the length of
-    // its longest proper prefix that is also its suffix.
-    std::vector<qsizetype> border(std::size_t(length), 0);
-    for (qsizetype i = 1, k = 0; i < length; ++i) {
-        while (k > 0 && search.at(i) != search.at(k))
-            k = border[std::size_t(k - 1)];
-        if (search.at(i) == search.at(k))
-            ++k;
-        border[std::size_t(i)] = k;
-    }
-
-    // The text is read once, onto a stack that never holds an occurrence.
-    // Beside each character stands how much of the search text ends there.
-    // When the last character of an occurrence arrives, that occurrence is
-    // the first one of the whole text as it stands, just as a scan from the
-    // start would find it: it is taken off and a blank is read in its place.
-    QString& out = result.text;
-    out.reserve(text.size());
-    std::vector<qsizetype> matched;
-    matched.reserve(std::size_t(text.size()));
-    for (QChar c : text) {
-        for (;;) {
-            qsizetype k = matched.empty() ? 0 : matched.back();
-            while (k > 0 && search.at(k) != c)
-                k = border[std::size_t(k - 1)];
-            if (search.at(k) == c)
-                ++k;
-            out.append(c);
-            matched.push_back(k);
-            if (k < length)
-                break;
-            out.chop(length);
-            matched.resize(matched.size() - std::size_t(length));
-            c = QLatin1Char(' ');
-            result.caret = out.size() + 1;
+    CollapsedBlanks result;
+    result.text.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u' ' && result.text.endsWith(u' ')) {
+            result.caret = result.text.size();
+            continue;
         }
+        result.text.append(c);
     }
     return result;
 }

@@ -3,29 +3,23 @@
 #include <QString>
 
 // What the learner typed, as it is compared with the expected text: Unicode
-// NFC (so a decomposed "a" + combining acute equals the letter "á", as the
-// single code per letter of the original code page did), without leading and
+// NFC (so a decomposed "a" + combining acute, as some keyboards and pastes
+// give it, equals the letter "á" of the tables), without leading and
 // trailing blanks.
 QString typedAnswer(const QString& boxText);
 
 // The text without leading and trailing blanks (only the blank, code 32).
 QString trimBlanks(const QString& text);
 
-// A text in which every occurrence of a search text has been replaced by one
-// blank, again and again, the first occurrence first, until none is left.
-struct Replaced
+// A text whose runs of blanks (code 32) have been made one blank each.
+struct CollapsedBlanks
 {
     QString text;
-    // Just after the blank put in last; -1 when nothing was replaced.
+    // Just after the blank of the last run made one; -1 when there was none.
     qsizetype caret = -1;
 };
 
-// The replacement above, in time that grows linearly with the length of the
-// text: a single pass that finds each occurrence when its last character is
-// read, with the same result as scanning from the start after every
-// replacement. A search shorter than two characters replaces nothing (a
-// single blank would be replaced by itself for ever).
-Replaced replaceByBlank(const QString& text, const QString& search);
+CollapsedBlanks collapseBlanks(const QString& text);
 
 // The first character (one code point) of the text; empty for an empty text.
 QString firstCharacter(const QString& text);

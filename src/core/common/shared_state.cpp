@@ -50,6 +50,14 @@ QString pressStartFirst(const QString& startCaption)
         .arg(startCaption);
 }
 
+QString completedText()
+{
+    //: "Restart" is the caption the Start button has now, without its access key.
+    return QCoreApplication::translate("ExerciseWindow",
+                                       "The exercise has been accomplished. If you want to "
+                                       "restart it, click the \"Restart\" button.");
+}
+
 QString verbInstructionStarted()
 {
     return QCoreApplication::translate("ExerciseWindow", "Put in the infinitive of the verb.");
@@ -63,32 +71,33 @@ const char* const NounInstruction =
 const std::array<ExerciseInfo, 6>& exerciseTable()
 {
     static const std::array<ExerciseInfo, 6> table{{
-        {1, "1a", QStringLiteral("1a."), QStringLiteral(": 1a."), NounInstruction,
-         QStringLiteral("-m/-om/-am/-em/-\u00f6m"), false},
-        {2, "1b", QStringLiteral("1b."), QStringLiteral(": 1b."), NounInstruction,
-         QStringLiteral("-d/-od/-ad/-ed/-\u00f6d"), false},
-        {3, "1c", QStringLiteral("1c."), QStringLiteral(": 1c."), NounInstruction,
-         QStringLiteral("-a/-ja/-e/-je"), false},
-        {4, "1a-c", QStringLiteral("1a-c."), QStringLiteral(": 1a-c."), NounInstruction, QString(),
-         true},
-        {5, "2", QStringLiteral("2."), QStringLiteral(": 2."),
+        {Exercise::Nouns1a, "1a", QStringLiteral("1a."), QStringLiteral(": 1a."), NounInstruction,
+         QStringLiteral("-m/-om/-am/-em/-\u00f6m"), false, 1},
+        {Exercise::Nouns1b, "1b", QStringLiteral("1b."), QStringLiteral(": 1b."), NounInstruction,
+         QStringLiteral("-d/-od/-ad/-ed/-\u00f6d"), false, 2},
+        {Exercise::Nouns1c, "1c", QStringLiteral("1c."), QStringLiteral(": 1c."), NounInstruction,
+         QStringLiteral("-a/-ja/-e/-je"), false, 3},
+        {Exercise::Nouns1aToC, "1a-c", QStringLiteral("1a-c."), QStringLiteral(": 1a-c."),
+         NounInstruction, QString(), true, 0},
+        {Exercise::Verbs2, "2", QStringLiteral("2."), QStringLiteral(": 2."),
          QT_TRANSLATE_NOOP("ExerciseWindow", "Write the infinitive of the verbs."),
-         QStringLiteral("-ni/-ani/-eni"), false},
-        {6, "4", QString(), QStringLiteral(": 4."),
+         QStringLiteral("-ni/-ani/-eni"), false, 0},
+        {Exercise::Story4, "4", QString(), QStringLiteral(": 4."),
          //: The instruction of exercise 4 in the rewrite window; "akar" is the
          //: Hungarian verb (want), never translated.
          QT_TRANSLATE_NOOP("ExerciseWindow", "4. Rewrite the text. Use the modal \"akar\" "),
-         QString(), false},
+         QString(), false, 0},
     }};
     return table;
 }
 
 } // namespace
 
-const ExerciseInfo* exercise(int exerciseNo)
+const ExerciseInfo* exerciseInfo(Exercise exercise)
 {
-    const auto& table = exerciseTable();
-    if (exerciseNo < 1 || exerciseNo > int(table.size()))
-        return nullptr;
-    return &table[std::size_t(exerciseNo - 1)];
+    for (const ExerciseInfo& info : exerciseTable()) {
+        if (info.exercise == exercise)
+            return &info;
+    }
+    return nullptr;
 }

@@ -4,21 +4,22 @@
 #include "core/drill/drill_state.h"
 #include "core/drill/noun_forms.h"
 
-bool isNounExercise(int exerciseNo)
+bool isNounExercise(Exercise exercise)
 {
-    return exerciseNo >= 1 && exerciseNo <= 4;
+    return exercise == Exercise::Nouns1a || exercise == Exercise::Nouns1b ||
+           exercise == Exercise::Nouns1c || exercise == Exercise::Nouns1aToC;
 }
 
-bool isVerbExercise(int exerciseNo)
+bool isVerbExercise(Exercise exercise)
 {
-    return exerciseNo == 5;
+    return exercise == Exercise::Verbs2;
 }
 
-Pool drillPool(int exerciseNo, int plusMode)
+Pool drillPool(Exercise exercise, bool plusMode)
 {
-    if (isNounExercise(exerciseNo))
+    if (isNounExercise(exercise))
         return {0, plusMode ? DrillState::NounCount - 1 : 58};
-    if (isVerbExercise(exerciseNo))
+    if (isVerbExercise(exercise))
         return {0, plusMode ? DrillState::VerbCount - 1 : 17};
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/shared_state.h"
+
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -9,8 +11,8 @@ struct DrillState;
 
 // The widget-free part of the drill: the pools, the draw and the noun check.
 
-// The pool of a run: indices low to high of the noun table (exercises 1 to 4)
-// or of the verb table (exercise 5); the standard pool is the first part of the
+// The pool of a run: indices low to high of the noun table (1a to 1a-c) or of
+// the verb table (2); the standard pool is the first part of the
 // table, the extended pool all of it.
 struct Pool
 {
@@ -19,12 +21,12 @@ struct Pool
     int total() const { return high - low + 1; }
 };
 
-// The pool of the exercise, or an empty pool for a number that is no drill.
-Pool drillPool(int exerciseNo, int plusMode);
+// The pool of the exercise, or an empty pool for one that is no drill.
+Pool drillPool(Exercise exercise, bool plusMode);
 
 // Whether the exercise works on the noun table (1a to 1a-c) or the verbs (2).
-bool isNounExercise(int exerciseNo);
-bool isVerbExercise(int exerciseNo);
+bool isNounExercise(Exercise exercise);
+bool isVerbExercise(Exercise exercise);
 
 // Repeats single draws from low to high until one lands on a non-empty entry
 // and returns its index; -1, without drawing, when the range holds none, so

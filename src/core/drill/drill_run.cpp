@@ -14,14 +14,14 @@ void DrillRun::reset()
     m_state.idx = 0;
     m_state.done = 0;
     m_state.total = 0;
-    m_state.plusMode = 0;
+    m_state.plusMode = false;
     // A miss in an abandoned run does not carry into the next one.
-    m_state.missed = 0;
+    m_state.missed = false;
 }
 
 void DrillRun::extend()
 {
-    m_state.plusMode = 1;
+    m_state.plusMode = true;
 }
 
 bool DrillRun::isActive() const
@@ -29,20 +29,20 @@ bool DrillRun::isActive() const
     return m_state.total != 0;
 }
 
-bool DrillRun::start(int exerciseNo)
+bool DrillRun::start(Exercise exercise)
 {
-    const ExerciseInfo* info = exercise(exerciseNo);
-    const Pool pool = drillPool(exerciseNo, m_state.plusMode);
+    const ExerciseInfo* info = exerciseInfo(exercise);
+    const Pool pool = drillPool(exercise, m_state.plusMode);
     if (!info || pool.total() <= 0)
         return false;
 
-    m_exerciseNo = exerciseNo;
-    if (isNounExercise(exerciseNo)) {
+    m_exercise = exercise;
+    if (isNounExercise(exercise)) {
         fillNounList(m_state);
         if (info->showsPersonPicture)
             drawPerson(m_state, m_random, 1, 3);
         else
-            m_state.person = exerciseNo;
+            m_state.person = info->person;
     } else {
         fillInfinitiveList(m_state);
         fillVerbList(m_state);
@@ -55,20 +55,20 @@ std::optional<QString> DrillRun::next()
 {
     if (m_state.done >= m_state.total)
         return std::nullopt;
-    const Pool pool = drillPool(m_exerciseNo, m_state.plusMode);
-    if (isNounExercise(m_exerciseNo)) {
+    const Pool pool = drillPool(m_exercise, m_state.plusMode);
+    if (isNounExercise(m_exercise)) {
         const int index = drawEntry(m_state.nouns, m_random, pool.low, pool.high);
         if (index < 0)
             return std::nullopt;
         m_state.idx = index;
         // 1a-c asks for a person of its own at every item.
-        if (exercise(m_exerciseNo)->showsPersonPicture)
+        if (exerciseInfo(m_exercise)->showsPersonPicture)
             drawPerson(m_state, m_random, 1, 3);
         findStem(m_state);
         chooseSuffix(m_state);
         return m_state.nouns[std::size_t(index)];
     }
-    if (isVerbExercise(m_exerciseNo)) {
+    if (isVerbExercise(m_exercise)) {
         const int index = drawEntry(m_state.verbs, m_random, pool.low, pool.high);
         if (index < 0)
             return std::nullopt;
@@ -85,10 +85,10 @@ DrillRun::Check DrillRun::check(const QString& boxText)
     if (!isActive())
         return result;
     bool right = false;
-    if (isNounExercise(m_exerciseNo)) {
+    if (isNounExercise(m_exercise)) {
         m_state.answer = typedAnswer(boxText);
         right = nounAnswerRight(m_state, m_state.answer);
-    } else if (isVerbExercise(m_exerciseNo)) {
+    } else if (isVerbExercise(m_exercise)) {
         if (m_state.idx < 0 || m_state.idx >= DrillState::VerbCount)
             return result;
         m_state.solution = m_state.infinitives[std::size_t(m_state.idx)];
@@ -99,12 +99,12 @@ DrillRun::Check DrillRun::check(const QString& boxText)
     }
 
     if (!right) {
-        m_state.missed = 1;
+        m_state.missed = true;
         result.outcome = Check::Wrong;
         return result;
     }
     result.accepted = m_state.answer;
-    if (m_state.missed == 0) {
+    if (!m_state.missed) {
         result.outcome = Check::RightFirstTry;
         result.recordText = m_state.answer + QStringLiteral("; ");
         removeDrawnItem();
@@ -112,7 +112,7 @@ DrillRun::Check DrillRun::check(const QString& boxText)
     } else {
         result.outcome = Check::RightAfterMiss;
         result.recordText = m_state.answer + QStringLiteral("*; ");
-        m_state.missed = 0;
+        m_state.missed = false;
     }
     if (m_state.done >= m_state.total) {
         result.completed = true;
@@ -126,7 +126,7 @@ void DrillRun::removeDrawnItem()
 {
     // An emptied entry is never drawn again in this run.
     const auto entry = std::size_t(m_state.idx);
-    if (isVerbExercise(m_exerciseNo)) {
+    if (isVerbExercise(m_exercise)) {
         if (entry < m_state.verbs.size())
             m_state.verbs[entry].clear();
     } else if (entry < m_state.nouns.size()) {

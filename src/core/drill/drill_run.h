@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/shared_state.h"
+
 #include <QString>
 #include <optional>
 
@@ -44,11 +46,11 @@ public:
     // Plus: the next run draws from the extended pool.
     void extend();
 
-    // Starts a run of the exercise (ExerciseNo 1 to 5): the table filled
-    // afresh, the person of 1a-c drawn (1b and 1c ask for their own person),
-    // the size of the pool taken. False, with nothing changed, for a number
-    // that is no drill.
-    bool start(int exerciseNo);
+    // Starts a run of the exercise (1a to 2): the table filled afresh, the
+    // person of 1a-c drawn (1a, 1b and 1c ask for their own person), the size
+    // of the pool taken. False, with nothing changed, for an exercise that is
+    // no drill.
+    bool start(Exercise exercise);
 
     // Draws the next item from the entries of the pool that are still in it,
     // with its person and solution; returns its word. Nothing, without a
@@ -66,5 +68,5 @@ private:
 
     DrillState& m_state;
     RandomSource& m_random;
-    int m_exerciseNo = 0;
+    Exercise m_exercise = Exercise::None;
 };

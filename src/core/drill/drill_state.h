@@ -17,12 +17,12 @@ struct DrillState
     std::array<QString, VerbCount> verbs;
     std::array<QString, VerbCount> infinitives;
 
-    int idx = 0;      // index of the current item
-    int done = 0;     // items of this run answered right at the first try
-    int total = 0;    // size of the pool of this run; 0 while no run is active
-    int missed = 0;   // 1 from a wrong answer until that item is answered right
-    int plusMode = 0; // 0 standard pool, 1 extended pool
-    int person = 1;   // 1 my, 2 your, 3 his or her
+    int idx = 0;           // index of the current item
+    int done = 0;          // items of this run answered right at the first try
+    int total = 0;         // size of the pool of this run; 0 while no run is active
+    bool missed = false;   // from a wrong answer until that item is answered right
+    bool plusMode = false; // the extended pool instead of the standard one
+    int person = 1;        // 1 my, 2 your, 3 his or her
 
     QString stem;
     QString suffix1;

@@ -17,19 +17,19 @@ void RewriteRun::fillStory()
 
 void RewriteRun::extend()
 {
-    m_state.plusMode = 1;
+    m_state.plusMode = true;
     // Next checks the first-person sentence at once, before Start too.
     tellInFirstPerson();
 }
 
 void RewriteRun::reset()
 {
-    m_state.plusMode = 0;
+    m_state.plusMode = false;
 }
 
 void RewriteRun::start()
 {
-    if (m_state.plusMode == 1)
+    if (m_state.plusMode)
         tellInFirstPerson();
     m_state.idx = 0;
 }
@@ -44,7 +44,7 @@ void RewriteRun::tellInFirstPerson()
 RewriteRun::Tidied RewriteRun::tidy(const QString& boxText) const
 {
     Tidied answer{boxText};
-    const Replaced single = replaceByBlank(answer.text, QStringLiteral("  "));
+    const CollapsedBlanks single = collapseBlanks(answer.text);
     if (single.caret >= 0) {
         answer.text = single.text;
         answer.caret = single.caret;

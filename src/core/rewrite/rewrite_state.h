@@ -18,12 +18,12 @@ struct RewriteState
     Table phrases2; // the first-person phrase shown to the learner
     Table answers2; // the expected first-person answer
 
-    int idx = 0;      // the current sentence, 0 to 11
-    int plusMode = 0; // 0 the third-person story, 1 the first-person story
+    int idx = 0;           // the current sentence, 0 to 11
+    bool plusMode = false; // the story told in the first person, not the third
 
     // The tables of the variant chosen with plusMode.
-    const Table& shownPhrases() const { return plusMode == 1 ? phrases2 : phrases; }
-    const Table& expectedAnswers() const { return plusMode == 1 ? answers2 : answers; }
+    const Table& shownPhrases() const { return plusMode ? phrases2 : phrases; }
+    const Table& expectedAnswers() const { return plusMode ? answers2 : answers; }
 };
 
 // The closing as it ends a line of the rewritten text: "." and "," follow the

@@ -1,20 +1,21 @@
 #pragma once
 
+#include "core/common/shared_state.h"
 #include "core/common/window_id.h"
 
 #include <QList>
 #include <QString>
 
 // One row of the navigation table: a control of one window that opens
-// another. The jump sets exerciseNo (unless it is 0), shows the target, makes
+// another. The jump sets the exercise (unless it is None), shows the target, makes
 // the settings in their order and closes the window that holds the control.
 struct Jump
 {
-    WindowId window; // the window that holds the control
-    QString control; // objectName of the control
-    QString caption; // the control's caption, as the learner sees it
-    int exerciseNo;  // 0: exerciseNo keeps its value
-    WindowId target; // the window it opens
+    WindowId window;   // the window that holds the control
+    QString control;   // objectName of the control
+    QString caption;   // the control's caption, as the learner sees it
+    Exercise exercise; // None: the chosen exercise stays
+    WindowId target;   // the window it opens
     // The rewrite window's instruction line, worded by the opener, in English;
     // the opener shows it in the interface's language (context
     // "RewriteWindow").

@@ -104,9 +104,13 @@ void ExerciseWindow::beginLoad()
     m_shared.titleText += QStringLiteral(" 9. lecke");
 }
 
-QPushButton* ExerciseWindow::exerciseButton(int exerciseNo) const
+QPushButton* ExerciseWindow::exerciseButton(Exercise exercise) const
 {
-    return m_exerciseButtons.at(std::size_t(exerciseNo - 1));
+    for (std::size_t i = 0; i < AllExercises.size(); ++i) {
+        if (AllExercises[i] == exercise)
+            return m_exerciseButtons[i];
+    }
+    return nullptr;
 }
 
 void ExerciseWindow::help()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/shared_state.h"
 #include "core/common/window_id.h"
 #include "ui/common/form.h"
 #include "ui/common/services.h"
@@ -26,7 +27,7 @@ struct ButtonPlace
 
 // The buttons along the top of an exercise window, as each window lays them
 // out: Start, Help, Exit and Solution, the "Go to exercise:" label, and one
-// button for each exercise (1a, 1b, 1c, 1a-c, 2 and 4, ExerciseNo 1 to 6).
+// button for each exercise (1a, 1b, 1c, 1a-c, 2 and 4, as in AllExercises).
 struct TopButtons
 {
     ButtonPlace start;
@@ -110,8 +111,8 @@ protected:
     // Says the Hungarian text while "&Speak" is ticked; never waits for the voice.
     void speak(const QString& text);
 
-    // The button of the exercise (ExerciseNo 1 to 6).
-    QPushButton* exerciseButton(int exerciseNo) const;
+    // The button of the exercise.
+    QPushButton* exerciseButton(Exercise exercise) const;
 
     // What Solution shows after its introduction, and with which icon. Empty
     // while there is no item on display and none known to come: Solution then

@@ -23,9 +23,9 @@ inline QRect twipsRect(int left, int top, int width, int height)
 // controls stand at fixed places, under an optional menu bar. Closing it
 // destroys it, with its controls; the state of the window lives elsewhere.
 //
-// Like a form of the classic desktop toolkits it has one default button:
-// Enter anywhere in the window presses the focused button, or the default
-// button when the focus is not on a button.
+// It has one default button, so that the learner checks an answer with
+// Enter: Enter anywhere in the window presses the focused button, or the
+// default button when the focus is not on a button.
 class Form : public QMainWindow
 {
     Q_OBJECT

@@ -2,9 +2,9 @@
 
 #include <QProxyStyle>
 
-// The program's look: the platform's style, with two marks the classic
-// desktop toolkits drew on buttons, since Enter presses the focused button
-// and, where no button has the focus, the default one:
+// The program's look: the platform's style, with two marks on buttons that
+// tell the learner what Enter presses, the focused button or, where no button
+// has the focus, the default one:
 // - the default button of a window has a dark outline (Qt draws default
 //   buttons distinctly only faintly, since it knows them only inside dialogs);
 // - the button with the keyboard focus, picture buttons included, has a

@@ -98,8 +98,8 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     m_keepCaretOnFocus = false;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && !(event->modifiers() & Qt::ControlModifier)) {
-        // As in a form of the classic toolkits, Enter presses the window's
-        // default button while it has one; only then does a box take it.
+        // Enter presses the window's default button while it has one (Next
+        // checks the answer); only without one does a box take it.
         auto* form = qobject_cast<Form*>(window());
         if (form && form->activeDefaultButton()) {
             event->ignore();

@@ -2,8 +2,8 @@
 
 #include <QTextEdit>
 
-// A text box of the classic kind: plain text, any number of lines, with the
-// caret and scrolling behaviour each box of the program asks for.
+// A text box: plain text, any number of lines, with the caret and scrolling
+// behaviour each box of the program asks for.
 class TextBox : public QTextEdit
 {
     Q_OBJECT

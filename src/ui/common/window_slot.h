@@ -13,9 +13,6 @@ class WindowSlot
 public:
     using Factory = std::function<QWidget*()>;
 
-    WindowSlot() = default;
-    explicit WindowSlot(Factory factory) : m_factory(std::move(factory)) {}
-
     void setFactory(Factory factory) { m_factory = std::move(factory); }
 
     // Creates the window if it is not open, then shows it; returns it.

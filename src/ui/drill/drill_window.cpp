@@ -21,10 +21,10 @@ const QColor DarkGrey(64, 64, 64);
 const QColor Brown(128, 64, 0);
 
 // The instruction line before the exercise is started.
-QString instruction(int exerciseNo)
+QString instruction(Exercise exercise)
 {
-    const ExerciseInfo* info = exercise(isVerbExercise(exerciseNo) ? 5 : 1);
-    return info ? info->instruction() : QString();
+    return exerciseInfo(isVerbExercise(exercise) ? Exercise::Verbs2 : Exercise::Nouns1a)
+        ->instruction();
 }
 
 // The person a noun item asks for, as a screen reader says it: the person
@@ -61,8 +61,9 @@ const TopButtons Buttons = {
       {"Command15", "&4", 8640, 480, 615}}},
 };
 
-// The exercises of this window: 1a, 1b, 1c, 1a-c and 2.
-constexpr int OwnExercises = 5;
+// The exercises of this window.
+constexpr Exercise OwnExercises[] = {Exercise::Nouns1a, Exercise::Nouns1b, Exercise::Nouns1c,
+                                     Exercise::Nouns1aToC, Exercise::Verbs2};
 
 } // namespace
 
@@ -81,15 +82,15 @@ void DrillWindow::createControls()
     const QFont label12 = formFont(Face::Arial, 12);
 
     addTopButtons(Buttons);
-    for (int exerciseNo = 1; exerciseNo <= OwnExercises; ++exerciseNo) {
-        connect(exerciseButton(exerciseNo), &QPushButton::clicked, this, [this, exerciseNo] {
-            showExercise(exerciseNo);
+    for (const Exercise exercise : OwnExercises) {
+        connect(exerciseButton(exercise), &QPushButton::clicked, this, [this, exercise] {
+            showExercise(exercise);
             // Start is what the learner presses next; a screen reader
             // announces it with its labels, the new exercise.
             m_startButton->setFocus();
         });
     }
-    QPushButton* rewriteButton = exerciseButton(6);
+    QPushButton* rewriteButton = exerciseButton(Exercise::Story4);
     connect(rewriteButton, &QPushButton::clicked, this,
             [this, rewriteButton] { emit jump(rewriteButton->objectName()); });
 
@@ -140,14 +141,9 @@ void DrillWindow::createControls()
 
     addAnswerBox(twipsRect(3000, 4200, 3015, 495), formFont(Face::MsSerif, 13.5));
 
-    for (int person = 1; person <= 3; ++person) {
-        const QByteArray name = "Image" + QByteArray::number(person);
-        QLabel* image = makePicture(area, name.constData(),
-                                    twipsRect(960 + (person - 1) * 600, 4800, 480, 480), false);
-        image->setPixmap(QPixmap(QStringLiteral(":/pictures/person%1.xpm").arg(person)));
-        image->hide();
-        m_personImages.append(image);
-    }
+    for (int person = 1; person <= 3; ++person)
+        m_personPictures[std::size_t(person - 1)] =
+            QPixmap(QStringLiteral(":/pictures/person%1.xpm").arg(person));
 
     m_nextButton = addButton(
         {"Command2", QT_TRANSLATE_NOOP("ExerciseWindow", "&Next"), 3840, 4800, 1215}, 9.75);
@@ -170,7 +166,7 @@ void DrillWindow::createControls()
 void DrillWindow::load()
 {
     beginLoad();
-    m_instruction->setText(instruction(m_shared.exerciseNo));
+    m_instruction->setText(instruction(m_shared.exercise));
     resetExercise();
 }
 
@@ -179,9 +175,9 @@ void DrillWindow::resetExercise()
     m_startButton->setEnabled(true);
     m_startButton->setText(ExerciseWindow::tr("&Start"));
     m_endingsHint->clear();
-    const ExerciseInfo* info = exercise(m_shared.exerciseNo);
+    const ExerciseInfo* info = exerciseInfo(m_shared.exercise);
     setWindowTitle(m_shared.titleText + (info ? info->captionSuffix : QString()));
-    m_instruction->setText(instruction(m_shared.exerciseNo));
+    m_instruction->setText(instruction(m_shared.exercise));
     m_plusOffer->show();
     m_plusButton->show();
     m_answerBox->clear();
@@ -195,9 +191,9 @@ void DrillWindow::resetExercise()
 
 void DrillWindow::start()
 {
-    const int exerciseNo = m_shared.exerciseNo;
-    const ExerciseInfo* info = exercise(exerciseNo);
-    if (!info || !m_run.start(exerciseNo))
+    const Exercise exercise = m_shared.exercise;
+    const ExerciseInfo* info = exerciseInfo(exercise);
+    if (!info || !m_run.start(exercise))
         return; // not a drill of this window
     runMovedOn();
 
@@ -206,7 +202,7 @@ void DrillWindow::start()
     m_endingsHint->show();
     m_personFrame->hide();
     m_exerciseLabel->setText(info->label);
-    if (isNounExercise(exerciseNo)) {
+    if (isNounExercise(exercise)) {
         if (info->showsPersonPicture) {
             m_endingsHint->hide();
             m_personFrame->show();
@@ -229,7 +225,7 @@ void DrillWindow::showNextItem()
     if (!word)
         return;
     showItem(*word);
-    if (isNounExercise(m_shared.exerciseNo))
+    if (isNounExercise(m_shared.exercise))
         showPersonPicture();
     describeItem();
     // Gaining the focus puts the caret after the word, nothing selected.
@@ -280,16 +276,12 @@ void DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
 
 void DrillWindow::showCompletion()
 {
-    //: "Restart" is the caption the Start button has now, without its access key.
-    message(QMessageBox::Critical,
-            ExerciseWindow::tr("The exercise has been accomplished. If you want to restart it, "
-                               "click the \"Restart\" button."),
-            [this] {
-                m_nextButton->setEnabled(false);
-                m_startButton->setEnabled(true);
-                m_startButton->setText(ExerciseWindow::tr("Re&start"));
-                m_startButton->setFocus();
-            });
+    message(QMessageBox::Critical, completedText(), [this] {
+        m_nextButton->setEnabled(false);
+        m_startButton->setEnabled(true);
+        m_startButton->setText(ExerciseWindow::tr("Re&start"));
+        m_startButton->setFocus();
+    });
 }
 
 void DrillWindow::plus()
@@ -318,16 +310,16 @@ QMessageBox::Icon DrillWindow::solutionIcon() const
     return QMessageBox::Warning;
 }
 
-void DrillWindow::showExercise(int exerciseNo)
+void DrillWindow::showExercise(Exercise exercise)
 {
-    const ExerciseInfo* info = exercise(exerciseNo);
+    const ExerciseInfo* info = exerciseInfo(exercise);
     if (!info)
         return;
-    for (int own = 1; own <= OwnExercises; ++own)
+    for (const Exercise own : OwnExercises)
         exerciseButton(own)->setEnabled(true);
     if (!info->showsPersonPicture)
         m_endingsHint->show();
-    m_shared.exerciseNo = exerciseNo;
+    m_shared.exercise = exercise;
     resetExercise();
     m_exerciseLabel->setText(info->label);
     if (info->showsPersonPicture) {
@@ -337,7 +329,7 @@ void DrillWindow::showExercise(int exerciseNo)
     } else {
         m_endingsHint->setText(info->hint);
     }
-    exerciseButton(exerciseNo)->setEnabled(false);
+    exerciseButton(exercise)->setEnabled(false);
 }
 
 QString DrillWindow::onDisplay() const
@@ -354,9 +346,9 @@ void DrillWindow::showItem(const QString& word)
 void DrillWindow::showPersonPicture()
 {
     const int person = m_state.picturePerson;
-    if (person < 1 || person > m_personImages.size())
+    if (person < 1 || person > int(m_personPictures.size()))
         return;
-    m_personPicture->setPixmap(m_personImages.at(person - 1)->pixmap());
+    m_personPicture->setPixmap(m_personPictures[std::size_t(person - 1)]);
     m_personFrame->setAccessibleDescription(personMeaning(person));
 }
 
@@ -365,7 +357,7 @@ void DrillWindow::describeItem()
     const QString word = m_prompt->text().trimmed();
     const int person = m_state.person;
     QString description;
-    if (!word.isEmpty() && isVerbExercise(m_shared.exerciseNo))
+    if (!word.isEmpty() && isVerbExercise(m_shared.exercise))
         //: What the answer box asks for in exercise 2; %1 is the Hungarian verb.
         description = tr("Write the infinitive of %1").arg(word);
     else if (!word.isEmpty() && person >= 1 && person <= 3)

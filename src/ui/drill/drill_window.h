@@ -3,6 +3,9 @@
 #include "core/drill/drill_run.h"
 #include "ui/common/exercise_window.h"
 
+#include <QPixmap>
+#include <array>
+
 class QLabel;
 class QPushButton;
 struct DrillState;
@@ -22,11 +25,11 @@ public:
     DrillWindow(SharedState& shared, DrillState& state, const Services& services,
                 QWidget* parent = nullptr);
 
-    // What the window shows for the exercise (ExerciseNo 1 to 5), as its
-    // own exercise buttons and the navigation table's jumps into it ask: the
-    // exercise afresh, its label, its hint of the endings or the person
-    // picture, and its own exercise button disabled.
-    void showExercise(int exerciseNo);
+    // What the window shows for the exercise (1a to 2), as its own exercise
+    // buttons and the navigation table's jumps into it ask: the exercise
+    // afresh, its label, its hint of the endings or the person picture, and
+    // its own exercise button disabled.
+    void showExercise(Exercise exercise);
 
 private:
     void createControls();
@@ -56,15 +59,15 @@ private:
     DrillRun m_run;
 
     // The controls, with their objectNames.
-    QPushButton* m_nextButton = nullptr; // Command2: Next, the default button
-    QPushButton* m_plusButton = nullptr; // Command9: Plus
-    QLabel* m_instruction = nullptr;     // Label2: the instruction line
-    QLabel* m_endingsHint = nullptr;     // Label3: the hint of the endings
-    QLabel* m_plusOffer = nullptr;       // Label5: the Plus offer
-    QLabel* m_exerciseLabel = nullptr;   // Label7: the exercise label
-    QLabel* m_prompt = nullptr;          // Label8: the word asked for
-    QLabel* m_personFrame = nullptr;     // Picture1: frame of the person picture
-    QLabel* m_personPicture = nullptr;   // Image4: the person picture, stretched
-    QList<QLabel*> m_personImages;       // Image1 to Image3
-    TextBox* m_recordBox = nullptr;      // Text3: the record of right answers
+    QPushButton* m_nextButton = nullptr;     // Command2: Next, the default button
+    QPushButton* m_plusButton = nullptr;     // Command9: Plus
+    QLabel* m_instruction = nullptr;         // Label2: the instruction line
+    QLabel* m_endingsHint = nullptr;         // Label3: the hint of the endings
+    QLabel* m_plusOffer = nullptr;           // Label5: the Plus offer
+    QLabel* m_exerciseLabel = nullptr;       // Label7: the exercise label
+    QLabel* m_prompt = nullptr;              // Label8: the word asked for
+    QLabel* m_personFrame = nullptr;         // Picture1: frame of the person picture
+    QLabel* m_personPicture = nullptr;       // Image4: the person picture, stretched
+    std::array<QPixmap, 3> m_personPictures; // of persons 1 to 3
+    TextBox* m_recordBox = nullptr;          // Text3: the record of right answers
 };

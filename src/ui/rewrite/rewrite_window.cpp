@@ -36,9 +36,6 @@ const TopButtons Buttons = {
       {"Command12", "&4", 8640, 480, 615}}},
 };
 
-// The exercise of this window.
-constexpr int OwnExercise = 6;
-
 } // namespace
 
 RewriteWindow::RewriteWindow(SharedState& shared, RewriteState& state, const Services& services,
@@ -57,8 +54,10 @@ void RewriteWindow::createControls()
     const QFont textFont = formFont(Face::MsSerif, 12);
 
     addTopButtons(Buttons);
-    for (int exerciseNo = 1; exerciseNo < OwnExercise; ++exerciseNo) {
-        QPushButton* button = exerciseButton(exerciseNo);
+    for (const Exercise exercise : AllExercises) {
+        QPushButton* button = exerciseButton(exercise);
+        if (exercise == Exercise::Story4)
+            continue;
         connect(button, &QPushButton::clicked, this,
                 [this, button] { emit jump(button->objectName()); });
     }
@@ -81,9 +80,9 @@ void RewriteWindow::createControls()
                   formFont(Face::MsSerif, 13.5), Qt::AlignHCenter);
     setColours(akarLabel, DarkRed, Qt::white);
     setSingleBorder(akarLabel);
-    // Just inside its border, as the classic label stands: the default indent
-    // of a framed label, half an "x", would push the line of this large face
-    // one pixel through the bottom border.
+    // Just inside its border: the default indent of a framed label, half an
+    // "x", would push the line of this large face one pixel through the
+    // bottom border.
     akarLabel->setIndent(1);
     m_phrase = makeLabel(area, "Label3", QString(), twipsRect(2400, 3480, 3975, 375), textFont,
                          Qt::AlignLeft);
@@ -145,9 +144,10 @@ void RewriteWindow::load()
     winId();
     beginLoad();
 
-    if (m_shared.exerciseNo == 6) {
-        m_instruction->setText(exercise(6)->instruction());
-        m_shared.titleText += exercise(6)->captionSuffix;
+    if (m_shared.exercise == Exercise::Story4) {
+        const ExerciseInfo* story = exerciseInfo(Exercise::Story4);
+        m_instruction->setText(story->instruction());
+        m_shared.titleText += story->captionSuffix;
         setWindowTitle(m_shared.titleText);
         m_run.fillStory();
     }
@@ -193,7 +193,7 @@ void RewriteWindow::start()
     m_run.start();
     runMovedOn();
     showSentence();
-    if (m_state.plusMode == 0) {
+    if (!m_state.plusMode) {
         m_plusHint->show();
         m_firstPersonPicture->hide();
     } else {
@@ -279,20 +279,17 @@ void RewriteWindow::acceptRightAnswer(const RewriteRun::Check& result)
     m_answerBox->clear();
     m_nextButton->setDefault(false);
     m_nextButton->setEnabled(false);
-    message(QMessageBox::Critical,
-            ExerciseWindow::tr("The exercise has been accomplished. If you want to restart it, "
-                               "click the \"Restart\" button."),
-            [this] {
-                m_startButton->setEnabled(true);
-                m_plusButton->show();
-                m_startButton->setText(ExerciseWindow::tr("Re&start"));
-                m_leadInBox->clear();
-                m_answerBox->clear();
-                m_closingBox->clear();
-                m_phrase->clear();
-                describeAnswer();
-                m_startButton->setFocus();
-            });
+    message(QMessageBox::Critical, completedText(), [this] {
+        m_startButton->setEnabled(true);
+        m_plusButton->show();
+        m_startButton->setText(ExerciseWindow::tr("Re&start"));
+        m_leadInBox->clear();
+        m_answerBox->clear();
+        m_closingBox->clear();
+        m_phrase->clear();
+        describeAnswer();
+        m_startButton->setFocus();
+    });
 }
 
 void RewriteWindow::plus()
@@ -315,7 +312,7 @@ QString RewriteWindow::solution() const
     // The run is over: the one to come is the story's first, where Restart
     // begins, in the person Plus chose. The first-person answers are filled
     // by Plus or Restart; the window knows them before.
-    if (m_state.plusMode == 1) {
+    if (m_state.plusMode) {
         RewriteState firstPerson;
         fillFirstPersonAnswers(firstPerson);
         return firstPerson.answers2[0];
@@ -341,6 +338,6 @@ QString RewriteWindow::onDisplay() const
 
 void RewriteWindow::showOpening(const QString& instruction)
 {
-    exerciseButton(OwnExercise)->setEnabled(false);
+    exerciseButton(Exercise::Story4)->setEnabled(false);
     m_instruction->setText(instruction);
 }

@@ -39,14 +39,6 @@ QLabel* makeText(QWidget* parent, const char* name, const QString& text, const Q
     return label;
 }
 
-QLabel* makeLogoFrame(QWidget* parent, const char* name, const QRect& place, int frame)
-{
-    QLabel* picture = makePicture(parent, name, place, false);
-    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/logo%1.xpm").arg(frame)));
-    picture->hide();
-    return picture;
-}
-
 QString fromSetting(const char* text)
 {
     return QString::fromUtf8(text);
@@ -140,10 +132,8 @@ AboutWindow::AboutWindow(SharedState& shared, const Services& services, QWidget*
     connect(m_okButton, &QPushButton::clicked, this, &QWidget::close);
     setTabOrder(m_okButton, m_moreInformation);
 
-    m_logoFrame1 = makeLogoFrame(client(), "Image3", twipsRect(240, 3000, 615, 495), 1);
-    m_logoFrame2 = makeLogoFrame(client(), "Image4", twipsRect(960, 3000, 615, 495), 2);
-    m_logoFrame3 = makeLogoFrame(client(), "Image5", twipsRect(1680, 3000, 615, 495), 3);
-    m_logo->setPixmap(m_logoFrame3->pixmap());
+    for (std::size_t frame = 0; frame < m_logoFrames.size(); ++frame)
+        m_logoFrames[frame] = QPixmap(QStringLiteral(":/pictures/logo%1.xpm").arg(frame + 1));
 
     m_startUpTimer = makeTimer(this, "Timer1", 800);
     connect(m_startUpTimer, &QTimer::timeout, this, &AboutWindow::startUpTimeUp);
@@ -159,9 +149,8 @@ void AboutWindow::load()
 {
     center(this);
     setOnTop(this, true);
-    m_logo->setPixmap(m_logoFrame1->pixmap());
-    show();
-    if (m_shared.aboutSeen == 0) {
+    m_logo->setPixmap(m_logoFrames[m_logoFrame]);
+    if (!m_shared.aboutSeen) {
         setCursor(Qt::WaitCursor);
         m_okButton->hide();
     } else {
@@ -189,14 +178,9 @@ void AboutWindow::startUpTimeUp()
 
 void AboutWindow::advanceLogo()
 {
-    // By identity of the picture: each tick moves one frame on, 1, 2, 3, 1.
-    const qint64 shown = m_logo->pixmap().cacheKey();
-    if (shown == m_logoFrame1->pixmap().cacheKey())
-        m_logo->setPixmap(m_logoFrame2->pixmap());
-    else if (shown == m_logoFrame2->pixmap().cacheKey())
-        m_logo->setPixmap(m_logoFrame3->pixmap());
-    else if (shown == m_logoFrame3->pixmap().cacheKey())
-        m_logo->setPixmap(m_logoFrame1->pixmap());
+    // Each tick moves one frame on: 1, 2, 3, 1.
+    m_logoFrame = (m_logoFrame + 1) % m_logoFrames.size();
+    m_logo->setPixmap(m_logoFrames[m_logoFrame]);
 }
 
 void AboutWindow::moreInformation()
@@ -241,13 +225,13 @@ void AboutWindow::closeEvent(QCloseEvent* event)
 {
     // The splash closed by the learner (its title bar, Alt+F4) does what its
     // time does: the main menu comes, then the splash goes.
-    if (event->spontaneous() && m_shared.aboutSeen == 0) {
+    if (event->spontaneous() && !m_shared.aboutSeen) {
         event->ignore();
         m_startUpTimer->stop();
         QMetaObject::invokeMethod(this, &AboutWindow::startUpTimeUp, Qt::QueuedConnection);
         return;
     }
-    m_shared.aboutSeen = 1;
+    m_shared.aboutSeen = true;
     Form::closeEvent(event);
 }
 

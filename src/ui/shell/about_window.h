@@ -1,8 +1,11 @@
 #pragma once
 
 #include "ui/common/form.h"
+#include "ui/common/services.h"
 
-struct Services;
+#include <QPixmap>
+#include <array>
+
 struct SharedState;
 class QLabel;
 class QPushButton;
@@ -10,7 +13,7 @@ class QTimer;
 class PictureButton;
 
 // The start-up splash and the About window, one window in two forms: while
-// aboutSeen is 0 it is the splash (hourglass, no button, Timer1 opens the main
+// aboutSeen is false it is the splash (hourglass, no button, Timer1 opens the main
 // menu after 800 ms and closes it), later the About window ("&OK" closes it).
 // In both forms the logo shimmers and the notepad shows the information
 // message.
@@ -43,12 +46,11 @@ private:
     void moreInformation();
 
     SharedState& m_shared;
-    const Services& m_services;
+    Services m_services;
     // The controls, with their objectNames.
-    QLabel* m_logo;       // Image1: the shimmering logo
-    QLabel* m_logoFrame1; // Image3 to Image5: its three frames, hidden
-    QLabel* m_logoFrame2;
-    QLabel* m_logoFrame3;
+    QLabel* m_logo; // Image1: the shimmering logo
+    std::array<QPixmap, 3> m_logoFrames;
+    std::size_t m_logoFrame = 0;      // the one on show
     PictureButton* m_moreInformation; // Image2: the notepad
     QPushButton* m_okButton;          // Command1: OK
     QTimer* m_startUpTimer;           // Timer1: the splash's 800 ms

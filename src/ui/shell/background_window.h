@@ -13,9 +13,6 @@ class BackgroundWindow : public Form
 public:
     explicit BackgroundWindow(QWidget* parent = nullptr);
 
-    // Whether the window system paints the background instead of the program.
-    bool paintedByWindowSystem() const { return m_paintedByWindowSystem; }
-
 signals:
     void activated();
 
@@ -24,5 +21,6 @@ protected:
     QPaintEngine* paintEngine() const override;
 
 private:
+    // Whether the window system paints the background instead of the program.
     bool m_paintedByWindowSystem = false;
 };

@@ -11,7 +11,7 @@ BevelPanel::BevelPanel(QWidget* parent, const char* name, const QString& caption
     setGeometry(place);
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);
-    // The classic panel: one light line on the top and left, one dark line on
+    // A raised panel: one light line on the top and left, one dark line on
     // the bottom and right, and a second, softer line inside them.
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);

@@ -1,9 +1,9 @@
 #include "ui/shell/main_menu.h"
 
+#include "core/common/shared_state.h"
 #include "core/common/window_id.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
-#include "ui/common/window_slot.h"
 #include "ui/shell/bevel_panel.h"
 #include "ui/shell/picture_caption_button.h"
 
@@ -37,39 +37,49 @@ constexpr PictureButtonRow PictureButtons[] = {
 struct LabelRow
 {
     const char* name;
+    // The exercise whose instruction the line shows, or None for a line
+    // of its own.
+    Exercise exercise;
+    // The line's own text, or what follows the exercise's instruction.
     const char* text;
     int left, top, width, height;
     bool bold;
 };
 
-// The instruction lines beside the buttons.
+// The instruction lines beside the buttons: each exercise's own from the
+// exercise table, two of the noun lines with a blank at the end as laid out,
+// and the lines of the persons and of exercise 4.
 constexpr LabelRow Labels[] = {
-    //: Beside the buttons of exercises 1a, 1b, 1c and 1a-c.
-    {"Label1", QT_TRANSLATE_NOOP("MainMenu", "Put in the correct possessive suffixes."), 1680, 1200,
-     3855, 255, true},
+    {"Label1", Exercise::Nouns1a, nullptr, 1680, 1200, 3855, 255, true},
     //: Under exercise 1a: the possessive of "my".
-    {"Label9", QT_TRANSLATE_NOOP("MainMenu", " (1st person singular)"), 1680, 1440, 3855, 375,
-     false},
-    {"Label3", QT_TRANSLATE_NOOP("MainMenu", "Put in the correct possessive suffixes."), 1680, 1800,
-     3855, 255, true},
+    {"Label9", Exercise::None, QT_TRANSLATE_NOOP("MainMenu", " (1st person singular)"), 1680, 1440,
+     3855, 375, false},
+    {"Label3", Exercise::Nouns1b, nullptr, 1680, 1800, 3855, 255, true},
     //: Under exercise 1b: the possessive of "your".
-    {"Label10", QT_TRANSLATE_NOOP("MainMenu", " (2nd person singular)"), 1680, 2040, 2295, 255,
-     false},
-    {"Label4", QT_TRANSLATE_NOOP("MainMenu", "Put in the correct possessive suffixes. "), 1680,
-     2400, 3855, 255, true},
+    {"Label10", Exercise::None, QT_TRANSLATE_NOOP("MainMenu", " (2nd person singular)"), 1680, 2040,
+     2295, 255, false},
+    {"Label4", Exercise::Nouns1c, " ", 1680, 2400, 3855, 255, true},
     //: Under exercise 1c: the possessive of "his, her".
-    {"Label11", QT_TRANSLATE_NOOP("MainMenu", "(3rd person singular)"), 1680, 2640, 3495, 255,
-     false},
-    {"Label2", QT_TRANSLATE_NOOP("MainMenu", "Put in the correct possessive suffixes. "), 1680,
-     3000, 3855, 255, true},
+    {"Label11", Exercise::None, QT_TRANSLATE_NOOP("MainMenu", "(3rd person singular)"), 1680, 2640,
+     3495, 255, false},
+    {"Label2", Exercise::Nouns1aToC, " ", 1680, 3000, 3855, 255, true},
     //: Under exercise 1a-c: all three persons of the singular, drawn at random.
-    {"Label12", QT_TRANSLATE_NOOP("MainMenu", "(Singular)"), 1680, 3240, 1575, 255, false},
-    {"Label6", QT_TRANSLATE_NOOP("MainMenu", "Write the infinitive of the verbs."), 1680, 3720,
-     4215, 375, true},
+    {"Label12", Exercise::None, QT_TRANSLATE_NOOP("MainMenu", "(Singular)"), 1680, 3240, 1575, 255,
+     false},
+    {"Label6", Exercise::Verbs2, nullptr, 1680, 3720, 4215, 375, true},
     //: Beside exercise 4; "akar" is the Hungarian verb (want), never translated.
-    {"Label5", QT_TRANSLATE_NOOP("MainMenu", "Rewrite the text. Use the modal \"akar\"."), 1680,
-     4320, 4095, 375, true},
+    {"Label5", Exercise::None,
+     QT_TRANSLATE_NOOP("MainMenu", "Rewrite the text. Use the modal \"akar\"."), 1680, 4320, 4095,
+     375, true},
 };
+
+// The line in the interface's language.
+QString labelText(const LabelRow& row)
+{
+    if (row.exercise == Exercise::None)
+        return QCoreApplication::translate("MainMenu", row.text);
+    return exerciseInfo(row.exercise)->instruction() + QLatin1String(row.text);
+}
 
 // The order in which Tab moves through the buttons.
 constexpr const char* TabOrder[] = {"AniButton1",     "AniButton3",     "AniButton4",    "Command1",
@@ -77,7 +87,7 @@ constexpr const char* TabOrder[] = {"AniButton1",     "AniButton3",     "AniButt
 
 } // namespace
 
-MainMenu::MainMenu(WindowSlot& background, QWidget* parent) : Form(parent)
+MainMenu::MainMenu(QWidget* parent) : Form(parent)
 {
     setObjectName(windowObjectName(WindowId::MainMenu));
     setWindowTitle(QStringLiteral("Z I M B O !  ---   9. Lecke"));
@@ -117,7 +127,7 @@ MainMenu::MainMenu(WindowSlot& background, QWidget* parent) : Form(parent)
     }
 
     for (const LabelRow& row : Labels) {
-        makeLabel(client(), row.name, tr(row.text),
+        makeLabel(client(), row.name, labelText(row),
                   twipsRect(row.left, row.top, row.width, row.height),
                   formFont(Face::MsSerif, 9.75, row.bold), Qt::AlignLeft);
     }
@@ -140,12 +150,11 @@ MainMenu::MainMenu(WindowSlot& background, QWidget* parent) : Form(parent)
     }
     client()->findChild<QWidget*>(QString::fromLatin1(TabOrder[0]))->setFocus();
 
-    load(background);
+    load();
 }
 
-void MainMenu::load(WindowSlot& background)
+void MainMenu::load()
 {
-    background.show();
     center(this);
     setOnTop(this, true);
 }

@@ -2,8 +2,6 @@
 
 #include "ui/common/form.h"
 
-class WindowSlot;
-
 // The main menu: a picture button for each exercise with its instruction
 // beside it, the About item and End. It keeps no state; a click on an
 // exercise button is reported as jump() with the button's objectName, and the
@@ -13,8 +11,7 @@ class MainMenu : public Form
     Q_OBJECT
 
 public:
-    // background: the background window, which the load shows first.
-    explicit MainMenu(WindowSlot& background, QWidget* parent = nullptr);
+    explicit MainMenu(QWidget* parent = nullptr);
 
 signals:
     void jump(const QString& control);
@@ -24,5 +21,5 @@ signals:
     void end();
 
 private:
-    void load(WindowSlot& background);
+    void load();
 };

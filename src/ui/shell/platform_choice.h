@@ -1,20 +1,9 @@
 #pragma once
 
-#include <QByteArray>
-
 // The windows centre themselves and stay above other programs' windows, which
-// a Wayland client cannot do. Where Qt would pick its Wayland platform first
-// (a Wayland desktop with Qt's Wayland plugin installed) but an X display is
-// reachable too (Xwayland), the program asks for the X11 platform instead.
-// A platform the learner chose in QT_QPA_PLATFORM is left alone.
-
-// The platform to ask for: "xcb" when none was chosen and an X display
-// answers; empty to leave the choice to Qt.
-QByteArray preferredPlatform(const QByteArray& chosen, bool xDisplayReachable);
-
-// Whether the X display named in DISPLAY accepts a connection.
-bool xDisplayReachable();
-
-// Sets QT_QPA_PLATFORM to the preferred platform, if there is one. Called
-// before the application object is made.
+// a Wayland client cannot do. Where the learner chose no platform in
+// QT_QPA_PLATFORM, the program asks Qt for its X11 platform first (on a
+// Wayland desktop, its Xwayland) and for Wayland where no X display answers,
+// even where Qt would take Wayland first. A platform the learner chose is
+// left alone. Called before the application object is made.
 void preferX11Platform();

@@ -122,7 +122,9 @@ void Program::activateWorkingWindow()
 
 QWidget* Program::makeMainMenu()
 {
-    auto* window = new MainMenu(slot(WindowId::Background));
+    // The main menu stands on the background window, which opens first.
+    slot(WindowId::Background).show();
+    auto* window = new MainMenu;
     connect(window, &MainMenu::jump, this,
             [this](const QString& control) { navigate(WindowId::MainMenu, control); });
     connect(window, &MainMenu::about, this, &Program::showAbout);
@@ -162,11 +164,11 @@ void Program::navigate(WindowId window, const QString& control)
     QWidget* source = slot(window).window();
     if (!source || source->isHidden())
         return;
-    if (jump->exerciseNo != 0)
-        m_shared.exerciseNo = jump->exerciseNo;
+    if (jump->exercise != Exercise::None)
+        m_shared.exercise = jump->exercise;
     QWidget* target = slot(jump->target).show();
     if (auto* drill = qobject_cast<DrillWindow*>(target))
-        drill->showExercise(jump->exerciseNo);
+        drill->showExercise(jump->exercise);
     else if (auto* rewrite = qobject_cast<RewriteWindow*>(target))
         rewrite->showOpening(QCoreApplication::translate("RewriteWindow", jump->instruction));
     slot(window).close();

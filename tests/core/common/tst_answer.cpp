@@ -1,7 +1,5 @@
 #include "core/common/answer.h"
-#include "support/scan_from_start.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 
 // The answer as it is compared, and the tidy-up of the rewrite exercise.
@@ -13,10 +11,8 @@ private slots:
     void typedAnswer_data();
     void typedAnswer();
 
-    void replaceByBlank_data();
-    void replaceByBlank();
-    void replaceByBlankMatchesScanFromStart_data();
-    void replaceByBlankMatchesScanFromStart();
+    void collapseBlanks_data();
+    void collapseBlanks();
 
     void capital_data();
     void capital();
@@ -48,80 +44,32 @@ void TstAnswer::typedAnswer()
     QTEST(::typedAnswer(typed), "answer");
 }
 
-void TstAnswer::replaceByBlank_data()
+void TstAnswer::collapseBlanks_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("search");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("caret");
-    const QString two = QStringLiteral("  ");
-    QTest::addRow("runs between words")
-        << "kor\u00e1n  akar     felkelni" << two << "kor\u00e1n akar felkelni" << 11;
-    QTest::addRow("blanks around") << "   le akar menni  " << two << " le akar menni " << 15;
-    QTest::addRow("single blanks stay") << "le akar menni" << two << "le akar menni" << -1;
-    QTest::addRow("only blanks") << "       " << two << " " << 1;
-    QTest::addRow("empty") << "" << two << "" << -1;
+    QTest::addRow("runs between words") << "kor\u00e1n  akar     felkelni"
+                                        << "kor\u00e1n akar felkelni" << 11;
+    QTest::addRow("blanks around") << "   le akar menni  "
+                                   << " le akar menni " << 15;
+    QTest::addRow("single blanks stay") << "le akar menni"
+                                        << "le akar menni" << -1;
+    QTest::addRow("only blanks") << "       "
+                                 << " " << 1;
+    QTest::addRow("empty") << ""
+                           << "" << -1;
     QTest::addRow("tabs and line breaks are no blanks") << "a\t\tb \n  c\r\n"
-                                                        << two << "a\t\tb \n c\r\n"
+                                                        << "a\t\tb \n c\r\n"
                                                         << 7;
-    QTest::addRow("other search") << "aabb"
-                                  << "ab"
-                                  << "a b" << 2;
-    QTest::addRow("replacement makes a new occurrence") << "x aa"
-                                                        << " a"
-                                                        << "x " << 2;
-    QTest::addRow("one blank would never end") << "a  b"
-                                               << " "
-                                               << "a  b" << -1;
-    QTest::addRow("empty search") << "a  b"
-                                  << ""
-                                  << "a  b" << -1;
 }
 
-void TstAnswer::replaceByBlank()
+void TstAnswer::collapseBlanks()
 {
     QFETCH(QString, text);
-    QFETCH(QString, search);
-    const Replaced replaced = ::replaceByBlank(text, search);
-    QTEST(replaced.text, "result");
-    QTEST(int(replaced.caret), "caret");
-}
-
-void TstAnswer::replaceByBlankMatchesScanFromStart_data()
-{
-    QTest::addColumn<QString>("search");
-    QTest::addColumn<QString>("alphabet");
-    QTest::addRow("two blanks") << "  "
-                                << " ab";
-    QTest::addRow("three blanks") << "   "
-                                  << " a";
-    QTest::addRow("blank first") << " a"
-                                 << " a";
-    QTest::addRow("blank last") << "a "
-                                << " ab";
-    QTest::addRow("self-overlapping") << "aba"
-                                      << " ab";
-    QTest::addRow("no blank") << "abab"
-                              << "ab";
-    QTest::addRow("blanks around a letter") << " a "
-                                            << " ab";
-}
-
-void TstAnswer::replaceByBlankMatchesScanFromStart()
-{
-    QFETCH(QString, search);
-    QFETCH(QString, alphabet);
-    QRandomGenerator random(20240509);
-    for (int round = 0; round < 3000; ++round) {
-        QString text;
-        const int length = int(random.bounded(40));
-        for (int i = 0; i < length; ++i)
-            text += alphabet.at(int(random.bounded(int(alphabet.size()))));
-        const Replaced expected = scanFromStart(text, search);
-        const Replaced replaced = ::replaceByBlank(text, search);
-        QVERIFY2(replaced.text == expected.text && replaced.caret == expected.caret,
-                 qPrintable(QStringLiteral("'%1'").arg(text)));
-    }
+    const CollapsedBlanks collapsed = ::collapseBlanks(text);
+    QTEST(collapsed.text, "result");
+    QTEST(int(collapsed.caret), "caret");
 }
 
 void TstAnswer::capital_data()

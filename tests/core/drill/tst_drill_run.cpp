@@ -40,23 +40,23 @@ private slots:
 
 void TstDrillRun::wholeRun_data()
 {
-    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<bool>("plus");
     QTest::addColumn<int>("items");
-    QTest::addRow("1a, my, standard pool") << 1 << false << 59;
-    QTest::addRow("1b, your, standard pool") << 2 << false << 59;
-    QTest::addRow("1c, his or her, standard pool") << 3 << false << 59;
-    QTest::addRow("1a-c, a person each item, standard pool") << 4 << false << 59;
-    QTest::addRow("2, infinitives, standard pool") << 5 << false << 18;
-    QTest::addRow("1b with Plus, extended pool") << 2 << true << 155;
-    QTest::addRow("2 with Plus, extended pool") << 5 << true << 74;
+    QTest::addRow("1a, my, standard pool") << Exercise::Nouns1a << false << 59;
+    QTest::addRow("1b, your, standard pool") << Exercise::Nouns1b << false << 59;
+    QTest::addRow("1c, his or her, standard pool") << Exercise::Nouns1c << false << 59;
+    QTest::addRow("1a-c, a person each item, standard pool") << Exercise::Nouns1aToC << false << 59;
+    QTest::addRow("2, infinitives, standard pool") << Exercise::Verbs2 << false << 18;
+    QTest::addRow("1b with Plus, extended pool") << Exercise::Nouns1b << true << 155;
+    QTest::addRow("2 with Plus, extended pool") << Exercise::Verbs2 << true << 74;
 }
 
 // Every item of the pool comes once, each right answer at the first try goes
 // into the record, and only the last one completes the run.
 void TstDrillRun::wholeRun()
 {
-    QFETCH(int, exerciseNo);
+    QFETCH(Exercise, exercise);
     QFETCH(bool, plus);
     QFETCH(int, items);
 
@@ -64,7 +64,7 @@ void TstDrillRun::wholeRun()
     r.run.reset();
     if (plus)
         r.run.extend();
-    QVERIFY(r.run.start(exerciseNo));
+    QVERIFY(r.run.start(exercise));
     QVERIFY(r.run.isActive());
     QCOMPARE(r.state.total, items);
 
@@ -76,9 +76,13 @@ void TstDrillRun::wholeRun()
         QVERIFY2(!drawn.contains(r.state.idx), "an item answered right came again");
         QVERIFY(r.state.idx < items);
         drawn.insert(r.state.idx);
-        if (exerciseNo <= 3)
-            QCOMPARE(r.state.person, exerciseNo);
-        else if (exerciseNo == 4)
+        if (exercise == Exercise::Nouns1a)
+            QCOMPARE(r.state.person, 1);
+        else if (exercise == Exercise::Nouns1b)
+            QCOMPARE(r.state.person, 2);
+        else if (exercise == Exercise::Nouns1c)
+            QCOMPARE(r.state.person, 3);
+        else if (exercise == Exercise::Nouns1aToC)
             QCOMPARE(r.state.picturePerson, r.state.person);
 
         const DrillRun::Check check = r.answerRight();
@@ -102,19 +106,19 @@ void TstDrillRun::missComesBackWithAStar()
     Run r;
     r.random.play({ScriptedRandom::forIndex(7, 0, 58), ScriptedRandom::forIndex(8, 0, 58),
                    ScriptedRandom::forIndex(7, 0, 58)});
-    QVERIFY(r.run.start(2));
+    QVERIFY(r.run.start(Exercise::Nouns1b));
     QCOMPARE(r.run.next(), QStringLiteral("gyomor"));
 
     DrillRun::Check check = r.run.check(QStringLiteral(" gyomorod?"));
     QCOMPARE(check.outcome, DrillRun::Check::Wrong);
     QVERIFY(check.recordText.isEmpty());
-    QCOMPARE(r.state.missed, 1);
+    QVERIFY(r.state.missed);
 
     check = r.answerRight();
     QCOMPARE(check.outcome, DrillRun::Check::RightAfterMiss);
     QCOMPARE(check.recordText, QStringLiteral("gyomrod*; "));
     QVERIFY(!check.completed);
-    QCOMPARE(r.state.missed, 0);
+    QVERIFY(!r.state.missed);
     QCOMPARE(r.state.done, 0);
     QCOMPARE(r.state.nouns[7], QStringLiteral("gyomor"));
 
@@ -134,15 +138,15 @@ void TstDrillRun::plusExtendsThePool()
     Run r;
     r.random.play({ScriptedRandom::forIndex(150, 0, 154)});
     r.run.extend();
-    QVERIFY(r.run.start(2));
+    QVERIFY(r.run.start(Exercise::Nouns1b));
     QCOMPARE(r.state.total, 155);
     QVERIFY(r.run.next());
     QCOMPARE(r.state.idx, 150);
 
     r.run.reset();
     QVERIFY(!r.run.isActive());
-    QCOMPARE(r.state.plusMode, 0);
-    QVERIFY(r.run.start(2));
+    QVERIFY(!r.state.plusMode);
+    QVERIFY(r.run.start(Exercise::Nouns1b));
     QCOMPARE(r.state.total, 59);
 }
 
@@ -150,7 +154,7 @@ void TstDrillRun::plusExtendsThePool()
 void TstDrillRun::restartAfterCompletion()
 {
     Run r;
-    QVERIFY(r.run.start(5));
+    QVERIFY(r.run.start(Exercise::Verbs2));
     bool completed = false;
     while (!completed) {
         QVERIFY(r.run.next());
@@ -159,7 +163,7 @@ void TstDrillRun::restartAfterCompletion()
     for (int i = 0; i < 18; ++i)
         QVERIFY(r.state.verbs[std::size_t(i)].isEmpty());
 
-    QVERIFY(r.run.start(5));
+    QVERIFY(r.run.start(Exercise::Verbs2));
     QVERIFY(r.run.isActive());
     QCOMPARE(r.state.done, 0);
     QCOMPARE(r.state.total, 18);
@@ -172,7 +176,7 @@ void TstDrillRun::restartAfterCompletion()
 void TstDrillRun::exhaustedDrawRange()
 {
     Run r;
-    QVERIFY(r.run.start(1));
+    QVERIFY(r.run.start(Exercise::Nouns1a));
     for (int i = 0; i < 59; ++i)
         r.state.nouns[std::size_t(i)].clear();
     const int draws = r.random.draws;
@@ -188,7 +192,7 @@ void TstDrillRun::scriptThatRunsOutFails()
 {
     Run r;
     r.random.play({ScriptedRandom::forIndex(7, 0, 58)});
-    QVERIFY(r.run.start(1));
+    QVERIFY(r.run.start(Exercise::Nouns1a));
     QCOMPARE(r.run.next(), QStringLiteral("gyomor"));
     QCOMPARE(r.answerRight().outcome, DrillRun::Check::RightFirstTry);
     QEXPECT_FAIL("", "the script has run out on an emptied entry", Continue);
@@ -203,10 +207,10 @@ void TstDrillRun::noRunNoCheck()
     Run r;
     QCOMPARE(r.run.check(QStringLiteral("ablakom")).outcome, DrillRun::Check::NotChecked);
     QVERIFY(!r.run.next());
-    QVERIFY(!r.run.start(0));
-    QVERIFY(!r.run.start(6));
+    QVERIFY(!r.run.start(Exercise::None));
+    QVERIFY(!r.run.start(Exercise::Story4));
     QVERIFY(!r.run.isActive());
-    QCOMPARE(r.state.missed, 0);
+    QVERIFY(!r.state.missed);
 }
 
 QTEST_GUILESS_MAIN(TstDrillRun)

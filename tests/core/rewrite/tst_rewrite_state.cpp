@@ -145,7 +145,7 @@ void TstRewriteState::storyTables()
     RewriteState chosen = state;
     QCOMPARE(chosen.shownPhrases()[i], state.phrases[i]);
     QCOMPARE(chosen.expectedAnswers()[i], state.answers[i]);
-    chosen.plusMode = 1;
+    chosen.plusMode = true;
     QCOMPARE(chosen.shownPhrases()[i], state.phrases2[i]);
     QCOMPARE(chosen.expectedAnswers()[i], state.answers2[i]);
 }
@@ -154,7 +154,7 @@ void TstRewriteState::tablesAreEmptyUntilFilled()
 {
     RewriteState state;
     QCOMPARE(state.idx, 0);
-    QCOMPARE(state.plusMode, 0);
+    QVERIFY(!state.plusMode);
     for (auto table : AllTables) {
         for (const QString& entry : state.*table)
             QVERIFY(entry.isNull());

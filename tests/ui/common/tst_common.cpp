@@ -57,8 +57,8 @@ private slots:
 void TstCommon::textsStartAfresh()
 {
     SharedState shared;
-    QCOMPARE(shared.exerciseNo, 0);
-    QCOMPARE(shared.aboutSeen, 0);
+    QCOMPARE(shared.exercise, Exercise::None);
+    QVERIFY(!shared.aboutSeen);
     QVERIFY(shared.titleText.isEmpty());
     resetSharedTexts(shared);
     shared.titleText += QStringLiteral(" 9. lecke");
@@ -71,43 +71,42 @@ void TstCommon::textsStartAfresh()
 
 void TstCommon::exerciseTable_data()
 {
-    QTest::addColumn<int>("number");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("picture");
-    QTest::addRow("ExerciseNo 1 (1a)") << 1 << "1a."
-                                       << ": 1a."
-                                       << "-m/-om/-am/-em/-\u00f6m" << false;
-    QTest::addRow("ExerciseNo 2 (1b)") << 2 << "1b."
-                                       << ": 1b."
-                                       << "-d/-od/-ad/-ed/-\u00f6d" << false;
-    QTest::addRow("ExerciseNo 3 (1c)") << 3 << "1c."
-                                       << ": 1c."
-                                       << "-a/-ja/-e/-je" << false;
-    QTest::addRow("ExerciseNo 4 (1a-c)") << 4 << "1a-c."
-                                         << ": 1a-c."
-                                         << "" << true;
-    QTest::addRow("ExerciseNo 5 (2)") << 5 << "2."
-                                      << ": 2."
-                                      << "-ni/-ani/-eni" << false;
-    QTest::addRow("ExerciseNo 6 (4)") << 6 << ""
-                                      << ": 4."
-                                      << "" << false;
+    QTest::addRow("1a") << Exercise::Nouns1a << "1a."
+                        << ": 1a."
+                        << "-m/-om/-am/-em/-\u00f6m" << false;
+    QTest::addRow("1b") << Exercise::Nouns1b << "1b."
+                        << ": 1b."
+                        << "-d/-od/-ad/-ed/-\u00f6d" << false;
+    QTest::addRow("1c") << Exercise::Nouns1c << "1c."
+                        << ": 1c."
+                        << "-a/-ja/-e/-je" << false;
+    QTest::addRow("1a-c") << Exercise::Nouns1aToC << "1a-c."
+                          << ": 1a-c."
+                          << "" << true;
+    QTest::addRow("2") << Exercise::Verbs2 << "2."
+                       << ": 2."
+                       << "-ni/-ani/-eni" << false;
+    QTest::addRow("4") << Exercise::Story4 << ""
+                       << ": 4."
+                       << "" << false;
 }
 
 void TstCommon::exerciseTable()
 {
-    QFETCH(int, number);
-    const ExerciseInfo* info = ::exercise(number);
+    QFETCH(Exercise, exercise);
+    const ExerciseInfo* info = exerciseInfo(exercise);
     QVERIFY(info);
-    QCOMPARE(info->number, number);
+    QCOMPARE(info->exercise, exercise);
     QTEST(info->label, "label");
     QTEST(info->captionSuffix, "suffix");
     QTEST(info->hint, "hint");
     QTEST(info->showsPersonPicture, "picture");
-    QVERIFY(!::exercise(0));
-    QVERIFY(!::exercise(7));
+    QVERIFY(!exerciseInfo(Exercise::None));
 }
 
 void TstCommon::accentMapsEachKey_data()

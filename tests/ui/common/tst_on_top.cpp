@@ -45,11 +45,11 @@ struct Openings
     QMainWindow* open(const QString& kind)
     {
         if (kind == QLatin1String("drill")) {
-            shared.exerciseNo = 1;
+            shared.exercise = Exercise::Nouns1a;
             return new DrillWindow(shared, drill, rec.services);
         }
         if (kind == QLatin1String("rewrite")) {
-            shared.exerciseNo = 6;
+            shared.exercise = Exercise::Story4;
             return new RewriteWindow(shared, rewrite, rec.services);
         }
         auto* window = new QMainWindow;

@@ -95,12 +95,13 @@ void TstPlacement::centresOnItsOwnScreen()
 void TstPlacement::programWindowsOpenCentred_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("exerciseNo");
-    QTest::addRow("splash") << "sobre" << 0;
-    QTest::addRow("About window") << "sobre" << 1;
-    QTest::addRow("main menu") << "alap" << 0;
-    QTest::addRow("drill window") << "h09d1" << 2;
-    QTest::addRow("rewrite window") << "h09d4" << 6;
+    QTest::addColumn<bool>("aboutSeen");
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addRow("splash") << "sobre" << false << Exercise::None;
+    QTest::addRow("About window") << "sobre" << true << Exercise::None;
+    QTest::addRow("main menu") << "alap" << false << Exercise::None;
+    QTest::addRow("drill window") << "h09d1" << true << Exercise::Nouns1b;
+    QTest::addRow("rewrite window") << "h09d4" << true << Exercise::Story4;
 }
 
 // Each centred window of the program opens, frame and title bar included, in
@@ -108,11 +109,12 @@ void TstPlacement::programWindowsOpenCentred_data()
 void TstPlacement::programWindowsOpenCentred()
 {
     QFETCH(QString, window);
-    QFETCH(int, exerciseNo);
+    QFETCH(bool, aboutSeen);
+    QFETCH(Exercise, exercise);
     RecordingServices recorders;
     Program program(recorders.services);
-    program.shared().aboutSeen = exerciseNo == 0 ? 0 : 1;
-    program.shared().exerciseNo = exerciseNo;
+    program.shared().aboutSeen = aboutSeen;
+    program.shared().exercise = exercise;
     QWidget* background = program.slot(WindowId::Background).show();
     QWidget* shown = program.slot(windowIdNamed(window)).show();
     QVERIFY(QTest::qWaitForWindowExposed(shown));

@@ -1,16 +1,16 @@
 #include "core/common/accent.h"
 #include "core/common/answer.h"
-#include "ui/common/form.h"
 #include "core/common/random_source.h"
-#include "ui/common/services.h"
 #include "core/common/shared_state.h"
-#include "ui/common/text_box.h"
 #include "core/drill/drill_state.h"
-#include "ui/drill/drill_window.h"
 #include "core/drill/noun_forms.h"
 #include "core/drill/word_tables.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
+#include "ui/common/form.h"
+#include "ui/common/services.h"
+#include "ui/common/text_box.h"
+#include "ui/drill/drill_window.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -30,7 +30,7 @@
 namespace {
 
 const QString Title = QStringLiteral("  Zimbo! 9. lecke");
-const QString CompletedText =
+const QString CompletedMessage =
     QStringLiteral("The exercise has been accomplished. If you want to restart it, click the "
                    "\"Restart\" button.");
 const QString WrongMessage =
@@ -50,6 +50,21 @@ const DrillState& freshTables()
     return tables;
 }
 
+// The person 1a, 1b and 1c ask for.
+int askedPerson(Exercise exercise)
+{
+    switch (exercise) {
+    case Exercise::Nouns1a:
+        return 1;
+    case Exercise::Nouns1b:
+        return 2;
+    case Exercise::Nouns1c:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
 int personOfPicture(const QPixmap& shown)
 {
     if (shown.isNull())
@@ -67,9 +82,9 @@ int personOfPicture(const QPixmap& shown)
 class Drill : public WindowFixture<DrillWindow>
 {
 public:
-    explicit Drill(int exerciseNo)
+    explicit Drill(Exercise exercise)
     {
-        shared.exerciseNo = exerciseNo;
+        shared.exercise = exercise;
         script({});
     }
     ~Drill() { delete window; }
@@ -116,7 +131,7 @@ public:
     {
         const DrillState& tables = freshTables();
         const QString shown = word();
-        if (shared.exerciseNo == 5) {
+        if (shared.exercise == Exercise::Verbs2) {
             for (int i = 0; i < DrillState::VerbCount; ++i) {
                 if (tables.verbs[std::size_t(i)] == shown)
                     return tables.infinitives[std::size_t(i)];
@@ -127,7 +142,9 @@ public:
             if (tables.nouns[std::size_t(i)] == shown) {
                 DrillState item = tables;
                 item.idx = i;
-                item.person = shared.exerciseNo == 4 ? personShown() : shared.exerciseNo;
+                item.person = shared.exercise == Exercise::Nouns1aToC
+                                  ? personShown()
+                                  : askedPerson(shared.exercise);
                 findStem(item);
                 chooseSuffix(item);
                 return item.solution;
@@ -250,9 +267,6 @@ void TstDrillWindow::layout_data()
         {"Image4", 0, 0, 735, 735, nullptr, 0, true},
         {"Label3", 120, 4200, 2775, 495, "", 12, false},
         {"Text1", 3000, 4200, 3015, 495, "", 13.5, true},
-        {"Image1", 960, 4800, 480, 480, nullptr, 0, false},
-        {"Image2", 1560, 4800, 480, 480, nullptr, 0, false},
-        {"Image3", 2160, 4800, 480, 480, nullptr, 0, false},
         {"Command2", 3840, 4800, 1215, 495, "&Next", 9.75, true},
         {"Command9", 7320, 4800, 735, 495, "&Plus", 9.75, true},
         {"Command11", 120, 5280, 735, 495, "Cha&r", 9.75, true},
@@ -260,12 +274,9 @@ void TstDrillWindow::layout_data()
     };
     // What the controls without a caption of their own show.
     const QHash<QString, const char*> shows{
-        {"Label7", "exercise label"}, {"Text3", "record"},
-        {"Label8", "prompt"},         {"Picture1", "person frame"},
-        {"Image4", "person picture"}, {"Label3", "endings hint"},
-        {"Text1", "answer"},          {"Image1", "my"},
-        {"Image2", "your"},           {"Image3", "his, her"},
-        {"Label6", "Char hint"},
+        {"Label7", "exercise label"}, {"Text3", "record"},          {"Label8", "prompt"},
+        {"Picture1", "person frame"}, {"Image4", "person picture"}, {"Label3", "endings hint"},
+        {"Text1", "answer"},          {"Label6", "Char hint"},
     };
     for (const Row& r : rows) {
         const char* shown = r.caption && *r.caption ? r.caption : shows.value(r.name, "");
@@ -283,7 +294,7 @@ void TstDrillWindow::layout()
     QFETCH(qreal, points);
     QFETCH(bool, shown);
 
-    Drill d(1);
+    Drill d(Exercise::Nouns1a);
     d.open();
     auto* control = d.window->findChild<QWidget*>(name);
     QVERIFY(control);
@@ -319,7 +330,7 @@ void TstDrillWindow::layout()
 
 void TstDrillWindow::windowLooks()
 {
-    Drill d(1);
+    Drill d(Exercise::Nouns1a);
     DrillWindow* w = d.open();
     QCOMPARE(w->objectName(), QStringLiteral("h09d1"));
     QCOMPARE(w->client()->size(), QSize(twips(9210), twips(5880)));
@@ -354,10 +365,6 @@ void TstDrillWindow::windowLooks()
     QCOMPARE(d.label("Label7")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QVERIFY(d.label("Image4")->hasScaledContents());
     QCOMPARE(d.label("Image4")->parentWidget(), d.label("Picture1"));
-    for (int person = 1; person <= 3; ++person) {
-        const QByteArray name = "Image" + QByteArray::number(person);
-        QCOMPARE(personOfPicture(d.label(name.constData())->pixmap()), person);
-    }
 
     TextBox* record = d.box("Text3");
     QVERIFY(record->isReadOnly());
@@ -371,31 +378,33 @@ void TstDrillWindow::windowLooks()
 
 void TstDrillWindow::completeRun_data()
 {
-    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<bool>("plus");
     QTest::addColumn<bool>("clock");
     QTest::addColumn<int>("items");
 
-    QTest::addRow("1a, my, standard pool") << 1 << false << false << 59;
-    QTest::addRow("1b, your, standard pool") << 2 << false << false << 59;
-    QTest::addRow("1c, his or her, standard pool") << 3 << false << false << 59;
-    QTest::addRow("1a-c, a person each item, standard pool") << 4 << false << false << 59;
-    QTest::addRow("2, infinitives, standard pool") << 5 << false << false << 18;
-    QTest::addRow("1a with Plus, extended pool") << 1 << true << false << 155;
-    QTest::addRow("1c with Plus, extended pool") << 3 << true << false << 155;
-    QTest::addRow("2 with Plus, extended pool") << 5 << true << false << 74;
-    QTest::addRow("2, clock-seeded draws") << 5 << false << true << 18;
-    QTest::addRow("1a-c with Plus, clock-seeded draws") << 4 << true << true << 155;
+    QTest::addRow("1a, my, standard pool") << Exercise::Nouns1a << false << false << 59;
+    QTest::addRow("1b, your, standard pool") << Exercise::Nouns1b << false << false << 59;
+    QTest::addRow("1c, his or her, standard pool") << Exercise::Nouns1c << false << false << 59;
+    QTest::addRow("1a-c, a person each item, standard pool")
+        << Exercise::Nouns1aToC << false << false << 59;
+    QTest::addRow("2, infinitives, standard pool") << Exercise::Verbs2 << false << false << 18;
+    QTest::addRow("1a with Plus, extended pool") << Exercise::Nouns1a << true << false << 155;
+    QTest::addRow("1c with Plus, extended pool") << Exercise::Nouns1c << true << false << 155;
+    QTest::addRow("2 with Plus, extended pool") << Exercise::Verbs2 << true << false << 74;
+    QTest::addRow("2, clock-seeded draws") << Exercise::Verbs2 << false << true << 18;
+    QTest::addRow("1a-c with Plus, clock-seeded draws")
+        << Exercise::Nouns1aToC << true << true << 155;
 }
 
 void TstDrillWindow::completeRun()
 {
-    QFETCH(int, exerciseNo);
+    QFETCH(Exercise, exercise);
     QFETCH(bool, plus);
     QFETCH(bool, clock);
     QFETCH(int, items);
 
-    Drill d(exerciseNo);
+    Drill d(exercise);
     if (clock)
         d.useClock();
     d.open();
@@ -423,8 +432,8 @@ void TstDrillWindow::completeRun()
         QCOMPARE(d.answerBox()->text(), QStringLiteral(" ") + word);
         QCOMPARE(QApplication::focusWidget(), d.answerBox());
         QVERIFY(caretAtEnd(d.answerBox()));
-        QCOMPARE(d.label("Picture1")->isHidden(), exerciseNo != 4);
-        QCOMPARE(d.label("Label3")->isHidden(), exerciseNo == 4);
+        QCOMPARE(d.label("Picture1")->isHidden(), exercise != Exercise::Nouns1aToC);
+        QCOMPARE(d.label("Label3")->isHidden(), exercise == Exercise::Nouns1aToC);
         const QString answer = d.expectedAnswer();
         QVERIFY2(!answer.isEmpty(), qPrintable(word));
         d.answer(answer);
@@ -437,14 +446,15 @@ void TstDrillWindow::completeRun()
     const RecordedMessage& done = d.rec.dialogs.messages.first();
     QCOMPARE(done.icon, QMessageBox::Critical);
     QCOMPARE(done.title, Title);
-    QCOMPARE(done.text, CompletedText);
+    QCOMPARE(done.text, CompletedMessage);
     QCOMPARE(d.rec.bell.count, 0);
 
     // Every item of the pool was asked as often as it stands in it.
     QHash<QString, int> inPool;
     const DrillState& tables = freshTables();
     for (int i = 0; i < items; ++i)
-        ++inPool[exerciseNo == 5 ? tables.verbs[std::size_t(i)] : tables.nouns[std::size_t(i)]];
+        ++inPool[exercise == Exercise::Verbs2 ? tables.verbs[std::size_t(i)]
+                                              : tables.nouns[std::size_t(i)]];
     QCOMPARE(asked, inPool);
 
     // Each right answer was said as it was accepted; the completion said
@@ -466,10 +476,10 @@ void TstDrillWindow::completeRun()
     QCOMPARE(d.state.total, 0);
 
     // The pool is empty, the rest of the table untouched.
-    const int size = exerciseNo == 5 ? DrillState::VerbCount : DrillState::NounCount;
+    const int size = exercise == Exercise::Verbs2 ? DrillState::VerbCount : DrillState::NounCount;
     for (int i = 0; i < size; ++i) {
-        const QString& entry =
-            exerciseNo == 5 ? d.state.verbs[std::size_t(i)] : d.state.nouns[std::size_t(i)];
+        const QString& entry = exercise == Exercise::Verbs2 ? d.state.verbs[std::size_t(i)]
+                                                            : d.state.nouns[std::size_t(i)];
         QCOMPARE(entry.isEmpty(), i < items);
     }
 
@@ -483,38 +493,38 @@ void TstDrillWindow::completeRun()
 
 void TstDrillWindow::wrongThenRight_data()
 {
-    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("wrongAnswer");
     QTest::addColumn<QString>("rightAnswer");
 
-    QTest::addRow("verb") << 5 << 0 << "tanulny"
+    QTest::addRow("verb") << Exercise::Verbs2 << 0 << "tanulny"
                           << "tanulni";
-    QTest::addRow("verb with a capital letter") << 5 << 0 << "Tanulni"
+    QTest::addRow("verb with a capital letter") << Exercise::Verbs2 << 0 << "Tanulni"
                                                 << "tanulni";
-    QTest::addRow("noun") << 1 << 0 << "ablakam"
+    QTest::addRow("noun") << Exercise::Nouns1a << 0 << "ablakam"
                           << "ablakom";
-    QTest::addRow("noun with its own stem") << 3 << 7 << "gyomora"
+    QTest::addRow("noun with its own stem") << Exercise::Nouns1c << 7 << "gyomora"
                                             << "gyomra";
 }
 
 void TstDrillWindow::wrongThenRight()
 {
-    QFETCH(int, exerciseNo);
+    QFETCH(Exercise, exercise);
     QFETCH(int, index);
     QFETCH(QString, wrongAnswer);
     QFETCH(QString, rightAnswer);
 
-    Drill d(exerciseNo);
-    const int high = exerciseNo == 5 ? 17 : 58;
+    Drill d(exercise);
+    const int high = exercise == Exercise::Verbs2 ? 17 : 58;
     const double item = ScriptedRandom::forIndex(index, 0, high);
     d.script({item, item});
     d.open();
     d.click("Command1");
     const QString word = d.word();
     const auto entry = [&] {
-        return exerciseNo == 5 ? d.state.verbs[std::size_t(index)]
-                               : d.state.nouns[std::size_t(index)];
+        return exercise == Exercise::Verbs2 ? d.state.verbs[std::size_t(index)]
+                                            : d.state.nouns[std::size_t(index)];
     };
     QCOMPARE(entry(), word);
 
@@ -557,12 +567,12 @@ void TstDrillWindow::missDoesNotCarryIntoNextRun_data()
 void TstDrillWindow::missDoesNotCarryIntoNextRun()
 {
     QFETCH(bool, reopen);
-    Drill d(5);
+    Drill d(Exercise::Verbs2);
     d.script({ScriptedRandom::forIndex(0, 0, 17)});
     d.open();
     d.click("Command1");
     d.answer(QStringLiteral("tanulnii"));
-    QCOMPARE(d.state.missed, 1);
+    QVERIFY(d.state.missed);
     if (reopen) {
         d.close();
         QVERIFY(!d.window);
@@ -572,7 +582,7 @@ void TstDrillWindow::missDoesNotCarryIntoNextRun()
         d.script({ScriptedRandom::forIndex(0, 0, 17)});
         d.click("Command6");
     }
-    QCOMPARE(d.state.missed, 0);
+    QVERIFY(!d.state.missed);
     d.click("Command1");
     QCOMPARE(d.word(), QStringLiteral("tanul"));
     d.answer(QStringLiteral("tanulni"));
@@ -582,7 +592,7 @@ void TstDrillWindow::missDoesNotCarryIntoNextRun()
 
 void TstDrillWindow::personDrawnForEveryItem()
 {
-    Drill d(4);
+    Drill d(Exercise::Nouns1aToC);
     const auto person = [](int p) { return ScriptedRandom::forIndex(p, 1, 3); };
     const auto noun = [](int i) { return ScriptedRandom::forIndex(i, 0, 58); };
     // Start's own person, then for each item the noun and its person.
@@ -615,40 +625,45 @@ void TstDrillWindow::personDrawnForEveryItem()
 
 void TstDrillWindow::secondForms_data()
 {
-    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<bool>("plus");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
     QTest::addColumn<QString>("solution");
 
-    QTest::addRow("fotel 1a, first form") << 1 << false << 15 << "fotelom" << true << "fotelom";
-    QTest::addRow("fotel 1a, second form") << 1 << false << 15 << "fotelem" << true << "fotelom";
-    QTest::addRow("fotel 1b, second form") << 2 << false << 15 << "foteled" << true << "fotelod";
-    QTest::addRow("fotel 1c, second form") << 3 << false << 15 << "fotelje" << true << "fotelja";
-    QTest::addRow("fotel 1a, form of 1b") << 1 << false << 15 << "foteled" << false << "fotelom";
+    QTest::addRow("fotel 1a, first form")
+        << Exercise::Nouns1a << false << 15 << "fotelom" << true << "fotelom";
+    QTest::addRow("fotel 1a, second form")
+        << Exercise::Nouns1a << false << 15 << "fotelem" << true << "fotelom";
+    QTest::addRow("fotel 1b, second form")
+        << Exercise::Nouns1b << false << 15 << "foteled" << true << "fotelod";
+    QTest::addRow("fotel 1c, second form")
+        << Exercise::Nouns1c << false << 15 << "fotelje" << true << "fotelja";
+    QTest::addRow("fotel 1a, form of 1b")
+        << Exercise::Nouns1a << false << 15 << "foteled" << false << "fotelom";
     QTest::addRow("vir\u00e1g 1c, second form")
-        << 3 << true << 81 << "vir\u00e1ga" << true << "vir\u00e1gja";
+        << Exercise::Nouns1c << true << 81 << "vir\u00e1ga" << true << "vir\u00e1gja";
     QTest::addRow("vir\u00e1g 1c, first form")
-        << 3 << true << 81 << "vir\u00e1gja" << true << "vir\u00e1gja";
+        << Exercise::Nouns1c << true << 81 << "vir\u00e1gja" << true << "vir\u00e1gja";
     QTest::addRow("vir\u00e1g 1a, only the first")
-        << 1 << true << 81 << "vir\u00e1gem" << false << "vir\u00e1gom";
+        << Exercise::Nouns1a << true << 81 << "vir\u00e1gem" << false << "vir\u00e1gom";
     QTest::addRow("pul\u00f3ver 1c, second form")
-        << 3 << true << 101 << "pul\u00f3verje" << true << "pul\u00f3vere";
+        << Exercise::Nouns1c << true << 101 << "pul\u00f3verje" << true << "pul\u00f3vere";
     QTest::addRow("pul\u00f3ver 1b, only the first")
-        << 2 << true << 101 << "pul\u00f3verjed" << false << "pul\u00f3vered";
+        << Exercise::Nouns1b << true << 101 << "pul\u00f3verjed" << false << "pul\u00f3vered";
 }
 
 void TstDrillWindow::secondForms()
 {
-    QFETCH(int, exerciseNo);
+    QFETCH(Exercise, exercise);
     QFETCH(bool, plus);
     QFETCH(int, index);
     QFETCH(QString, typed);
     QFETCH(bool, right);
     QFETCH(QString, solution);
 
-    Drill d(exerciseNo);
+    Drill d(exercise);
     d.script({ScriptedRandom::forIndex(index, 0, plus ? 154 : 58)});
     d.open();
     if (plus)
@@ -673,7 +688,7 @@ void TstDrillWindow::nextWaitsForStart()
 {
     // Before Start there is no item: Next is enabled, as laid out, but Enter
     // in the answer box neither checks anything nor announces a completed run.
-    Drill d(1);
+    Drill d(Exercise::Nouns1a);
     d.open();
     QVERIFY(d.button("Command2")->isEnabled());
     d.answerBox()->setFocus();
@@ -696,7 +711,7 @@ void TstDrillWindow::nextWaitsForStart()
 
 void TstDrillWindow::answerBoxRemapsKeys()
 {
-    Drill d(1);
+    Drill d(Exercise::Nouns1a);
     d.open();
     TextBox* answer = d.answerBox();
     answer->setFocus();
@@ -721,7 +736,7 @@ void TstDrillWindow::answerBoxRemapsKeys()
 // checks nothing; the functions after it still run.
 void TstDrillWindow::letterWithoutKeyFailsAlone()
 {
-    Drill d(1);
+    Drill d(Exercise::Nouns1a);
     d.script({ScriptedRandom::forIndex(0, 0, 58)});
     d.open();
     d.click("Command1");
@@ -734,7 +749,7 @@ void TstDrillWindow::letterWithoutKeyFailsAlone()
 
 void TstDrillWindow::captionAndTitleAfterReopening()
 {
-    Drill d(1);
+    Drill d(Exercise::Nouns1a);
     // As left by the rewrite window of exercise 4.
     d.shared.titleText = QStringLiteral("  Zimbo! 9. lecke: 4.");
     for (int opening = 0; opening < 3; ++opening) {
@@ -753,7 +768,7 @@ void TstDrillWindow::captionAndTitleAfterReopening()
 
 void TstDrillWindow::stateCarriesOverBetweenOpenings()
 {
-    Drill d(5);
+    Drill d(Exercise::Verbs2);
     d.script({ScriptedRandom::forIndex(5, 0, 17), ScriptedRandom::forIndex(8, 0, 17)});
     d.open();
     d.click("Command1");
@@ -763,7 +778,7 @@ void TstDrillWindow::stateCarriesOverBetweenOpenings()
 
     // A fresh window over the same state: the load resets the run, the
     // tables and the last solution stay until the next Start.
-    d.shared.exerciseNo = 2;
+    d.shared.exercise = Exercise::Nouns1b;
     d.open();
     QCOMPARE(d.window->windowTitle(), QStringLiteral("  Zimbo! 9. lecke: 1b."));
     QCOMPARE(d.label("Label2")->text(), QStringLiteral("Put in the correct possessive suffixes."));
@@ -779,7 +794,7 @@ void TstDrillWindow::stateCarriesOverBetweenOpenings()
     QCOMPARE(d.rec.dialogs.messages.last().text,
              QStringLiteral("There is no solution to show yet. Click the \"Start\" button first."));
 
-    d.shared.exerciseNo = 5;
+    d.shared.exercise = Exercise::Verbs2;
     d.close();
     d.open();
     QCOMPARE(d.label("Label2")->text(), QStringLiteral("Write the infinitive of the verbs."));
@@ -791,33 +806,33 @@ void TstDrillWindow::stateCarriesOverBetweenOpenings()
 void TstDrillWindow::exerciseButtons_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("picture");
 
-    QTest::addRow("Command10 (1a)") << "Command10" << 1 << "1a."
+    QTest::addRow("Command10 (1a)") << "Command10" << Exercise::Nouns1a << "1a."
                                     << "-m/-om/-am/-em/-\u00f6m" << false;
-    QTest::addRow("Command5 (1b)") << "Command5" << 2 << "1b."
+    QTest::addRow("Command5 (1b)") << "Command5" << Exercise::Nouns1b << "1b."
                                    << "-d/-od/-ad/-ed/-\u00f6d" << false;
-    QTest::addRow("Command13 (1c)") << "Command13" << 3 << "1c."
+    QTest::addRow("Command13 (1c)") << "Command13" << Exercise::Nouns1c << "1c."
                                     << "-a/-ja/-e/-je" << false;
-    QTest::addRow("Command16 (1abc)") << "Command16" << 4 << "1a-c."
+    QTest::addRow("Command16 (1abc)") << "Command16" << Exercise::Nouns1aToC << "1a-c."
                                       << "" << true;
-    QTest::addRow("Command6 (2)") << "Command6" << 5 << "2."
+    QTest::addRow("Command6 (2)") << "Command6" << Exercise::Verbs2 << "2."
                                   << "-ni/-ani/-eni" << false;
 }
 
 void TstDrillWindow::exerciseButtons()
 {
     QFETCH(QString, button);
-    QFETCH(int, exerciseNo);
+    QFETCH(Exercise, exercise);
     QFETCH(QString, label);
     QFETCH(QString, hint);
     QFETCH(bool, picture);
 
     // In the middle of a run of 1a with the Plus pool, one item answered.
-    Drill d(1);
+    Drill d(Exercise::Nouns1a);
     d.script({ScriptedRandom::forIndex(0, 0, 154)});
     d.open();
     d.click("Command9");
@@ -826,7 +841,7 @@ void TstDrillWindow::exerciseButtons()
     QVERIFY(!d.box("Text3")->text().isEmpty());
 
     d.click(qPrintable(button));
-    QCOMPARE(d.shared.exerciseNo, exerciseNo);
+    QCOMPARE(d.shared.exercise, exercise);
     QCOMPARE(d.window->windowTitle(), Title + QStringLiteral(": ") + label);
     QCOMPARE(d.label("Label7")->text(), label);
     QCOMPARE(d.label("Label3")->isHidden(), picture);
@@ -835,8 +850,9 @@ void TstDrillWindow::exerciseButtons()
     if (picture) // the picture of the last noun shown
         QCOMPARE(d.personShown(), 1);
     QCOMPARE(d.label("Label2")->text(),
-             exerciseNo == 5 ? QStringLiteral("Write the infinitive of the verbs.")
-                             : QStringLiteral("Put in the correct possessive suffixes."));
+             exercise == Exercise::Verbs2
+                 ? QStringLiteral("Write the infinitive of the verbs.")
+                 : QStringLiteral("Put in the correct possessive suffixes."));
     for (const char* other : {"Command10", "Command5", "Command13", "Command16", "Command6"})
         QCOMPARE(d.button(other)->isEnabled(), button != QLatin1String(other));
     QVERIFY(d.button("Command15")->isEnabled());
@@ -851,11 +867,11 @@ void TstDrillWindow::exerciseButtons()
     QVERIFY(!d.button("Command9")->isHidden());
     QCOMPARE(d.state.done, 0);
     QCOMPARE(d.state.total, 0);
-    QCOMPARE(d.state.plusMode, 0);
+    QVERIFY(!d.state.plusMode);
 
     // Starting it runs the standard pool of the new exercise.
     d.click("Command1");
-    QCOMPARE(d.state.total, exerciseNo == 5 ? 18 : 59);
+    QCOMPARE(d.state.total, exercise == Exercise::Verbs2 ? 18 : 59);
     QCOMPARE(d.label("Label7")->text(), label);
 
     // Another switch enables this button again.
@@ -865,7 +881,7 @@ void TstDrillWindow::exerciseButtons()
 
 void TstDrillWindow::exitAndFourOnlyAskForTheJump()
 {
-    Drill d(3);
+    Drill d(Exercise::Nouns1c);
     DrillWindow* w = d.open();
     QSignalSpy jumps(w, &DrillWindow::jump);
     d.click("Command3");
@@ -874,12 +890,12 @@ void TstDrillWindow::exitAndFourOnlyAskForTheJump()
     QCOMPARE(jumps.at(0).at(0).toString(), QStringLiteral("Command3"));
     QCOMPARE(jumps.at(1).at(0).toString(), QStringLiteral("Command15"));
     QVERIFY(d.window && w->isVisible());
-    QCOMPARE(d.shared.exerciseNo, 3);
+    QCOMPARE(d.shared.exercise, Exercise::Nouns1c);
 }
 
 void TstDrillWindow::helpSolutionAndChar()
 {
-    Drill d(1);
+    Drill d(Exercise::Nouns1a);
     d.script({ScriptedRandom::forIndex(0, 0, 58)});
     d.open();
 
@@ -955,7 +971,7 @@ void TstDrillWindow::helpSolutionAndChar()
 // item of another exercise or of a finished run.
 void TstDrillWindow::solutionOnlyOfItemOnDisplay()
 {
-    Drill d(1);
+    Drill d(Exercise::Nouns1a);
     d.open();
     d.click("Command1");
     d.answer(d.expectedAnswer());
@@ -972,7 +988,7 @@ void TstDrillWindow::solutionOnlyOfItemOnDisplay()
 
     // Exercise 2 run to its end: Restart begins the next run.
     d.click("Command6");
-    d.shared.exerciseNo = 5;
+    d.shared.exercise = Exercise::Verbs2;
     d.click("Command1");
     while (d.button("Command2")->isEnabled())
         d.answer(d.expectedAnswer());
@@ -985,7 +1001,7 @@ void TstDrillWindow::solutionOnlyOfItemOnDisplay()
 
 void TstDrillWindow::realMessageBoxes()
 {
-    Drill d(5);
+    Drill d(Exercise::Verbs2);
     d.script({ScriptedRandom::forIndex(0, 0, 17)});
     Dialogs dialogs;
     Services services{dialogs, d.rec.bell, d.rec.random, d.rec.speaker};
@@ -1065,7 +1081,7 @@ void TstDrillWindow::badInput()
     QFETCH(QString, input);
     QFETCH(bool, right);
 
-    Drill d(1);
+    Drill d(Exercise::Nouns1a);
     d.script({ScriptedRandom::forIndex(21, 0, 58)});
     d.open();
     d.click("Command1");
@@ -1126,34 +1142,38 @@ Q_DECLARE_METATYPE(SpeechStep)
 
 void TstDrillWindow::speech_data()
 {
-    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<SpeechStep>("step");
     // What is said: "answer" for the accepted form, "word" for the word on
     // display, or nothing.
     QTest::addColumn<QString>("said");
 
-    for (const auto& [exerciseNo, name] :
-         {std::pair{1, "1a"}, {2, "1b"}, {3, "1c"}, {4, "1a-c"}, {5, "2"}})
-        QTest::addRow("right answer, %s", name)
-            << exerciseNo << SpeechStep::RightAnswer << "answer";
+    for (const auto& [exercise, name] : {std::pair{Exercise::Nouns1a, "1a"},
+                                         {Exercise::Nouns1b, "1b"},
+                                         {Exercise::Nouns1c, "1c"},
+                                         {Exercise::Nouns1aToC, "1a-c"},
+                                         {Exercise::Verbs2, "2"}})
+        QTest::addRow("right answer, %s", name) << exercise << SpeechStep::RightAnswer << "answer";
     QTest::addRow("right answer with blanks around it, 1a")
-        << 1 << SpeechStep::RightAnswerWithBlanks << "answer";
-    QTest::addRow("wrong answer") << 1 << SpeechStep::WrongAnswer << "";
-    QTest::addRow("Solution") << 2 << SpeechStep::Solution << "";
-    QTest::addRow("Help") << 5 << SpeechStep::Help << "";
-    QTest::addRow("Ctrl+L on a noun") << 3 << SpeechStep::Listen << "word";
-    QTest::addRow("Ctrl+L on a verb") << 5 << SpeechStep::Listen << "word";
-    QTest::addRow("Ctrl+L while no item is shown") << 1 << SpeechStep::ListenIdle << "";
-    QTest::addRow("right answer, Speak unticked") << 4 << SpeechStep::RightUnticked << "";
+        << Exercise::Nouns1a << SpeechStep::RightAnswerWithBlanks << "answer";
+    QTest::addRow("wrong answer") << Exercise::Nouns1a << SpeechStep::WrongAnswer << "";
+    QTest::addRow("Solution") << Exercise::Nouns1b << SpeechStep::Solution << "";
+    QTest::addRow("Help") << Exercise::Verbs2 << SpeechStep::Help << "";
+    QTest::addRow("Ctrl+L on a noun") << Exercise::Nouns1c << SpeechStep::Listen << "word";
+    QTest::addRow("Ctrl+L on a verb") << Exercise::Verbs2 << SpeechStep::Listen << "word";
+    QTest::addRow("Ctrl+L while no item is shown")
+        << Exercise::Nouns1a << SpeechStep::ListenIdle << "";
+    QTest::addRow("right answer, Speak unticked")
+        << Exercise::Nouns1aToC << SpeechStep::RightUnticked << "";
 }
 
 void TstDrillWindow::speech()
 {
-    QFETCH(int, exerciseNo);
+    QFETCH(Exercise, exercise);
     QFETCH(SpeechStep, step);
     QFETCH(QString, said);
 
-    Drill d(exerciseNo);
+    Drill d(exercise);
     d.open();
     QAction* speak = d.window->findChild<QAction*>(QStringLiteral("mnuSpeak"));
     QVERIFY(speak);
@@ -1214,7 +1234,7 @@ void TstDrillWindow::speech()
 
 void TstDrillWindow::speakItemFollowsTheVoice()
 {
-    Drill d(1);
+    Drill d(Exercise::Nouns1a);
     d.rec.speaker.currentVoice = Speaker::Voice::Unknown;
     d.open();
     QAction* speak = d.window->findChild<QAction*>(QStringLiteral("mnuSpeak"));

@@ -38,9 +38,9 @@ QString explained(const QString& paragraph)
 const QString Done = QStringLiteral("The exercise has been accomplished. If you want to restart "
                                     "it, click the \"Restart\" button.");
 
-// The text of a box as a classic text box reports it: each line break is a
-// carriage return and a line feed.
-QString classicText(const TextBox* box)
+// The text of a box with each line break as a carriage return and a line
+// feed, as the lines of the rewritten text end.
+QString textWithCrLf(const TextBox* box)
 {
     return box->text().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
@@ -59,7 +59,7 @@ struct Session : WindowFixture<RewriteWindow>
 {
     RewriteState state;
 
-    Session() { shared.exerciseNo = 6; }
+    Session() { shared.exercise = Exercise::Story4; }
     ~Session() { delete window; }
 
     bool open()
@@ -278,15 +278,15 @@ void TstRewriteWindow::looks()
 
 void TstRewriteWindow::window_data()
 {
-    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("titleText");
     QTest::addColumn<QString>("instruction");
     QTest::addColumn<QString>("leadIn0");
-    QTest::addRow("exercise 4") << 6 << Title << Title
+    QTest::addRow("exercise 4") << Exercise::Story4 << Title << Title
                                 << "4. Rewrite the text. Use the modal \"akar\" "
                                 << "Ma reggel Edit";
-    QTest::addRow("no exercise chosen") << 0 << "  "
+    QTest::addRow("no exercise chosen") << Exercise::None << "  "
                                         << "  Zimbo! 9. lecke"
                                         << "4.  Rewrite the text. Use the modal \"akar\"."
                                         << "";
@@ -294,9 +294,9 @@ void TstRewriteWindow::window_data()
 
 void TstRewriteWindow::window()
 {
-    QFETCH(int, exerciseNo);
+    QFETCH(Exercise, exercise);
     Session session;
-    session.shared.exerciseNo = exerciseNo;
+    session.shared.exercise = exercise;
     QVERIFY(session.open());
     RewriteWindow* w = session.window;
     QCOMPARE(w->objectName(), QStringLiteral("h09d4"));
@@ -458,7 +458,7 @@ void TstRewriteWindow::completeRun()
     QString textAtMessage;
     bool nextAtMessage = true;
     session.rec.dialogs.onMessage = [&](const RecordedMessage&) {
-        textAtMessage = classicText(text4);
+        textAtMessage = textWithCrLf(text4);
         nextAtMessage = next->isEnabled() || next->isDefault();
     };
 
@@ -479,7 +479,7 @@ void TstRewriteWindow::completeRun()
         spoken.append(lines.at(i).trimmed());
         QCOMPARE(session.rec.speaker.said, spoken);
         if (i < 11) {
-            QCOMPARE(classicText(text4), lines.mid(0, i + 1).join(QString()));
+            QCOMPARE(textWithCrLf(text4), lines.mid(0, i + 1).join(QString()));
             QVERIFY(text1->text().isEmpty());
             QCOMPARE(QApplication::focusWidget(), text1);
         }
@@ -496,7 +496,7 @@ void TstRewriteWindow::completeRun()
     QVERIFY(!nextAtMessage);
 
     // Finished: the text stays, the boxes are cleared, Restart has the focus.
-    QCOMPARE(classicText(text4), all);
+    QCOMPARE(textWithCrLf(text4), all);
     QCOMPARE(text4->document()->blockCount(), 13); // twelve lines, each with its break
     QCOMPARE(session.state.idx, 11);
     QVERIFY(!next->isEnabled());
@@ -514,7 +514,7 @@ void TstRewriteWindow::completeRun()
     text1->setFocus();
     QTest::keyClick(text1, Qt::Key_Return);
     QCOMPARE(session.rec.dialogs.messages.size(), 1);
-    QCOMPARE(classicText(text4), all);
+    QCOMPARE(textWithCrLf(text4), all);
 }
 
 void TstRewriteWindow::variantAcrossRunsAndOpenings()
@@ -525,7 +525,7 @@ void TstRewriteWindow::variantAcrossRunsAndOpenings()
     for (int pass = 0; pass < 2; ++pass) {
         // The first run after Plus, then Restart: both first-person runs.
         session.click("Command1");
-        QCOMPARE(session.state.plusMode, 1);
+        QVERIFY(session.state.plusMode);
         QCOMPARE(session.label("Label3")->text(), QStringLiteral("korán kelek fel"));
         QCOMPARE(session.box("Text2")->text(), QStringLiteral("Ma reggel"));
         QVERIFY(session.box("Text4")->text().isEmpty());
@@ -541,7 +541,7 @@ void TstRewriteWindow::variantAcrossRunsAndOpenings()
     // Closing resets the variant; the next opening starts the third person.
     session.window->close();
     QTRY_VERIFY(!session.window);
-    QCOMPARE(session.state.plusMode, 0);
+    QVERIFY(!session.state.plusMode);
     QCOMPARE(session.state.idx, 11);
     QCOMPARE(session.state.leadIns[0], QStringLiteral("Ma reggel"));
     QVERIFY(session.open());
@@ -555,7 +555,7 @@ void TstRewriteWindow::variantAcrossRunsAndOpenings()
     QVERIFY(!session.label("Image1")->isVisible());
     QVERIFY(session.label("Label1")->isVisible());
     session.answer(QStringLiteral("korán akar felkelni"));
-    QCOMPARE(classicText(session.box("Text4")),
+    QCOMPARE(textWithCrLf(session.box("Text4")),
              QStringLiteral("Ma reggel Edit korán akar felkelni.\r\n"));
 }
 
@@ -595,7 +595,7 @@ void TstRewriteWindow::stateCarriesOverBetweenOpenings()
     session.box("Text1")->clear();
     session.answerRight();
     QCOMPARE(session.state.idx, 4);
-    QCOMPARE(classicText(session.box("Text4")),
+    QCOMPARE(textWithCrLf(session.box("Text4")),
              QStringLiteral("Délben le akar menni a büfébe.\r\n"));
     QCOMPARE(session.label("Label3")->text(), QStringLiteral("nem ebédel"));
     session.window->close();
@@ -662,7 +662,7 @@ void TstRewriteWindow::beforeStart()
 
     session.answer(phrase);
     QCOMPARE(session.state.idx, sentence + 1);
-    QTEST(classicText(session.box("Text4")), "line");
+    QTEST(textWithCrLf(session.box("Text4")), "line");
     QTEST(session.label("Label3")->text(), "next");
     QVERIFY(!session.button("Command1")->isEnabled());
     QVERIFY(!session.button("Plus")->isVisible());
@@ -780,7 +780,7 @@ void TstRewriteWindow::answers()
     session.answerRight(sentence);
     QVERIFY(session.messageTexts().isEmpty());
     const Tables tables = tablesOf(session.state);
-    const QString before = classicText(session.box("Text4"));
+    const QString before = textWithCrLf(session.box("Text4"));
     TextBox* text1 = session.box("Text1");
 
     QStringList boxes;
@@ -811,12 +811,12 @@ void TstRewriteWindow::answers()
     if (accepted) {
         const QString line = rewrittenLine(session.state.leadIns[at], session.state.answers[at],
                                            session.state.closings[at]);
-        QCOMPARE(classicText(session.box("Text4")), before + line);
+        QCOMPARE(textWithCrLf(session.box("Text4")), before + line);
         QCOMPARE(session.state.idx, qMin(sentence + 1, 11));
         QVERIFY(text1->text().isEmpty());
     } else {
         QCOMPARE(session.state.idx, sentence);
-        QCOMPARE(classicText(session.box("Text4")), before);
+        QCOMPARE(textWithCrLf(session.box("Text4")), before);
         // Where a mistake's letters are selected, the box holds one code per
         // accented letter from then on.
         QCOMPARE(text1->text().normalized(QString::NormalizationForm_C),
@@ -841,7 +841,7 @@ void TstRewriteWindow::otherBoxesTakeAnything()
     // The lead-in box shows the next lead-in; the growing text keeps the paste.
     QVERIFY(session.box("Text2")->text().isEmpty());
     QVERIFY(session.box("Text4")->text().startsWith(QStringLiteral("\u0007\t")));
-    QVERIFY(classicText(session.box("Text4"))
+    QVERIFY(textWithCrLf(session.box("Text4"))
                 .endsWith(QString(100000, u'q') + "Ma reggel Edit korán akar felkelni.\r\n"));
 }
 
@@ -875,7 +875,7 @@ void TstRewriteWindow::typedTextStaysInGrowingText()
     text4->setFocus();
     QTest::keyClicks(text4, QStringLiteral("Hello"));
     session.answerRight(10);
-    QVERIFY(classicText(text4).startsWith(QStringLiteral(
+    QVERIFY(textWithCrLf(text4).startsWith(QStringLiteral(
         "Ma reggel Edit korán akar felkelni.\r\nHello Pontosan akar az irodába érkezni.\r\n")));
 
     // Each appended line leaves the caret at the end and the newest line in view.
@@ -1055,7 +1055,7 @@ void TstRewriteWindow::jumps()
         QCOMPARE(spy.constFirst().constFirst().toString(), name);
     // The navigation closes the window; pressing the button alone does not.
     QVERIFY(session.window && session.window->isVisible());
-    QCOMPARE(session.shared.exerciseNo, 6);
+    QCOMPARE(session.shared.exercise, Exercise::Story4);
     QVERIFY(session.messageTexts().isEmpty());
 }
 
@@ -1197,7 +1197,7 @@ void TstRewriteWindow::explanations()
 void TstRewriteWindow::realMessageBoxes()
 {
     SharedState shared;
-    shared.exerciseNo = 6;
+    shared.exercise = Exercise::Story4;
     RewriteState state;
     Dialogs dialogs;
     BellRecorder bell;

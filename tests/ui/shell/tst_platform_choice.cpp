@@ -2,63 +2,45 @@
 
 #include <QtTest>
 
-// Which Qt platform the program asks for before its application object is
-// made: X11 where an X display answers and the learner chose nothing.
+// Which Qt platforms the program asks for before its application object is
+// made: X11, then Wayland, where the learner chose nothing.
 class TstPlatformChoice : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void preferred_data();
-    void preferred();
-    void unreachableDisplay_data();
-    void unreachableDisplay();
+    void platformList_data();
+    void platformList();
 };
 
-void TstPlatformChoice::preferred_data()
+void TstPlatformChoice::platformList_data()
 {
+    QTest::addColumn<bool>("set");
     QTest::addColumn<QByteArray>("chosen");
-    QTest::addColumn<bool>("reachable");
     QTest::addColumn<QByteArray>("expected");
-    QTest::addRow("nothing chosen, X display there") << QByteArray() << true << QByteArray("xcb");
-    QTest::addRow("nothing chosen, no X display") << QByteArray() << false << QByteArray();
-    QTest::addRow("wayland chosen, X display there")
-        << QByteArray("wayland") << true << QByteArray();
-    QTest::addRow("offscreen chosen, X display there")
-        << QByteArray("offscreen") << true << QByteArray();
+    QTest::addRow("nothing chosen") << false << QByteArray() << QByteArray("xcb;wayland");
+    QTest::addRow("set but empty") << true << QByteArray() << QByteArray("xcb;wayland");
+    QTest::addRow("wayland chosen") << true << QByteArray("wayland") << QByteArray("wayland");
+    QTest::addRow("offscreen chosen") << true << QByteArray("offscreen") << QByteArray("offscreen");
 }
 
-void TstPlatformChoice::preferred()
+void TstPlatformChoice::platformList()
 {
+    QFETCH(bool, set);
     QFETCH(QByteArray, chosen);
-    QFETCH(bool, reachable);
-    QFETCH(QByteArray, expected);
-    QCOMPARE(preferredPlatform(chosen, reachable), expected);
-}
-
-void TstPlatformChoice::unreachableDisplay_data()
-{
-    QTest::addColumn<QByteArray>("display");
-    QTest::addRow("unset") << QByteArray();
-    QTest::addRow("no server on that number") << QByteArray(":4095");
-    QTest::addRow("malformed") << QByteArray("not a display");
-}
-
-void TstPlatformChoice::unreachableDisplay()
-{
-    QFETCH(QByteArray, display);
-    const QByteArray saved = qgetenv("DISPLAY");
-    const bool hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
-    if (display.isEmpty())
-        qunsetenv("DISPLAY");
+    const QByteArray saved = qgetenv("QT_QPA_PLATFORM");
+    const bool wasSet = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    if (set)
+        qputenv("QT_QPA_PLATFORM", chosen);
     else
-        qputenv("DISPLAY", display);
-    const bool reachable = xDisplayReachable();
-    if (hadDisplay)
-        qputenv("DISPLAY", saved);
+        qunsetenv("QT_QPA_PLATFORM");
+    preferX11Platform();
+    const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
+    if (wasSet)
+        qputenv("QT_QPA_PLATFORM", saved);
     else
-        qunsetenv("DISPLAY");
-    QVERIFY(!reachable);
+        qunsetenv("QT_QPA_PLATFORM");
+    QTEST(asked, "expected");
 }
 
 QTEST_GUILESS_MAIN(TstPlatformChoice)

@@ -145,7 +145,7 @@ void TstShell::startUpShowsSplashThenMainMenu()
     QCOMPARE(fired.count(), 1);
 
     QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
-    QCOMPARE(program.shared().aboutSeen, 1);
+    QVERIFY(program.shared().aboutSeen);
     destroyClosed();
     QVERIFY(!program.slot(WindowId::About).isOpen());
 }
@@ -304,17 +304,19 @@ void TstShell::mainMenuKeyboard_data()
     QTest::addColumn<QString>("focused");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<Exercise>("exercise");
     const QString first = QStringLiteral("AniButton1");
-    QTest::addRow("Alt+A") << first << int(Qt::Key_A) << int(Qt::AltModifier) << 1;
-    QTest::addRow("Alt+B") << first << int(Qt::Key_B) << int(Qt::AltModifier) << 2;
-    QTest::addRow("Alt+C") << first << int(Qt::Key_C) << int(Qt::AltModifier) << 3;
-    QTest::addRow("Alt+1") << first << int(Qt::Key_1) << int(Qt::AltModifier) << 4;
-    QTest::addRow("Alt+2") << first << int(Qt::Key_2) << int(Qt::AltModifier) << 5;
-    QTest::addRow("Alt+4") << first << int(Qt::Key_4) << int(Qt::AltModifier) << 6;
+    QTest::addRow("Alt+A") << first << int(Qt::Key_A) << int(Qt::AltModifier) << Exercise::Nouns1a;
+    QTest::addRow("Alt+B") << first << int(Qt::Key_B) << int(Qt::AltModifier) << Exercise::Nouns1b;
+    QTest::addRow("Alt+C") << first << int(Qt::Key_C) << int(Qt::AltModifier) << Exercise::Nouns1c;
+    QTest::addRow("Alt+1") << first << int(Qt::Key_1) << int(Qt::AltModifier)
+                           << Exercise::Nouns1aToC;
+    QTest::addRow("Alt+2") << first << int(Qt::Key_2) << int(Qt::AltModifier) << Exercise::Verbs2;
+    QTest::addRow("Alt+4") << first << int(Qt::Key_4) << int(Qt::AltModifier) << Exercise::Story4;
     QTest::addRow("Space on 1b") << QStringLiteral("AniPushButton1") << int(Qt::Key_Space) << 0
-                                 << 2;
-    QTest::addRow("Enter on 1c") << QStringLiteral("AniButton4") << int(Qt::Key_Return) << 0 << 3;
+                                 << Exercise::Nouns1b;
+    QTest::addRow("Enter on 1c") << QStringLiteral("AniButton4") << int(Qt::Key_Return) << 0
+                                 << Exercise::Nouns1c;
 }
 
 void TstShell::mainMenuKeyboard()
@@ -322,7 +324,7 @@ void TstShell::mainMenuKeyboard()
     QFETCH(QString, focused);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QFETCH(int, exerciseNo);
+    QFETCH(Exercise, exercise);
 
     RecordingServices recorders;
     Program program(recorders.services);
@@ -336,7 +338,7 @@ void TstShell::mainMenuKeyboard()
     // An access key is the window's; Space and Enter go to the focused button.
     QTest::keyClick(modifiers ? menu : button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     // An access key shows the button pressed for a moment before it clicks.
-    QTRY_COMPARE(program.shared().exerciseNo, exerciseNo);
+    QTRY_COMPARE(program.shared().exercise, exercise);
 }
 
 void TstShell::pictureButtons()
@@ -404,7 +406,7 @@ void TstShell::closeControl()
         QTest::mouseClick(findControl<QPushButton>(open(program, qPrintable(window)), "Command1"),
                           Qt::LeftButton);
     }
-    const int exerciseNo = program.shared().exerciseNo;
+    const Exercise exercise = program.shared().exercise;
     QWidget* closing = open(program, qPrintable(window));
     QVERIFY(closing && closing->isVisible());
 
@@ -413,7 +415,7 @@ void TstShell::closeControl()
         QCOMPARE(runUntilEnd(), 0);
     } else {
         QTRY_VERIFY(!open(program, qPrintable(window)));
-        QCOMPARE(program.shared().exerciseNo, exerciseNo);
+        QCOMPARE(program.shared().exercise, exercise);
     }
     destroyClosed();
     QCOMPARE(visibleWindows(), left);
@@ -450,7 +452,7 @@ void TstShell::backgroundHandsOnTheKeyboard()
     QFETCH(QString, window);
     RecordingServices recorders;
     Program program(recorders.services);
-    program.shared().aboutSeen = 1;
+    program.shared().aboutSeen = true;
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     if (opener.isEmpty())
         program.showAbout();
@@ -469,7 +471,7 @@ void TstShell::endClosesEverything()
 {
     RecordingServices recorders;
     Program program(recorders.services);
-    program.shared().aboutSeen = 1;
+    program.shared().aboutSeen = true;
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     program.showAbout();
     QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter"),
@@ -503,7 +505,7 @@ void TstShell::navigation_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("exerciseNo");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("disabled");
@@ -529,7 +531,7 @@ void TstShell::navigation_data()
         const char* name;
         QString window;
         const char* control;
-        int exerciseNo;
+        Exercise exercise;
         QString target;
         const char* suffix;
         const char* disabled;
@@ -538,33 +540,68 @@ void TstShell::navigation_data()
         QString instruction;
     };
     const Row rows[] = {
-        {"menu 1a", menu, "AniButton1", 1, drill, ": 1a.", "Command10", "1a.", h1a, nouns},
-        {"menu 1b", menu, "AniPushButton1", 2, drill, ": 1b.", "Command5", "1b.", h1b, nouns},
-        {"menu 1c", menu, "AniButton4", 3, drill, ": 1c.", "Command13", "1c.", h1c, nouns},
-        {"menu 1a-c", menu, "AniButton3", 4, drill, ": 1a-c.", "Command16", "1a-c.", {}, nouns},
-        {"menu 2", menu, "AniPushButton3", 5, drill, ": 2.", "Command6", "2.", h2, verbs},
-        {"menu 4", menu, "AniPushButton2", 6, rewrite, ": 4.", "Command12", "", {}, withVerb},
-        {"drill 4", drill, "Command15", 6, rewrite, ": 4.", "Command12", "", {}, withoutVerb},
-        {"drill Exit", drill, "Command3", 1, menu, "", "", "", {}, {}},
-        {"rewrite 1a", rewrite, "Command5", 1, drill, ": 1a.", "Command10", "1a.", h1a, nouns},
-        {"rewrite 1b", rewrite, "Command6", 2, drill, ": 1b.", "Command5", "1b.", h1b, nouns},
-        {"rewrite 1c", rewrite, "Command7", 3, drill, ": 1c.", "Command13", "1c.", h1c, nouns},
-        {"rewrite 1a-c",
-         rewrite,
-         "Command10",
-         4,
+        {"menu 1a", menu, "AniButton1", Exercise::Nouns1a, drill, ": 1a.", "Command10", "1a.", h1a,
+         nouns},
+        {"menu 1b", menu, "AniPushButton1", Exercise::Nouns1b, drill, ": 1b.", "Command5", "1b.",
+         h1b, nouns},
+        {"menu 1c", menu, "AniButton4", Exercise::Nouns1c, drill, ": 1c.", "Command13", "1c.", h1c,
+         nouns},
+        {"menu 1a-c",
+         menu,
+         "AniButton3",
+         Exercise::Nouns1aToC,
          drill,
          ": 1a-c.",
          "Command16",
          "1a-c.",
          {},
          nouns},
-        {"rewrite 2", rewrite, "Command11", 5, drill, ": 2.", "Command6", "2.", h2, verbs},
-        {"rewrite Exit", rewrite, "Command3", 6, menu, "", "", "", {}, {}},
+        {"menu 2", menu, "AniPushButton3", Exercise::Verbs2, drill, ": 2.", "Command6", "2.", h2,
+         verbs},
+        {"menu 4",
+         menu,
+         "AniPushButton2",
+         Exercise::Story4,
+         rewrite,
+         ": 4.",
+         "Command12",
+         "",
+         {},
+         withVerb},
+        {"drill 4",
+         drill,
+         "Command15",
+         Exercise::Story4,
+         rewrite,
+         ": 4.",
+         "Command12",
+         "",
+         {},
+         withoutVerb},
+        {"drill Exit", drill, "Command3", Exercise::Nouns1a, menu, "", "", "", {}, {}},
+        {"rewrite 1a", rewrite, "Command5", Exercise::Nouns1a, drill, ": 1a.", "Command10", "1a.",
+         h1a, nouns},
+        {"rewrite 1b", rewrite, "Command6", Exercise::Nouns1b, drill, ": 1b.", "Command5", "1b.",
+         h1b, nouns},
+        {"rewrite 1c", rewrite, "Command7", Exercise::Nouns1c, drill, ": 1c.", "Command13", "1c.",
+         h1c, nouns},
+        {"rewrite 1a-c",
+         rewrite,
+         "Command10",
+         Exercise::Nouns1aToC,
+         drill,
+         ": 1a-c.",
+         "Command16",
+         "1a-c.",
+         {},
+         nouns},
+        {"rewrite 2", rewrite, "Command11", Exercise::Verbs2, drill, ": 2.", "Command6", "2.", h2,
+         verbs},
+        {"rewrite Exit", rewrite, "Command3", Exercise::Story4, menu, "", "", "", {}, {}},
     };
     for (const Row& row : rows) {
         QTest::addRow("%s", row.name)
-            << row.window << QString::fromLatin1(row.control) << row.exerciseNo << row.target
+            << row.window << QString::fromLatin1(row.control) << row.exercise << row.target
             << (row.target == menu ? QStringLiteral("Z I M B O !  ---   9. Lecke")
                                    : title + QString::fromLatin1(row.suffix))
             << QString::fromLatin1(row.disabled) << QString::fromLatin1(row.label) << row.hint
@@ -576,7 +613,7 @@ void TstShell::navigation()
 {
     QFETCH(QString, window);
     QFETCH(QString, control);
-    QFETCH(int, exerciseNo);
+    QFETCH(Exercise, exercise);
     QFETCH(QString, target);
     QFETCH(QString, caption);
     QFETCH(QString, disabled);
@@ -603,7 +640,7 @@ void TstShell::navigation()
     button->click();
 
     QVERIFY(!source || !source->isVisible());
-    QCOMPARE(program.shared().exerciseNo, exerciseNo);
+    QCOMPARE(program.shared().exercise, exercise);
     QWidget* opened = program.slot(windowIdNamed(target)).window();
     QVERIFY(opened && opened->isVisible());
     QStringList expected{QStringLiteral("hatter"), target};
@@ -636,7 +673,7 @@ void TstShell::aboutStaysWhileExerciseOpens()
 {
     RecordingServices recorders;
     Program program(recorders.services);
-    program.shared().aboutSeen = 1;
+    program.shared().aboutSeen = true;
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     program.showAbout();
     findControl<QAbstractButton>(menu, "AniButton4")->click();
@@ -725,7 +762,7 @@ void TstShell::aboutForm()
 {
     RecordingServices recorders;
     Program program(recorders.services);
-    program.shared().aboutSeen = 1;
+    program.shared().aboutSeen = true;
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     menu->findChild<QAction*>(QStringLiteral("mnuabout"))->trigger();
 
@@ -757,7 +794,7 @@ void TstShell::aboutOpensOnce()
 {
     RecordingServices recorders;
     Program program(recorders.services);
-    program.shared().aboutSeen = 1;
+    program.shared().aboutSeen = true;
     program.slot(WindowId::MainMenu).show();
     program.showAbout();
     QWidget* first = open(program, "sobre");
@@ -781,7 +818,7 @@ void TstShell::okClosesAbout()
     QFETCH(bool, escape);
     RecordingServices recorders;
     Program program(recorders.services);
-    program.shared().aboutSeen = 1;
+    program.shared().aboutSeen = true;
     program.slot(WindowId::MainMenu).show();
     program.showAbout();
     QWidget* about = open(program, "sobre");
@@ -792,7 +829,7 @@ void TstShell::okClosesAbout()
     QVERIFY(!about->isVisible());
     destroyClosed();
     QVERIFY(!program.slot(WindowId::About).isOpen());
-    QCOMPARE(program.shared().aboutSeen, 1);
+    QVERIFY(program.shared().aboutSeen);
     QCOMPARE(visibleWindows(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
 }
 
@@ -800,22 +837,23 @@ void TstShell::logoCycles()
 {
     RecordingServices recorders;
     Program program(recorders.services);
-    program.shared().aboutSeen = 1;
+    program.shared().aboutSeen = true;
     program.showAbout();
     QWidget* about = open(program, "sobre");
     auto* timer2 = findControl<QTimer>(about, "Timer2");
     QCOMPARE(timer2->interval(), 700);
     QCOMPARE(timer2->timerType(), Qt::PreciseTimer);
 
-    const auto shown = [&] { return findControl<QLabel>(about, "Image1")->pixmap().cacheKey(); };
-    const auto frame = [&](const char* name) {
-        return findControl<QLabel>(about, name)->pixmap().cacheKey();
+    const auto shown = [&] { return findControl<QLabel>(about, "Image1")->pixmap().toImage(); };
+    const auto frame = [](int n) {
+        return QImage(QStringLiteral(":/pictures/logo%1.xpm").arg(n))
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     };
-    QCOMPARE(shown(), frame("Image3"));
+    QCOMPARE(shown().convertToFormat(QImage::Format_ARGB32_Premultiplied), frame(1));
     QSignalSpy ticks(timer2, &QTimer::timeout);
-    for (const char* next : {"Image4", "Image5", "Image3", "Image4"}) {
+    for (const int next : {2, 3, 1, 2}) {
         QVERIFY(ticks.wait(2000));
-        QCOMPARE(shown(), frame(next));
+        QCOMPARE(shown().convertToFormat(QImage::Format_ARGB32_Premultiplied), frame(next));
     }
 }
 
@@ -823,7 +861,7 @@ void TstShell::informationMessage()
 {
     RecordingServices recorders;
     Program program(recorders.services);
-    program.shared().aboutSeen = 1;
+    program.shared().aboutSeen = true;
     program.showAbout();
     QTest::mouseClick(findControl(open(program, "sobre"), "Image2"), Qt::LeftButton);
     QCOMPARE(recorders.dialogs.messages.size(), 1);
@@ -853,7 +891,7 @@ void TstShell::informationMessage()
 void TstShell::informationMessageInRealBox()
 {
     Program program;
-    program.shared().aboutSeen = 1;
+    program.shared().aboutSeen = true;
     program.showAbout();
     ModalBoxCloser closer;
     QTest::mouseClick(findControl(open(program, "sobre"), "Image2"), Qt::LeftButton);
