@@ -5,6 +5,7 @@
 #include "core/drill/drill_state.h"
 #include "core/drill/noun_forms.h"
 #include "core/drill/word_tables.h"
+#include "support/exercise_fixture.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
 #include "ui/common/form.h"
@@ -48,33 +49,6 @@ const DrillState& freshTables()
         return s;
     }();
     return tables;
-}
-
-// The person 1a, 1b and 1c ask for.
-int askedPerson(Exercise exercise)
-{
-    switch (exercise) {
-    case Exercise::Nouns1a:
-        return 1;
-    case Exercise::Nouns1b:
-        return 2;
-    case Exercise::Nouns1c:
-        return 3;
-    default:
-        return 0;
-    }
-}
-
-int personOfPicture(const QPixmap& shown)
-{
-    if (shown.isNull())
-        return 0;
-    for (int person = 1; person <= 3; ++person) {
-        if (shown.toImage() ==
-            QPixmap(QStringLiteral(":/pictures/person%1.xpm").arg(person)).toImage())
-            return person;
-    }
-    return -1;
 }
 
 // A drill window with its state, as the program holds them, and recorders in
@@ -213,12 +187,8 @@ private slots:
     void exerciseButtons();
     void exitAndFourOnlyAskForTheJump();
 
-    void helpSolutionAndChar();
     void solutionOnlyOfItemOnDisplay();
-    void realMessageBoxes();
 
-    void speech_data();
-    void speech();
     void speakItemFollowsTheVoice();
 
     void badInput_data();
@@ -893,80 +863,6 @@ void TstDrillWindow::exitAndFourOnlyAskForTheJump()
     QCOMPARE(d.shared.exercise, Exercise::Nouns1c);
 }
 
-void TstDrillWindow::helpSolutionAndChar()
-{
-    Drill d(Exercise::Nouns1a);
-    d.script({ScriptedRandom::forIndex(0, 0, 58)});
-    d.open();
-
-    // Solution before the first item of the program's run.
-    d.click("Command4");
-    QCOMPARE(d.rec.dialogs.messages.last().icon, QMessageBox::Warning);
-    QCOMPARE(d.rec.dialogs.messages.last().title, Title);
-    QCOMPARE(d.rec.dialogs.messages.last().text,
-             QStringLiteral("There is no solution to show yet. Click the \"Start\" button first."));
-    QCOMPARE(QApplication::focusWidget(), d.answerBox());
-
-    d.click("Command12");
-    const RecordedMessage help = d.rec.dialogs.messages.last();
-    QCOMPARE(help.icon, QMessageBox::Information);
-    QCOMPARE(help.title, Title);
-    QCOMPARE(help.text,
-             QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then "
-                            "press the \"Enter\" key. Go on.\r\n\r\nIf you want to see how to "
-                            "type the special Hungarian characters (\u00e1, \u00e9 etc.) on an "
-                            "English keyboard, click the \"Char\" button. If you want that "
-                            "information to disappear, click again.\r\n\r\nWhile \"Speak\" "
-                            "in the Options menu is ticked, each right answer is said aloud, "
-                            "and Ctrl+L (\"Listen\") says the word or phrase on display."));
-
-    // With an item on display: the caret after the word, whoever had the focus.
-    d.click("Command1");
-    d.type(QStringLiteral("ablako"));
-    for (const char* action : {"Command12", "Command4"}) {
-        d.click("Command11"); // something else takes the focus first
-        d.click("Command11");
-        d.answerBox()->setTextCursor(QTextCursor(d.answerBox()->document()));
-        d.click(action);
-        QCOMPARE(QApplication::focusWidget(), d.answerBox());
-        QVERIFY(caretAtEnd(d.answerBox()));
-        QCOMPARE(d.answerBox()->text(), QStringLiteral(" ablako"));
-    }
-    QCOMPARE(d.rec.dialogs.messages.last().text,
-             QStringLiteral("The correct solution is: ablakom"));
-    QCOMPARE(d.state.done, 0); // Solution changes nothing of the drill
-
-    // Char, shown and hidden during the run: the focus goes back to the
-    // answer with the caret where it was, and typing and Enter go on there.
-    QLabel* keys = d.label("Label6");
-    QVERIFY(keys->isHidden());
-    QTextCursor caret = d.answerBox()->textCursor();
-    caret.setPosition(3); // " ab|lako"
-    d.answerBox()->setTextCursor(caret);
-    d.click("Command11");
-    QVERIFY(!keys->isHidden());
-    QCOMPARE(QApplication::focusWidget(), d.answerBox());
-    QCOMPARE(d.answerBox()->textCursor().position(), 3);
-    d.click("Command11");
-    QVERIFY(keys->isHidden());
-    QCOMPARE(QApplication::focusWidget(), d.answerBox());
-    QCOMPARE(d.answerBox()->textCursor().position(), 3);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("m"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QVERIFY(keys->isHidden());
-    QCOMPARE(d.state.done, 1);
-    QCOMPARE(d.record(), QStringLiteral("ablakom; "));
-
-    // Before a run Char leaves the focus on itself when it hides the table.
-    d.click("Command13"); // 1c
-    d.click("Command11");
-    QVERIFY(!keys->isHidden());
-    d.click("Command11");
-    QVERIFY(keys->isHidden());
-    QCOMPARE(QApplication::focusWidget(), d.button("Command11"));
-}
-
 // Solution shows the solution of the item on display only: not that of an
 // item of another exercise or of a finished run.
 void TstDrillWindow::solutionOnlyOfItemOnDisplay()
@@ -997,50 +893,6 @@ void TstDrillWindow::solutionOnlyOfItemOnDisplay()
     QCOMPARE(
         d.rec.dialogs.messages.last().text,
         QStringLiteral("There is no solution to show yet. Click the \"Restart\" button first."));
-}
-
-void TstDrillWindow::realMessageBoxes()
-{
-    Drill d(Exercise::Verbs2);
-    d.script({ScriptedRandom::forIndex(0, 0, 17)});
-    Dialogs dialogs;
-    Services services{dialogs, d.rec.bell, d.rec.random, d.rec.speaker};
-    d.window = new DrillWindow(d.shared, d.state, services);
-    d.window->show();
-    QVERIFY(QTest::qWaitForWindowActive(d.window));
-    ModalBoxCloser closer;
-    // The offscreen platform leaves giving the window back its activation
-    // after a box to the test, as a window manager would.
-    const auto backFromBox = [&] {
-        d.window->activateWindow();
-        return QTest::qWaitForWindowActive(d.window);
-    };
-
-    d.click("Command12");
-    QVERIFY(closer.waitForClosed(1));
-    QVERIFY(backFromBox());
-    QCOMPARE(QApplication::focusWidget(), d.answerBox());
-    d.click("Command1");
-    d.answer(QStringLiteral("tanulnu"));
-    QVERIFY(closer.waitForClosed(2));
-    QCOMPARE(closer.titles, QStringList({Title, Title}));
-    QCOMPARE(closer.icons,
-             QList<QMessageBox::Icon>({QMessageBox::Information, QMessageBox::Warning}));
-    QCOMPARE(closer.texts.last(), WrongMessage);
-    QVERIFY(closer.texts.first().startsWith(QStringLiteral("Click the \"Start\" button")));
-    QCOMPARE(d.rec.bell.count, 1);
-    // Back from the box: the answer box has the focus, the caret at the end.
-    QCOMPARE(d.window->focusWidget(), d.answerBox());
-    QVERIFY(backFromBox());
-    QCOMPARE(QApplication::focusWidget(), d.answerBox());
-    QVERIFY(caretAtEnd(d.answerBox()));
-    QTest::keyClick(d.answerBox(), Qt::Key_Backspace);
-    QTest::keyClicks(d.answerBox(), QStringLiteral("i"));
-    d.enter();
-    QCOMPARE(d.record(), QStringLiteral("tanulni*; "));
-    QCOMPARE(closer.texts.size(), 2);
-    QVERIFY(!QApplication::activeModalWidget());
-    delete d.window;
 }
 
 // ---------------------------------------------------------------- bad input
@@ -1119,118 +971,6 @@ void TstDrillWindow::badInput()
 }
 
 // ---------------------------------------------------------------- speech
-
-namespace {
-
-// What the learner does in a speech test, with an item of the exercise on
-// display unless the step says otherwise.
-enum class SpeechStep
-{
-    RightAnswer,
-    RightAnswerWithBlanks, // typed with blanks around it, which the check drops
-    WrongAnswer,
-    Solution,
-    Help,
-    Listen,       // Ctrl+L
-    ListenIdle,   // Ctrl+L before Start: no item on display
-    RightUnticked // a right answer after the learner unticked "&Speak"
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(SpeechStep)
-
-void TstDrillWindow::speech_data()
-{
-    QTest::addColumn<Exercise>("exercise");
-    QTest::addColumn<SpeechStep>("step");
-    // What is said: "answer" for the accepted form, "word" for the word on
-    // display, or nothing.
-    QTest::addColumn<QString>("said");
-
-    for (const auto& [exercise, name] : {std::pair{Exercise::Nouns1a, "1a"},
-                                         {Exercise::Nouns1b, "1b"},
-                                         {Exercise::Nouns1c, "1c"},
-                                         {Exercise::Nouns1aToC, "1a-c"},
-                                         {Exercise::Verbs2, "2"}})
-        QTest::addRow("right answer, %s", name) << exercise << SpeechStep::RightAnswer << "answer";
-    QTest::addRow("right answer with blanks around it, 1a")
-        << Exercise::Nouns1a << SpeechStep::RightAnswerWithBlanks << "answer";
-    QTest::addRow("wrong answer") << Exercise::Nouns1a << SpeechStep::WrongAnswer << "";
-    QTest::addRow("Solution") << Exercise::Nouns1b << SpeechStep::Solution << "";
-    QTest::addRow("Help") << Exercise::Verbs2 << SpeechStep::Help << "";
-    QTest::addRow("Ctrl+L on a noun") << Exercise::Nouns1c << SpeechStep::Listen << "word";
-    QTest::addRow("Ctrl+L on a verb") << Exercise::Verbs2 << SpeechStep::Listen << "word";
-    QTest::addRow("Ctrl+L while no item is shown")
-        << Exercise::Nouns1a << SpeechStep::ListenIdle << "";
-    QTest::addRow("right answer, Speak unticked")
-        << Exercise::Nouns1aToC << SpeechStep::RightUnticked << "";
-}
-
-void TstDrillWindow::speech()
-{
-    QFETCH(Exercise, exercise);
-    QFETCH(SpeechStep, step);
-    QFETCH(QString, said);
-
-    Drill d(exercise);
-    d.open();
-    QAction* speak = d.window->findChild<QAction*>(QStringLiteral("mnuSpeak"));
-    QVERIFY(speak);
-    QCOMPARE(speak->text(), QStringLiteral("&Speak"));
-    QVERIFY(speak->isEnabled());
-    QVERIFY(speak->isChecked());
-    if (step == SpeechStep::ListenIdle) {
-        QTest::keyClick(d.answerBox(), Qt::Key_L, Qt::ControlModifier);
-        QVERIFY(d.rec.speaker.said.isEmpty());
-        return;
-    }
-    d.click("Command1");
-    const QString word = d.word();
-    const QString answer = d.expectedAnswer();
-    QVERIFY(!answer.isEmpty());
-
-    switch (step) {
-    case SpeechStep::RightAnswer:
-        d.answer(answer);
-        break;
-    case SpeechStep::RightAnswerWithBlanks:
-        QTest::keyClick(d.answerBox(), Qt::Key_A, Qt::ControlModifier);
-        QVERIFY(typeKeys(d.answerBox(), QStringLiteral("  ") + answer + QStringLiteral(" ")));
-        d.enter();
-        break;
-    case SpeechStep::WrongAnswer:
-        d.answer(answer + QStringLiteral("x"));
-        QCOMPARE(d.rec.bell.count, 1);
-        break;
-    case SpeechStep::Solution:
-        d.click("Command4");
-        break;
-    case SpeechStep::Help:
-        d.click("Command12");
-        break;
-    case SpeechStep::Listen:
-        QTest::keyClick(d.answerBox(), Qt::Key_L, Qt::ControlModifier);
-        break;
-    case SpeechStep::RightUnticked:
-        speak->trigger();
-        QVERIFY(!speak->isChecked());
-        d.answer(answer);
-        break;
-    case SpeechStep::ListenIdle:
-        break;
-    }
-
-    QStringList expected;
-    if (said == QLatin1String("answer"))
-        expected = {answer};
-    else if (said == QLatin1String("word"))
-        expected = {word};
-    QCOMPARE(d.rec.speaker.said, expected);
-    // Whatever was said, the drill went on as without the voice.
-    if (step == SpeechStep::RightAnswer || step == SpeechStep::RightUnticked)
-        QCOMPARE(d.record(), answer + QStringLiteral("; "));
-}
 
 void TstDrillWindow::speakItemFollowsTheVoice()
 {

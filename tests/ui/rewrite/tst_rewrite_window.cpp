@@ -133,18 +133,11 @@ private slots:
 
     void solution_data();
     void solution();
-    void help();
-    void charTableInsideWindow();
-    void charTwice();
-    void charDuringRun();
     void jumps_data();
     void jumps();
     void explanations_data();
     void explanations();
-    void realMessageBoxes();
-
-    void speech_data();
-    void speech();
+    void mistakeSelectedAfterTheRealBox();
 };
 
 void TstRewriteWindow::layout_data()
@@ -914,12 +907,8 @@ void TstRewriteWindow::solution_data()
 {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("phrase");
-    QTest::addRow("before Start") << "fresh"
-                                  << "korán akar felkelni";
     QTest::addRow("after Plus, the first time") << "plus"
                                                 << "korán akarok felkelni";
-    QTest::addRow("during a run") << "sentence 3"
-                                  << "le akar menni";
     QTest::addRow("after a third-person run, the next run's first") << "third done"
                                                                     << "korán akar felkelni";
     QTest::addRow("after a first-person run, the next run's first") << "first done"
@@ -950,86 +939,6 @@ void TstRewriteWindow::solution()
     QCOMPARE(session.state.idx, idx);
     QCOMPARE(QApplication::focusWidget(), text1);
     QCOMPARE(text1->textCursor().position(), 3);
-}
-
-void TstRewriteWindow::help()
-{
-    Session session;
-    QVERIFY(session.open());
-    TextBox* text1 = session.box("Text1");
-    text1->setText(QStringLiteral("abc"));
-    session.click("Command4");
-    QCOMPARE(session.messageTexts(),
-             QStringList{QStringLiteral(
-                 "Click the \"Start\" button and put your solution in the gap. Then press the "
-                 "\"Enter\" key. Go on.\r\n\r\nIf you want to see how to type the special "
-                 "Hungarian characters (á, é etc.) on an English keyboard, click the \"Char\" "
-                 "button. If you want that information to disappear, click again.\r\n\r\n"
-                 "While \"Speak\" in the Options menu is ticked, each right answer is said "
-                 "aloud, and Ctrl+L (\"Listen\") says the word or phrase on display.")});
-    QCOMPARE(session.rec.dialogs.messages.constFirst().icon, QMessageBox::Information);
-    QCOMPARE(session.rec.dialogs.messages.constFirst().title, Title);
-    QCOMPARE(QApplication::focusWidget(), text1);
-    QCOMPARE(text1->textCursor().position(), 3);
-}
-
-// The table of the accented-letter keys stands inside the window, with its
-// border, when Char shows it.
-void TstRewriteWindow::charTableInsideWindow()
-{
-    Session session;
-    QVERIFY(session.open());
-    session.click("Command9");
-    QLabel* label5 = session.label("Label5");
-    QVERIFY(label5->isVisible());
-    const QRect table(label5->mapTo(session.window, QPoint()), label5->size());
-    QVERIFY2(session.window->rect().contains(table),
-             qPrintable(QStringLiteral("the table ends at %1, the window at %2")
-                            .arg(table.bottom())
-                            .arg(session.window->rect().bottom())));
-}
-
-void TstRewriteWindow::charTwice()
-{
-    Session session;
-    QVERIFY(session.open());
-    QLabel* label5 = session.label("Label5");
-    session.box("Text1")->setText(QStringLiteral("kor"));
-    session.click("Command9");
-    QVERIFY(label5->isVisible());
-    QCOMPARE(QApplication::focusWidget(), session.button("Command9"));
-    session.click("Command9");
-    QVERIFY(!label5->isVisible());
-    QCOMPARE(QApplication::focusWidget(), session.button("Command9"));
-    QCOMPARE(session.box("Text1")->text(), QStringLiteral("kor"));
-    QVERIFY(session.messageTexts().isEmpty());
-}
-
-// During a run Char gives the focus back to the answer, caret where it was,
-// whether it shows or hides the table; Enter then checks the answer.
-void TstRewriteWindow::charDuringRun()
-{
-    Session session;
-    QVERIFY(session.open());
-    session.click("Command1");
-    TextBox* text1 = session.box("Text1");
-    QTest::keyClicks(text1, QStringLiteral("kor akar felkelni"));
-    QTextCursor caret = text1->textCursor();
-    caret.setPosition(3); // "kor|"
-    text1->setTextCursor(caret);
-    QLabel* label5 = session.label("Label5");
-    for (const bool shown : {true, false}) {
-        session.click("Command9");
-        QCOMPARE(label5->isVisible(), shown);
-        QCOMPARE(QApplication::focusWidget(), text1);
-        QCOMPARE(text1->textCursor().position(), 3);
-    }
-    QVERIFY(typeKeys(QApplication::focusWidget(), QStringLiteral("án")));
-    QCOMPARE(text1->text(), QStringLiteral("korán akar felkelni"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QVERIFY(!label5->isVisible());
-    QCOMPARE(session.state.idx, 1);
-    QVERIFY(session.messageTexts().isEmpty());
 }
 
 void TstRewriteWindow::jumps_data()
@@ -1194,7 +1103,7 @@ void TstRewriteWindow::explanations()
     QCOMPARE(session.state.idx, sentence + 1);
 }
 
-void TstRewriteWindow::realMessageBoxes()
+void TstRewriteWindow::mistakeSelectedAfterTheRealBox()
 {
     SharedState shared;
     shared.exercise = Exercise::Story4;
@@ -1211,30 +1120,16 @@ void TstRewriteWindow::realMessageBoxes()
     auto* text1 = window->findChild<TextBox*>(QStringLiteral("Text1"));
     window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
 
-    // An answer of no kind the program knows: today's message alone.
-    QTest::keyClicks(text1, QStringLiteral("pontosan akar az irodban"));
+    // A kind of mistake: explained in the same box, and its letters selected
+    // once the box has closed, so that typing replaces them. (The real box of
+    // an answer of no kind is tested over both windows in tst_exercise_window.)
+    QTest::keyClicks(text1, QStringLiteral("kor'n akar felkel"));
     QTest::keyClick(text1, Qt::Key_Return);
     QVERIFY(closer.waitForClosed(1));
-    QCOMPARE(closer.texts, QStringList{Wrong});
+    QCOMPARE(closer.texts.size(), 1);
     QCOMPARE(closer.titles, QStringList{Title});
     QCOMPARE(closer.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     QCOMPARE(bell.count, 1);
-    // The answer stays for another try. When the window is active again the
-    // learner types on at its end.
-    QCOMPARE(text1->text(), QStringLiteral("pontosan akar az irodban"));
-    QCOMPARE(window->focusWidget(), text1);
-    text1->setTextCursor(QTextCursor(text1->document()));
-    window->activateWindow();
-    QTRY_COMPARE(QApplication::focusWidget(), text1);
-    QCOMPARE(text1->textCursor().position(), 24);
-
-    // A kind of mistake: explained in the same box, and its letters selected
-    // once the box has closed, so that typing replaces them.
-    text1->clear();
-    QTest::keyClicks(text1, QStringLiteral("kor'n akar felkel"));
-    QTest::keyClick(text1, Qt::Key_Return);
-    QVERIFY(closer.waitForClosed(2));
-    QCOMPARE(closer.texts.size(), 2);
     QCOMPARE(closer.texts.constLast(),
              explained("After akar the verb stands in the infinitive, with -ni: “felkel” is not "
                        "the infinitive."));
@@ -1243,87 +1138,9 @@ void TstRewriteWindow::realMessageBoxes()
     QCOMPARE(text1->textCursor().selectedText(), QStringLiteral("felkel"));
     QTest::keyClicks(text1, QStringLiteral("felkelni"));
     QTest::keyClick(text1, Qt::Key_Return);
-    QCOMPARE(closer.texts.size(), 2);
+    QCOMPARE(closer.texts.size(), 1);
     QCOMPARE(state.idx, 1);
     delete window;
-}
-
-namespace {
-
-// What the learner does in a speech test of the rewrite window.
-enum class SpeechStep
-{
-    RightAfterCapitalWarning, // sentence 2 begun with a small letter
-    WrongAnswer,
-    Solution,
-    Help,
-    Listen,       // Ctrl+L with the first phrase on display
-    ListenIdle,   // Ctrl+L before Start
-    RightUnticked // a right answer after the learner unticked "&Speak"
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(SpeechStep)
-
-void TstRewriteWindow::speech_data()
-{
-    QTest::addColumn<SpeechStep>("step");
-    QTest::addColumn<QStringList>("said");
-    QTest::addRow("right answer after the capital-letter warning")
-        << SpeechStep::RightAfterCapitalWarning
-        << QStringList{QStringLiteral("Ma reggel Edit korán akar felkelni."),
-                       QStringLiteral("Pontosan akar az irodába érkezni.")};
-    QTest::addRow("wrong answer") << SpeechStep::WrongAnswer << QStringList{};
-    QTest::addRow("Solution") << SpeechStep::Solution << QStringList{};
-    QTest::addRow("Help") << SpeechStep::Help << QStringList{};
-    QTest::addRow("Ctrl+L on the phrase to rewrite")
-        << SpeechStep::Listen << QStringList{QStringLiteral("korán kel fel")};
-    QTest::addRow("Ctrl+L while no phrase is shown") << SpeechStep::ListenIdle << QStringList{};
-    QTest::addRow("right answer, Speak unticked") << SpeechStep::RightUnticked << QStringList{};
-}
-
-void TstRewriteWindow::speech()
-{
-    QFETCH(SpeechStep, step);
-    Session session;
-    QVERIFY(session.open());
-    auto* speak = session.find<QAction>("mnuSpeak");
-    QVERIFY(speak);
-    QVERIFY(speak->isChecked());
-    TextBox* text1 = session.box("Text1");
-    if (step != SpeechStep::ListenIdle)
-        session.click("Command1");
-
-    switch (step) {
-    case SpeechStep::RightAfterCapitalWarning:
-        session.answerRight();
-        session.answer(QStringLiteral("pontosan akar az irodába érkezni"));
-        QCOMPARE(session.messageTexts(), QStringList{Capital});
-        QCOMPARE(session.state.idx, 2);
-        break;
-    case SpeechStep::WrongAnswer:
-        session.answer(QStringLiteral("korán kel fel"));
-        QCOMPARE(session.messageTexts().size(), 1);
-        QVERIFY(session.messageTexts().constFirst().startsWith(Wrong));
-        break;
-    case SpeechStep::Solution:
-        session.click("Command8");
-        break;
-    case SpeechStep::Help:
-        session.click("Command4");
-        break;
-    case SpeechStep::Listen:
-    case SpeechStep::ListenIdle:
-        QTest::keyClick(text1, Qt::Key_L, Qt::ControlModifier);
-        break;
-    case SpeechStep::RightUnticked:
-        speak->trigger();
-        session.answerRight();
-        QCOMPARE(session.state.idx, 1);
-        break;
-    }
-    QTEST(session.rec.speaker.said, "said");
 }
 
 QTEST_MAIN(TstRewriteWindow)
