@@ -119,7 +119,7 @@
     <message>
         <source>There is no solution to show yet. Click the &quot;%1&quot; button first.</source>
         <extracomment>%1: the caption of the Start button (&quot;Start&quot; or &quot;Restart&quot;), as shown.</extracomment>
-        <translation>Es gibt noch keine Lösung. Klicken Sie zuerst auf „%1“.</translation>
+        <translation>Es ist noch keine Lösung anzuzeigen. Klicken Sie zuerst auf „%1“.</translation>
     </message>
     <message>
         <source>Put in the infinitive of the verb.</source>

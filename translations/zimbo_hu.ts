@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Put in the correct possessive suffixes.</source>
-        <translation>Írja be a helyes birtokos személyjelet!</translation>
+        <translation>Írja be a helyes birtokos személyjeleket!</translation>
     </message>
     <message>
         <source>Write the infinitive of the verbs.</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>The words are right, but the story wants them in the order of its phrase; another order can be good Hungarian too. Look at “%1”.</source>
-        <translation>A szavak jók, de a történet a kifejezése sorrendjét kéri; más sorrend is lehet helyes magyarul. Nézze meg ezt: „%1”.</translation>
+        <translation>A szavak jók, de a történet a kifejezés szórendjét kéri; más szórend is lehet helyes magyarul. Nézze meg ezt: „%1”.</translation>
     </message>
     <message>
         <source>“%1”: the phrase writes this word with “%2”, not “%3”. A long and a short vowel are different letters.</source>
@@ -366,11 +366,11 @@
     </message>
     <message>
         <source>“%1” stands already before the gap: type only the rewritten phrase.</source>
-        <translation>„%1” már ott áll a hely előtt: csak az átírt kifejezést írja be.</translation>
+        <translation>„%1” már ott áll az üres hely előtt: csak az átírt kifejezést írja be.</translation>
     </message>
     <message>
         <source>“%1” is already in the closing after the gap: type only the rewritten phrase.</source>
-        <translation>„%1” már benne van a hely utáni mondatvégben: csak az átírt kifejezést írja be.</translation>
+        <translation>„%1” már benne van az üres hely utáni mondatvégben: csak az átírt kifejezést írja be.</translation>
     </message>
     <message>
         <source>The verb is missing here: akar goes with the verb of the phrase in the infinitive, with -ni.</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>“%1” is a word too many: the rewritten phrase has no such word.</source>
-        <translation>„%1” egy szóval több: az átírt kifejezésben nincs ilyen szó.</translation>
+        <translation>„%1” fölösleges szó: az átírt kifejezésben nincs ilyen szó.</translation>
     </message>
     <message>
         <source>“%1”: these words are too many; the rewritten phrase has no such words.</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>The closing after the gap gives the sentence its punctuation: leave out the “%1”.</source>
-        <translation>A hely utáni mondatvég adja a mondat írásjelét: hagyja el ezt: „%1”.</translation>
+        <translation>Az üres hely utáni mondatvég adja a mondat írásjelét: hagyja el ezt: „%1”.</translation>
     </message>
 </context>
 </TS>
