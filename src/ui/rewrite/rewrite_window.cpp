@@ -138,10 +138,6 @@ void RewriteWindow::createControls()
 
 void RewriteWindow::load()
 {
-    // Sized, and given its frame where the platform knows it before the
-    // window is shown, so that the centring sees the whole window.
-    adjustSize();
-    winId();
     beginLoad();
 
     if (m_shared.exercise == Exercise::Story4) {
