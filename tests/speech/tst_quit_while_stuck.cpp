@@ -10,7 +10,7 @@
 #include "ui/shell/program.h"
 
 #include <QApplication>
-#include <QPointer>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -19,10 +19,12 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <utility>
 
 namespace {
 
-// Set in the process that runs the program.
+// Set in the process that runs the program, to the file that tells it that
+// its engine is stuck.
 const char* const ChildRole = "ZIMBO_QUIT_CHILD";
 // What that process prints once the application object has gone.
 const char* const AppGone = "the application object has gone";
@@ -37,11 +39,12 @@ QWidget* openWindow(WindowId id)
 }
 
 // Clicks through the program as a learner would: exercise 1a from the main
-// menu, back with Exit once the engine has had time to get stuck, then End.
+// menu, back with Exit once the engine waits for the server's answer (the
+// test makes the file `stuck` then), and End.
 class Learner : public QObject
 {
 public:
-    Learner()
+    explicit Learner(QString stuck) : m_stuck(std::move(stuck))
     {
         m_timer.callOnTimeout(this, &Learner::step);
         m_timer.start(50);
@@ -65,8 +68,7 @@ private:
             click(WindowId::MainMenu, "AniButton1");
             break;
         case 1:
-            // The engine thread connects and waits for the server's answer.
-            if (openWindow(WindowId::Drill) && ++m_ticks > 10)
+            if (QFile::exists(m_stuck))
                 click(WindowId::Drill, "Command3");
             break;
         case 2:
@@ -77,9 +79,9 @@ private:
         }
     }
 
+    QString m_stuck;
     QTimer m_timer;
     int m_step = 0;
-    int m_ticks = 0;
 };
 
 int runAsTheProgram(int argc, char* argv[])
@@ -87,7 +89,7 @@ int runAsTheProgram(int argc, char* argv[])
     int status = 0;
     {
         QApplication app(argc, argv);
-        Learner learner;
+        Learner learner(qEnvironmentVariable(ChildRole));
         status = runProgram();
     }
     // Only a program that goes on past its application object with the
@@ -137,9 +139,21 @@ void TstQuitWhileStuck::quitsWithoutQtCodeAfterTheApplication()
     FakeSpeechServer server(FakeSpeechServer::Behaviour::NeverAnswers, speechSocket(m_home.path()));
     auto wake = [&] { answersLate ? server.startAnswering() : server.hangUp(); };
     QProcess program;
+    const QString stuck = m_home.filePath(QStringLiteral("stuck"));
+    QFile::remove(stuck);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(ChildRole), QStringLiteral("1"));
+    environment.insert(QString::fromLatin1(ChildRole), stuck);
     program.setProcessEnvironment(environment);
+    // The engine has asked the server its first question and waits for the
+    // answer, which does not come.
+    QTimer asking;
+    asking.callOnTimeout(this, [&] {
+        if (!server.commands.isEmpty()) {
+            QFile(stuck).open(QIODevice::WriteOnly);
+            asking.stop();
+        }
+    });
+    asking.start(20);
     QByteArray output;
     // The commands the server had when it woke.
     qsizetype asked = -1;
