@@ -1,13 +1,13 @@
 #include "monkey.h"
 
+#include "core/common/answer.h"
 #include "core/common/shared_state.h"
 #include "core/drill/drill_engine.h"
 #include "core/drill/drill_state.h"
-#include "core/drill/noun_forms.h"
-#include "core/drill/word_tables.h"
 #include "core/feedback/infinitive_mistakes.h"
 #include "core/rewrite/rewrite_state.h"
 #include "core/rewrite/story_tables.h"
+#include "support/window_fixture.h"
 #include "ui/shell/program.h"
 
 #include <QAbstractButton>
@@ -16,11 +16,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
@@ -70,17 +73,12 @@ const QStringList Emoji = {QStringLiteral("\U0001F600"), QStringLiteral("\U0001F
                            QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
                            QStringLiteral("\u2764\uFE0F")};
 
-QStringList toList(const QString* begin, std::size_t size)
-{
-    QStringList list;
-    for (std::size_t i = 0; i < size; ++i)
-        list.append(QString(begin[i].constData(), begin[i].size())); // a copy of its own
-    return list;
-}
-
 template <std::size_t N> QStringList toList(const std::array<QString, N>& table)
 {
-    return toList(table.data(), N);
+    QStringList list;
+    for (const QString& entry : table)
+        list.append(QString(entry.constData(), entry.size())); // a copy of its own
+    return list;
 }
 
 template <std::size_t N> bool same(const std::array<QString, N>& table, const QStringList& snapshot)
@@ -141,7 +139,45 @@ extern "C" void onFatalSignal(int signal)
     std::raise(signal);
 }
 
+QString exerciseName(Exercise exercise)
+{
+    const ExerciseInfo* info = exerciseInfo(exercise);
+    return info ? QString::fromLatin1(info->name) : QString();
+}
+
+int completions(const MonkeyReport& report, Exercise exercise)
+{
+    const QString name = exerciseName(exercise);
+    return report.completedRuns.value(name) +
+           report.completedRuns.value(name + QStringLiteral(" Plus"));
+}
+
+// The buttons that lead to each exercise, in the order of AllExercises, in
+// the windows that have them.
+struct ExerciseButtons
+{
+    const char* window;
+    const char* buttons[AllExercises.size()];
+};
+const ExerciseButtons WaysToExercises[] = {
+    {"alap",
+     {"AniButton1", "AniPushButton1", "AniButton4", "AniButton3", "AniPushButton3",
+      "AniPushButton2"}},
+    {"h09d1", {"Command10", "Command5", "Command13", "Command16", "Command6", "Command15"}},
+    {"h09d4", {"Command5", "Command6", "Command7", "Command10", "Command11", "Command12"}},
+};
+
 } // namespace
+
+QStringList exercisesNeverCompleted(const MonkeyReport& report)
+{
+    QStringList never;
+    for (const Exercise exercise : AllExercises) {
+        if (completions(report, exercise) == 0)
+            never.append(exerciseName(exercise));
+    }
+    return never;
+}
 
 void MonkeyDialogs::openBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                             const QString& text, Then closed)
@@ -149,7 +185,7 @@ void MonkeyDialogs::openBox(QWidget* parent, QMessageBox::Icon icon, const QStri
     lastText = text;
     ++count;
     if (onMessage)
-        onMessage(icon, text);
+        onMessage(parent, icon, text);
     if (m_real)
         Dialogs::openBox(parent, icon, title, text, std::move(closed));
     else
@@ -160,20 +196,14 @@ Monkey::Monkey(const MonkeyOptions& options)
     : m_options(options), m_random(options.seed), m_programRandom(options.seed ^ 0x5deece66dULL),
       m_dialogs(options.realBoxes), m_trace(qEnvironmentVariableIsSet("ZIMBO_MONKEY_TRACE"))
 {
-    m_dialogs.onMessage = [this](QMessageBox::Icon icon, const QString& text) {
-        if (icon == QMessageBox::Critical)
-            noteCompletion();
+    m_dialogs.onMessage = [this](QWidget* window, QMessageBox::Icon icon, const QString& text) {
+        checkMessage(window, icon, text);
         if (icon == QMessageBox::Warning)
             checkExplanation(text);
     };
 
-    DrillState tables;
-    fillNounList(tables);
-    fillVerbList(tables);
-    fillInfinitiveList(tables);
-    m_nounSnapshot = toList(tables.nouns);
-    m_verbSnapshot = toList(tables.verbs);
-    m_infinitiveSnapshot = toList(tables.infinitives);
+    m_nouns = nounTable();
+    m_verbs = verbTable();
 
     RewriteState story;
     fillLeadIns(story);
@@ -199,6 +229,18 @@ Monkey::~Monkey()
 
 MonkeyReport Monkey::run()
 {
+    // The tables of the right answers read row by row, one row an index.
+    bool tablesRead =
+        m_nouns.size() == DrillState::NounCount && m_verbs.size() == DrillState::VerbCount;
+    for (qsizetype i = 0; tablesRead && i < m_nouns.size(); ++i)
+        tablesRead = m_nouns.at(i).index == i;
+    for (qsizetype i = 0; tablesRead && i < m_verbs.size(); ++i)
+        tablesRead = m_verbs.at(i).index == i;
+    if (!tablesRead) {
+        m_report.failure = QStringLiteral("the word tables of the right answers do not read");
+        return m_report;
+    }
+
     running = this;
 #ifdef MONKEY_SANITIZER_CALLBACK
     __sanitizer_set_death_callback(onSanitizerReport);
@@ -344,8 +386,9 @@ void Monkey::act()
     QWidget* box = openBox();
     if (box && m_options.realBoxes) {
         // Boxes pile up when one is opened under another; close them more
-        // eagerly the more there are.
-        if (chance(openBoxCount() >= 3 ? 0.6 : 0.2)) {
+        // eagerly the more there are, and at once in a streak of right
+        // answers, as a learner who goes on does.
+        if (chance(m_streak > 0 ? 0.35 : openBoxCount() >= 3 ? 0.6 : 0.2)) {
             actOnBox();
             return;
         }
@@ -356,8 +399,17 @@ void Monkey::act()
             answerRight();
             return;
         }
-    } else if (chance(1.0 / 150)) {
+    } else if (chance(1.0 / 250)) {
         m_streak = 400;
+        // The exercise with the fewest completed runs, the first of them
+        // after one drawn at random.
+        const std::size_t from = std::size_t(below(AllExercises.size()));
+        m_goal = AllExercises[from];
+        for (std::size_t i = 0; i < AllExercises.size(); ++i) {
+            const Exercise exercise = AllExercises[(from + i) % AllExercises.size()];
+            if (completions(m_report, exercise) < completions(m_report, m_goal))
+                m_goal = exercise;
+        }
     }
 
     const std::uint64_t roll = below(1000);
@@ -371,9 +423,9 @@ void Monkey::act()
         pressKey();
     else if (roll < 711)
         paste();
-    else if (roll < 725)
+    else if (roll < 719)
         closeWindow();
-    else if (roll < 728)
+    else if (roll < 722)
         deleteWindow();
     else if (roll < 800)
         fireTimer();
@@ -685,7 +737,12 @@ void Monkey::closeWindow()
         return;
     }
     QWidget* window = pick(windows);
-    note(QStringLiteral("close event: ") + describe(window));
+    if (chance(0.5) && window->windowHandle()) {
+        note(QStringLiteral("close control: ") + describe(window));
+        useCloseControl(window);
+        return;
+    }
+    note(QStringLiteral("close(): ") + describe(window));
     window->close();
 }
 
@@ -707,7 +764,7 @@ void Monkey::deleteWindow()
     m_lastDeletion = m_report.actions;
 }
 
-void Monkey::fireTimer()
+bool Monkey::fireTimer()
 {
     QList<QTimer*> timers;
     const auto windows = openWindows();
@@ -720,50 +777,89 @@ void Monkey::fireTimer()
     }
     if (timers.isEmpty()) {
         note(QStringLiteral("no timer running"));
-        return;
+        return false;
     }
     QTimer* timer = pick(timers);
     note(QStringLiteral("timer fires: ") + describe(timer->parent()) + u'/' + timer->objectName());
     // As if its interval had passed.
     QMetaObject::invokeMethod(timer, "timeout");
+    return true;
 }
 
-QString Monkey::rightAnswer(QWidget* window) const
+QStringList Monkey::acceptedAnswers(const QWidget* window) const
 {
     const QString name = window->objectName();
     if (name == QLatin1String("h09d1")) {
         const DrillState* state = m_program->drillState();
         const Exercise exercise = m_program->shared().exercise;
         if (!state || state->total == 0)
-            return QString();
-        DrillState scratch;
-        if (isNounExercise(exercise)) {
-            if (state->idx < 0 || state->idx >= DrillState::NounCount)
-                return QString();
-            fillNounList(scratch);
-            scratch.idx = state->idx;
-            scratch.person = state->person;
-            findStem(scratch);
-            chooseSuffix(scratch);
-            return scratch.solution;
+            return {};
+        const int idx = state->idx;
+        if (isNounExercise(exercise) && idx >= 0 && idx < m_nouns.size()) {
+            // 1a, 1b and 1c ask for their own person, 1a-c for the one drawn.
+            const int person = exercise == Exercise::Nouns1a   ? 1
+                               : exercise == Exercise::Nouns1b ? 2
+                               : exercise == Exercise::Nouns1c ? 3
+                                                               : state->person;
+            if (person < 1 || person > 3)
+                return {};
+            const NounRow& row = m_nouns.at(idx);
+            QStringList answers{row.forms[person - 1]};
+            if (!row.alsoAccepted[person - 1].isEmpty())
+                answers.append(row.alsoAccepted[person - 1]);
+            return answers;
         }
-        if (isVerbExercise(exercise) && state->idx >= 0 && state->idx < DrillState::VerbCount) {
-            fillInfinitiveList(scratch);
-            return scratch.infinitives[std::size_t(state->idx)];
-        }
-        return QString();
+        if (isVerbExercise(exercise) && idx >= 0 && idx < m_verbs.size())
+            return {m_verbs.at(idx).infinitive};
+        return {};
     }
     if (name == QLatin1String("h09d4")) {
         const RewriteState* state = m_program->rewriteState();
-        if (!state || state->idx < 0 || state->idx >= RewriteState::SentenceCount)
-            return QString();
-        RewriteState scratch;
-        fillAnswers(scratch);
-        fillFirstPersonAnswers(scratch);
-        const RewriteState::Table& answers = state->plusMode ? scratch.answers2 : scratch.answers;
-        return answers[std::size_t(state->idx)];
+        auto* next = window->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+        if (!state || !next)
+            return {};
+        // The sentence that Next checks, during a run and before Start alike;
+        // after a run, the story's first, where Restart begins.
+        const int sentence = next->isEnabled() ? state->idx : 0;
+        if (sentence < 0 || sentence >= RewriteState::SentenceCount)
+            return {};
+        return {m_storySnapshot.at(state->plusMode ? 5 : 3).at(sentence)};
     }
-    return QString();
+    return {};
+}
+
+QString Monkey::rightAnswer(QWidget* window)
+{
+    const QStringList answers = acceptedAnswers(window);
+    return answers.isEmpty() ? QString() : pick(answers);
+}
+
+bool Monkey::moveTowardsGoal()
+{
+    const Exercise shown = m_program->shared().exercise;
+    const auto goal = std::size_t(std::find(AllExercises.cbegin(), AllExercises.cend(), m_goal) -
+                                  AllExercises.cbegin());
+    const auto windows = openWindows();
+    for (QWidget* window : windows) {
+        const QString name = window->objectName();
+        const bool there =
+            (name == QLatin1String("h09d1") && m_goal != Exercise::Story4 && shown == m_goal) ||
+            (name == QLatin1String("h09d4") && m_goal == Exercise::Story4);
+        if (there)
+            return false;
+        for (const ExerciseButtons& ways : WaysToExercises) {
+            if (name != QLatin1String(ways.window))
+                continue;
+            auto* button =
+                window->findChild<QAbstractButton*>(QString::fromLatin1(ways.buttons[goal]));
+            if (button && button->isVisible() && button->isEnabled()) {
+                note(QStringLiteral("towards exercise ") + exerciseName(m_goal));
+                press(button, !blocked(button));
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 namespace {
@@ -798,54 +894,51 @@ Monkey::Mistaken Monkey::mistaken(const QString& right)
     capital[0] = capital[0].toUpper();
     Mistaken result{QStringLiteral("a capital"), capital};
     if (isNounExercise(exercise)) {
-        DrillState item;
-        fillNounList(item);
-        item.idx = state->idx;
-        item.person = state->person;
-        findStem(item);
-        chooseSuffix(item);
-        const QString noun = m_nounSnapshot.at(state->idx);
-        const QString ending = right.mid(item.stem.size());
+        // From the word fixture: the item's stem, and the ending after it.
+        const NounRow& row = m_nouns.at(state->idx);
+        const int person = state->person;
+        const QString& stem = row.stems[person - 1];
+        const QString ending = right.mid(stem.size());
+        QString lengthened = row.noun;
+        if (lengthened.endsWith(u'a'))
+            lengthened.back() = u'\u00e1';
+        else if (lengthened.endsWith(u'e'))
+            lengthened.back() = u'\u00e9';
         switch (below(6)) {
-        case 0: {
-            DrillState other = item;
-            other.person = item.person % 3 + 1;
-            findStem(other);
-            chooseSuffix(other);
-            result = {QStringLiteral("another person's form"), other.solution};
+        case 0:
+            result = {QStringLiteral("another person's form"), row.forms[person % 3]};
             break;
-        }
         case 1:
             result = {QStringLiteral("an accent mark"), toggleFirstAccent(right)};
             break;
         case 2:
-            if (item.person < 3 && ending.size() == 2)
+            if (person < 3 && ending.size() == 2)
                 result = {QStringLiteral("the linking vowel"),
                           right.left(right.size() - 2) + right.back()};
-            else if (item.person < 3)
-                result = {QStringLiteral("the linking vowel"), item.stem + u'o' + ending};
+            else if (person < 3)
+                result = {QStringLiteral("the linking vowel"), stem + u'o' + ending};
             break;
         case 3:
-            if (item.person == 3 && ending.startsWith(u'j'))
-                result = {QStringLiteral("-ja/-a"), item.stem + ending.mid(1)};
-            else if (item.person == 3)
-                result = {QStringLiteral("-ja/-a"), item.stem + u'j' + ending};
+            if (person == 3 && ending.startsWith(u'j'))
+                result = {QStringLiteral("-ja/-a"), stem + ending.mid(1)};
+            else if (person == 3)
+                result = {QStringLiteral("-ja/-a"), stem + u'j' + ending};
             break;
         case 4:
-            if (item.stem == lengthenedStem(noun) && item.stem != noun)
-                result = {QStringLiteral("the final vowel"), noun + ending};
+            if (stem == lengthened && stem != row.noun)
+                result = {QStringLiteral("the final vowel"), row.noun + ending};
             break;
         default:
-            if (item.stem != lengthenedStem(noun))
-                result = {QStringLiteral("the stem of its own"), lengthenedStem(noun) + ending};
+            if (stem != lengthened)
+                result = {QStringLiteral("the stem of its own"), lengthened + ending};
             break;
         }
         // A second form is right, not a mistake.
-        if (nounAnswerRight(item, result.answer))
+        if (result.answer == row.forms[person - 1] || result.answer == row.alsoAccepted[person - 1])
             return {};
         return result;
     }
-    const QString verb = m_verbSnapshot.at(state->idx);
+    const QString verb = m_verbs.at(state->idx).verb;
     const bool ik = verb.endsWith(QStringLiteral("ik"));
     const QString stem = ik ? verb.chopped(2) : verb;
     // A regular infinitive is the stem and -ni, -ani or -eni.
@@ -902,6 +995,8 @@ void Monkey::checkExplanation(const QString& text)
 
 void Monkey::answerRight()
 {
+    if (m_streak > 0 && m_goal != Exercise::None && moveTowardsGoal())
+        return;
     QList<QWidget*> exerciseWindows;
     const auto windows = openWindows();
     for (QWidget* window : windows) {
@@ -910,24 +1005,29 @@ void Monkey::answerRight()
             exerciseWindows.append(window);
     }
     if (exerciseWindows.isEmpty()) {
-        clickButton();
+        // The splash goes on to the main menu when its time is up, as a
+        // learner who waits sees it.
+        if (!fireTimer())
+            clickButton();
         return;
     }
     QWidget* window = pick(exerciseWindows);
     auto* box = window->findChild<QTextEdit*>(QStringLiteral("Text1"));
     auto* next = window->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+    auto* start = window->findChild<QAbstractButton*>(QStringLiteral("Command1"));
     const QString right = rightAnswer(window);
-    if (right.isEmpty() || !next->isEnabled()) {
-        // No run: start one, half of the times in the extended variant.
+    // Before Start the story has a sentence to answer already; now and then
+    // the answer comes first, mostly Start.
+    if (right.isEmpty() || !next->isEnabled() || (start && start->isEnabled() && chance(0.8))) {
+        // No run: start one, now and then in the extended variant.
         const auto all = window->findChildren<QAbstractButton*>();
         for (QAbstractButton* plus : all) {
             if (plus->text() == QLatin1String("&Plus") && plus->isVisible() && plus->isEnabled() &&
-                chance(0.5)) {
+                chance(0.25)) {
                 press(plus, !blocked(plus));
                 return;
             }
         }
-        auto* start = window->findChild<QAbstractButton*>(QStringLiteral("Command1"));
         if (start && start->isEnabled() && start->isVisible())
             press(start, !blocked(start));
         else
@@ -1163,19 +1263,15 @@ void Monkey::actOnBox()
 
 void Monkey::noteCompletion()
 {
-    const SharedState& shared = m_program->shared();
-    QString key;
-    if (shared.exercise == Exercise::Story4) {
-        const RewriteState* state = m_program->rewriteState();
-        key =
-            QStringLiteral("4") + (state && state->plusMode ? QStringLiteral(" Plus") : QString());
-    } else if (const ExerciseInfo* info = exerciseInfo(shared.exercise)) {
-        const DrillState* state = m_program->drillState();
-        key = QString::fromLatin1(info->name) +
-              (state && state->plusMode ? QStringLiteral(" Plus") : QString());
-    }
-    if (!key.isEmpty())
-        ++m_report.completedRuns[key];
+    const Exercise exercise = m_program->shared().exercise;
+    const QString name = exerciseName(exercise);
+    if (name.isEmpty())
+        return;
+    const RewriteState* story = m_program->rewriteState();
+    const DrillState* drill = m_program->drillState();
+    const bool plus =
+        exercise == Exercise::Story4 ? story && story->plusMode : drill && drill->plusMode;
+    ++m_report.completedRuns[name + (plus ? QStringLiteral(" Plus") : QString())];
 }
 
 void Monkey::check()
@@ -1201,24 +1297,17 @@ void Monkey::check()
         return fail(QStringLiteral("the main menu and the exercise windows: %1 open at once")
                         .arg(navigable));
 
-    // The tables the program draws from stay as they were.
-    DrillState fresh;
-    fillNounList(fresh);
-    fillVerbList(fresh);
-    fillInfinitiveList(fresh);
-    if (!same(fresh.nouns, m_nounSnapshot) || !same(fresh.verbs, m_verbSnapshot) ||
-        !same(fresh.infinitives, m_infinitiveSnapshot))
-        return fail(QStringLiteral("the word tables changed"));
-
+    // The drill's tables hold the words of the table, or nothing where an
+    // item has left the pool.
     if (const DrillState* drill = m_program->drillState()) {
         for (int i = 0; i < DrillState::NounCount; ++i) {
             const QString& entry = drill->nouns[std::size_t(i)];
-            if (!entry.isEmpty() && entry != m_nounSnapshot.at(i))
+            if (!entry.isEmpty() && entry != m_nouns.at(i).noun)
                 return fail(QStringLiteral("noun %1 is \"%2\"").arg(i).arg(entry));
         }
         for (int i = 0; i < DrillState::VerbCount; ++i) {
             const QString& entry = drill->verbs[std::size_t(i)];
-            if (!entry.isEmpty() && entry != m_verbSnapshot.at(i))
+            if (!entry.isEmpty() && entry != m_verbs.at(i).verb)
                 return fail(QStringLiteral("verb %1 is \"%2\"").arg(i).arg(entry));
         }
         if (drill->done < 0 || drill->done > drill->total)
@@ -1259,6 +1348,190 @@ void Monkey::check()
                 return fail(QStringLiteral("rewrite: story table %1 changed").arg(t));
         }
     }
+
+    QWidget* drillWindow = nullptr;
+    QWidget* rewriteWindow = nullptr;
+    for (QWidget* window : windows) {
+        if (window->objectName() == QLatin1String("h09d1"))
+            drillWindow = window;
+        else if (window->objectName() == QLatin1String("h09d4"))
+            rewriteWindow = window;
+    }
+    checkRecord(drillWindow);
+    if (m_report.failure.isEmpty())
+        checkStory(rewriteWindow);
+    const bool boxOpen = std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* window) {
+        return qobject_cast<const QMessageBox*>(window) != nullptr;
+    });
+    if (m_report.failure.isEmpty() && !boxOpen)
+        checkScreen(windows);
+}
+
+void Monkey::checkRecord(QWidget* drillWindow)
+{
+    auto* record =
+        drillWindow ? drillWindow->findChild<QTextEdit*>(QStringLiteral("Text3")) : nullptr;
+    if (!record || !m_program->drillState()) {
+        m_record = {};
+        return;
+    }
+    const QString text = record->toPlainText();
+    if (m_record.window != drillWindow) {
+        // A window opened afresh: its run begins there.
+        m_record = {drillWindow, text, acceptedAnswers(drillWindow), false};
+        return;
+    }
+    if (text != m_record.text) {
+        if (!text.startsWith(m_record.text)) {
+            // Only a new run clears the record, and then it is empty.
+            if (!text.isEmpty())
+                return fail(
+                    QStringLiteral("the record \"%1\" became \"%2\"")
+                        .arg(printable(m_record.text.right(40)), printable(text.right(40))));
+        } else {
+            // One right answer: the form, and "; ", with a "*" before the
+            // "; " where the item was answered wrongly since it was drawn.
+            static const QRegularExpression entry(QStringLiteral("^([^;*]+)(\\*?); $"));
+            const QString added = text.mid(m_record.text.size());
+            const QRegularExpressionMatch match = entry.match(added);
+            if (!match.hasMatch())
+                return fail(QStringLiteral("the record gained \"%1\"").arg(printable(added)));
+            const QString form = match.captured(1);
+            if (!m_record.accepted.contains(form))
+                return fail(QStringLiteral("the record gained \"%1\"; the item on display "
+                                           "accepted \"%2\"")
+                                .arg(form, m_record.accepted.join(QStringLiteral("\" or \""))));
+            const bool starred = !match.captured(2).isEmpty();
+            if (starred && !m_record.missed)
+                return fail(QStringLiteral("the record marks \"%1\" with a *, answered right at "
+                                           "the first try")
+                                .arg(form));
+            if (!starred && m_record.missed)
+                return fail(QStringLiteral("the record leaves the * off \"%1\", answered wrongly "
+                                           "before")
+                                .arg(form));
+        }
+        m_record.missed = false; // the next item is drawn afresh
+    }
+    m_record.text = text;
+    if (m_program->drillState()->total == 0)
+        m_record.missed = false; // no run; the next one begins without a miss
+    m_record.accepted = acceptedAnswers(drillWindow);
+}
+
+void Monkey::checkStory(QWidget* rewriteWindow)
+{
+    auto* rewritten =
+        rewriteWindow ? rewriteWindow->findChild<QTextEdit*>(QStringLiteral("Text4")) : nullptr;
+    const RewriteState* state = m_program->rewriteState();
+    if (!rewritten || !state) {
+        m_story = {};
+        return;
+    }
+    const QStringList answers = acceptedAnswers(rewriteWindow);
+    const QString answer = answers.isEmpty() ? QString() : answers.first();
+    // The text is read again only where it changed: it may hold a long paste.
+    const int revision = rewritten->document()->revision();
+    if (m_story.window == rewriteWindow && revision == m_story.revision) {
+        m_story.sentence = state->idx;
+        m_story.answer = answer;
+        return;
+    }
+    const QString text = rewritten->toPlainText();
+    // The learner may type into the rewritten text too; a right answer adds
+    // the line of its sentence at the end and moves on to the next sentence,
+    // or ends the run after the last.
+    const bool sentenceAdded = m_story.window == rewriteWindow && !m_story.answer.isEmpty() &&
+                               text.size() > m_story.text.size() && text.startsWith(m_story.text) &&
+                               text.endsWith(u'\n') &&
+                               text.indexOf(m_story.answer, m_story.text.size()) >= 0;
+    if (sentenceAdded && m_story.sentence < RewriteState::SentenceCount - 1 &&
+        state->idx != m_story.sentence + 1)
+        return fail(QStringLiteral("rewrite: sentence %1 answered, and the story is at %2")
+                        .arg(m_story.sentence + 1)
+                        .arg(state->idx + 1));
+    m_story = {rewriteWindow, revision, text, state->idx, answer};
+}
+
+void Monkey::checkScreen(const QList<QWidget*>& windows)
+{
+    for (QWidget* window : windows) {
+        const QString name = window->objectName();
+        auto* start = window->findChild<QAbstractButton*>(QStringLiteral("Command1"));
+        if (name == QLatin1String("h09d1")) {
+            const DrillState* state = m_program->drillState();
+            const Exercise exercise = m_program->shared().exercise;
+            auto* prompt = window->findChild<QLabel*>(QStringLiteral("Label8"));
+            if (!state || !start || !prompt ||
+                (!isNounExercise(exercise) && !isVerbExercise(exercise)))
+                continue;
+            const bool going = state->total > 0;
+            if (start->isEnabled() == going)
+                return fail(QStringLiteral("drill: Start is %1 while %2")
+                                .arg(going ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+                                     going ? QStringLiteral("a run is going")
+                                           : QStringLiteral("no run is going")));
+            QString word;
+            if (going && isNounExercise(exercise) && state->idx >= 0 && state->idx < m_nouns.size())
+                word = m_nouns.at(state->idx).noun;
+            else if (going && isVerbExercise(exercise) && state->idx >= 0 &&
+                     state->idx < m_verbs.size())
+                word = m_verbs.at(state->idx).verb;
+            if (prompt->text().trimmed() != word)
+                return fail(QStringLiteral("drill: the window shows \"%1\", the item is \"%2\"")
+                                .arg(prompt->text().trimmed(), word));
+        } else if (name == QLatin1String("h09d4")) {
+            const RewriteState* state = m_program->rewriteState();
+            auto* phrase = window->findChild<QLabel*>(QStringLiteral("Label3"));
+            if (!state || !start || !phrase || state->idx < 0 ||
+                state->idx >= RewriteState::SentenceCount)
+                continue;
+            // A run goes from Start to its last sentence: a sentence is on
+            // display exactly while Start is disabled, and it is the current one.
+            const QString sentence =
+                start->isEnabled() ? QString()
+                                   : m_storySnapshot.at(state->plusMode ? 4 : 2).at(state->idx);
+            if (phrase->text() != sentence)
+                return fail(QStringLiteral("rewrite: Start %1, the window shows \"%2\", sentence "
+                                           "%3 is \"%4\"")
+                                .arg(start->isEnabled() ? QStringLiteral("enabled")
+                                                        : QStringLiteral("disabled"),
+                                     phrase->text())
+                                .arg(state->idx + 1)
+                                .arg(sentence));
+        }
+    }
+}
+
+void Monkey::checkMessage(QWidget* window, QMessageBox::Icon icon, const QString& text)
+{
+    if (icon == QMessageBox::Critical)
+        noteCompletion();
+    if (!window || !m_program)
+        return;
+    const QString name = window->objectName();
+    if (name != QLatin1String("h09d1") && name != QLatin1String("h09d4"))
+        return;
+    const QStringList accepted = acceptedAnswers(window);
+    if (text.startsWith(solutionIntro())) {
+        // The solution's line; an explanation may follow on lines of its own.
+        QString given = text.mid(solutionIntro().size());
+        given = given.left(given.indexOf(u'\n')).trimmed();
+        if (!accepted.contains(given))
+            return fail(QStringLiteral("%1: Solution gives \"%2\", the item accepts \"%3\"")
+                            .arg(name, given, accepted.join(QStringLiteral("\" or \""))));
+        return;
+    }
+    const QString wrongText = m_program->shared().wrongText;
+    if (wrongText.isEmpty() || !text.startsWith(wrongText))
+        return;
+    auto* box = window->findChild<QTextEdit*>(QStringLiteral("Text1"));
+    const QString typed = box ? typedAnswer(box->toPlainText()) : QString();
+    if (accepted.contains(typed))
+        return fail(
+            QStringLiteral("%1: the right answer \"%2\" was judged wrong").arg(name, typed));
+    if (window == m_record.window)
+        m_record.missed = true;
 }
 
 void Monkey::fail(const QString& what)

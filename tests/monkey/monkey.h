@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/common/random_source.h"
+#include "core/common/shared_state.h"
 #include "support/recorders.h"
+#include "support/word_fixture.h"
 #include "ui/common/services.h"
 
 #include <QAbstractButton>
@@ -45,6 +47,10 @@ struct MonkeyReport
     QString failure; // empty when every invariant held
 };
 
+// The exercises (1a, 1b, 1c, 1a-c, 2 and 4) of which the report shows no
+// completed run, in either variant.
+QStringList exercisesNeverCompleted(const MonkeyReport& report);
+
 // The program's random source, seeded: the same seed gives the same draws.
 class SeededRandom : public RandomSource
 {
@@ -62,7 +68,8 @@ class MonkeyDialogs : public Dialogs
 {
 public:
     explicit MonkeyDialogs(bool real) : m_real(real) {}
-    std::function<void(QMessageBox::Icon, const QString&)> onMessage;
+    // Told of every box as it opens, with the window it belongs to.
+    std::function<void(QWidget*, QMessageBox::Icon, const QString&)> onMessage;
     QString lastText; // of the last box shown
     int count = 0;    // of the boxes shown
 
@@ -83,10 +90,13 @@ public:
 
 // A random user of the whole program: it starts the program as main does and
 // performs random actions on whatever is on screen, from the event loop, also
-// while message boxes are open, and checks after
-// each action that nothing is broken. It knows the windows only as widgets:
-// buttons, menu items, text boxes and top-level windows; the right answers
-// come from the program's own tables.
+// while message boxes are open, and checks after each action that nothing is
+// broken and that the windows show what the state holds. It knows the windows
+// only as widgets: buttons, menu items, text boxes and top-level windows; the
+// right answers come from the word tables of the tests, kept apart from the
+// program's, and from the story's tables. Now and then it answers right for a
+// while, working on the exercise that has completed fewest runs, so that every
+// exercise completes runs.
 class Monkey : public QObject
 {
     Q_OBJECT
@@ -114,6 +124,15 @@ protected:
 
 private:
     void check();
+    // What the windows show against the state they show, between steps.
+    void checkScreen(const QList<QWidget*>& windows);
+    // The record of right answers against the misses seen since each item
+    // was drawn.
+    void checkRecord(QWidget* drillWindow);
+    // The rewritten text against the sentences answered.
+    void checkStory(QWidget* rewriteWindow);
+    // A box as it opens: a wrong answer must be wrong, a solution right.
+    void checkMessage(QWidget* window, QMessageBox::Icon icon, const QString& text);
     void fail(const QString& what);
 
     // The actions.
@@ -122,9 +141,12 @@ private:
     void typeSomething();
     void pressKey();
     void paste();
+    // The window's close() or its close control, as the window manager
+    // reports a click on it.
     void closeWindow();
     void deleteWindow();
-    void fireTimer();
+    // False when no timer of a window is running.
+    bool fireTimer();
     void answerRight();
     // Types a wrong answer of one kind of mistake into the story and checks
     // that the box explains it and marks where it is.
@@ -154,7 +176,13 @@ private:
     std::uint64_t below(std::uint64_t n) { return n ? m_random() % n : 0; }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
 
-    QString rightAnswer(QWidget* window) const;
+    // The answers that the item on display in the exercise window accepts,
+    // from tables kept apart from the program's: empty where none is shown.
+    QStringList acceptedAnswers(const QWidget* window) const;
+    QString rightAnswer(QWidget* window);
+    // During a streak of right answers: a step towards the exercise the
+    // streak works on; false when its window is there already.
+    bool moveTowardsGoal();
     // A wrong answer of the item on display as a learner makes it, of one
     // kind that the drill explains; the kind, or empty where the item has
     // none of the kind drawn.
@@ -190,17 +218,44 @@ private:
     quint64 m_windowsSeen = 0;
     int m_actionsWithoutWindow = 0;
     int m_lastDeletion = -100;
-    int m_streak = 0; // actions left of a streak of right answers
+    int m_streak = 0;                 // actions left of a streak of right answers
+    Exercise m_goal = Exercise::None; // the exercise the streak works on
     // The wrong answer of a kind typed last, until its box has been seen.
     Mistaken m_mistaken;
     QString m_mistakenRight;
     bool m_stopping = false;
     const bool m_trace; // every action printed as it begins
 
-    // The tables as they were when the run began.
-    QStringList m_nounSnapshot, m_verbSnapshot, m_infinitiveSnapshot;
+    // The word tables with their answers, written out apart from the
+    // program's, and the story's tables as they were when the run began.
+    QList<NounRow> m_nouns;
+    QList<VerbRow> m_verbs;
     QList<QStringList> m_storySnapshot;       // third person, by table
     QList<QStringList> m_firstPersonSnapshot; // lead-ins and closings of the first person
+
+    // The record of right answers of the drill window as it was at the last
+    // check, the answers of the item then on display, and whether that item
+    // has been answered wrongly since it was drawn.
+    struct Record
+    {
+        QPointer<QWidget> window;
+        QString text;
+        QStringList accepted;
+        bool missed = false;
+    };
+    Record m_record;
+
+    // The rewritten text of the rewrite window at the last check, with the
+    // sentence then on display and its answer.
+    struct Story
+    {
+        QPointer<QWidget> window;
+        int revision = -1; // of its document
+        QString text;
+        int sentence = 0;
+        QString answer;
+    };
+    Story m_story;
 
     // The trail of the last actions, and the watchdog that aborts on a hang.
     std::mutex m_trailMutex;

@@ -82,10 +82,28 @@ MonkeyReport TstMonkey::runMonkey(bool realBoxes, int actions)
     return report;
 }
 
+namespace {
+
+// A run of the length of make test, or longer, completes runs of every
+// exercise: the streaks of right answers work on each in turn. The seed makes
+// it exact, and a drill that judges every answer wrong, or a story that never
+// moves on, fails here if nowhere else.
+void verifyProgress(const MonkeyReport& report, int standardActions)
+{
+    if (report.actions < standardActions)
+        return;
+    const QStringList never = exercisesNeverCompleted(report);
+    QVERIFY2(never.isEmpty(),
+             qPrintable(QStringLiteral("no run completed in exercise ") + never.join(u' ')));
+}
+
+} // namespace
+
 void TstMonkey::boxesAnswerAtOnce()
 {
     const MonkeyReport report = runMonkey(false, FAST_ACTIONS);
     QVERIFY2(report.failure.isEmpty(), qPrintable(report.failure));
+    verifyProgress(report, FAST_ACTIONS);
     // Every kind of mistake the run makes has been typed and explained.
     const QStringList kinds = {"a capital",
                                "another person's form",
@@ -105,6 +123,7 @@ void TstMonkey::realBoxes()
 {
     const MonkeyReport report = runMonkey(true, REAL_BOX_ACTIONS);
     QVERIFY2(report.failure.isEmpty(), qPrintable(report.failure));
+    verifyProgress(report, REAL_BOX_ACTIONS);
     QVERIFY2(report.actionsUnderBox >= qMin(2000, report.actions / 5),
              qPrintable(QString::number(report.actionsUnderBox)));
 }

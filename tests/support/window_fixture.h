@@ -4,6 +4,7 @@
 #include "ui/common/text_box.h"
 #include "support/recorders.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QWidget>
+#include <QWindow>
 
 // The keys of an English keyboard that type the text into a box with the
 // Hungarian key remapping: "á" is typed as "'", "Ő" as "{". (The keys of the
@@ -23,6 +26,14 @@ QString englishKeys(const QString& text);
 // the test function with a message; the rest of its suite goes on (Qt Test's
 // keyClicks would stop the whole suite on an assert).
 bool typeKeys(QWidget* target, const QString& text);
+
+// The window's close control as the window system reports a click on it: a
+// close event to the window on screen, not a close by the program.
+inline void useCloseControl(QWidget* window)
+{
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
+}
 
 // The control of the window with that objectName; nullptr without a window.
 template <class T = QWidget> T* findControl(const QWidget* window, const char* name)

@@ -229,6 +229,21 @@ void buildForms(const NounItemForms& forms, int asked, QList<BuiltForm>& built,
                 all.append({second, {MistakeKind::OtherPerson}});
                 made.append({person, Stem::Right, {}, false, true});
             }
+            // A second form of the 3rd person with -ja for -a or the reverse
+            // (fotele for fotelje).
+            const QString& stem = forms.stems[2];
+            if (person == 3 && second.startsWith(stem)) {
+                const QString ending = second.mid(stem.size());
+                const QString toggled =
+                    stem + (ending.startsWith(u'j') ? ending.mid(1) : QLatin1Char('j') + ending);
+                QList<MistakeKind> kinds = {MistakeKind::ThirdPersonEnding};
+                if (other)
+                    kinds.prepend(MistakeKind::OtherPerson);
+                if (!accepted.contains(toggled) && !forms.accepted[2].contains(toggled)) {
+                    all.append({toggled, kinds});
+                    made.append({person, Stem::Right, {}, true, true});
+                }
+            }
         }
         for (const Stem stem : {Stem::Right, Stem::Dictionary, Stem::OtherGroup, Stem::Short}) {
             QList<MistakeKind> kinds;
@@ -296,8 +311,15 @@ Mistakes nounMistakes(int idx, int person, const QString& answer)
     if (forms.noun.isEmpty() || forms.accepted[person - 1].contains(answer))
         return {};
 
-    QList<BuiltForm> built = {{forms.accepted[person - 1].front(), {}}};
-    QList<Choice> choices = {{person, Stem::Right, linkingVowel(forms, person), false}};
+    // The accepted forms themselves, for an answer that differs from one in
+    // its spelling alone (Pulóverje).
+    QList<BuiltForm> built;
+    QList<Choice> choices;
+    for (const QString& accepted : forms.accepted[person - 1]) {
+        built.append({accepted, {}});
+        choices.append({person, Stem::Right, linkingVowel(forms, person), false,
+                        accepted != forms.accepted[person - 1].front()});
+    }
     buildForms(forms, person, built, choices);
     const FormMatch match = matchBuiltForm(answer, built);
     if (match.index < 0)

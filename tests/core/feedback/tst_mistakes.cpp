@@ -406,6 +406,10 @@ void TstMistakes::explained_data()
          "The word has no capital letter here: write G as a small letter.");
     noun("fotelom's second form in the 2nd person", 15, 1, "foteled", {K::OtherPerson},
          "That is the 2nd person (your). The 1st person (my) is asked.");
+    noun("a second form with a capital", 101, 3, "Pulóverje", {K::Capital},
+         "The word has no capital letter here: write P as a small letter.");
+    noun("-a for the second form's -je", 15, 3, "fotele", {K::ThirdPersonEnding},
+         "fotel takes -ja in the 3rd person (his, her), with j.");
     noun("a typo fits no kind", 0, 1, "ablakon", {}, "");
     noun("the word alone fits no kind", 0, 1, "ablak", {}, "");
 

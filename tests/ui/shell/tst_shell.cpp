@@ -13,7 +13,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
@@ -66,14 +65,6 @@ int runUntilEnd(int giveUpMs = 5000)
 {
     QTimer::singleShot(giveUpMs, qApp, [] { QCoreApplication::exit(-1); });
     return QCoreApplication::exec();
-}
-
-// The window's close control as the window system reports it: a close
-// event to the window itself, not a close by the program.
-void useCloseControl(QWidget* window)
-{
-    QCloseEvent close;
-    QCoreApplication::sendEvent(window->windowHandle(), &close);
 }
 
 const QString Paragraph3 =
