@@ -499,57 +499,57 @@
     <message>
         <source>After %1 the ending is just -ni, with no vowel before it.</source>
         <extracomment>%1 is a Hungarian verb, such as &quot;főz&quot;.</extracomment>
-        <translation>A(z) %1 igénél a végződés csak -ni, előtte nincs magánhangzó.</translation>
+        <translation>%1: a végződés egyszerűen -ni, előtte nincs magánhangzó.</translation>
     </message>
     <message>
         <source>The stem %1 ends in -ít, so a vowel comes before -ni: %2.</source>
         <extracomment>%1 is the stem of a Hungarian verb, such as &quot;tanít&quot;; %2 the ending, such as &quot;-ani&quot;.</extracomment>
-        <translation>A(z) %1 tő -ít végű, ezért a -ni előtt magánhangzó áll: %2.</translation>
+        <translation>A tő (%1) -ít-re végződik, ezért a -ni előtt magánhangzó áll: %2.</translation>
     </message>
     <message>
         <source>The stem %1 ends in two consonants, so a vowel comes before -ni: %2.</source>
         <extracomment>%1 is the stem of a Hungarian verb, such as &quot;küld&quot;; %2 the ending, such as &quot;-eni&quot;.</extracomment>
-        <translation>A(z) %1 tő két mássalhangzóra végződik, ezért a -ni előtt magánhangzó áll: %2.</translation>
+        <translation>A tő (%1) két mássalhangzóra végződik, ezért a -ni előtt magánhangzó áll: %2.</translation>
     </message>
     <message>
         <source>%1 takes %2, with a vowel before -ni.</source>
         <extracomment>%1 is a Hungarian verb; %2 its ending, such as &quot;-eni&quot;.</extracomment>
-        <translation>A(z) %1 ige végződése %2, a -ni előtt magánhangzóval.</translation>
+        <translation>%1: a végződés %2, a -ni előtt magánhangzóval.</translation>
     </message>
     <message>
         <source>%1 has back vowels (a, o, u), so the vowel before -ni is a.</source>
         <extracomment>%1 is a Hungarian verb, such as &quot;tanít&quot;.</extracomment>
-        <translation>A(z) %1 mély hangrendű (a, o, u), ezért a -ni előtt a áll.</translation>
+        <translation>%1 mély hangrendű (a, o, u), ezért a -ni előtti magánhangzó a.</translation>
     </message>
     <message>
         <source>%1 has only front vowels, so the vowel before -ni is e.</source>
         <extracomment>%1 is a Hungarian verb, such as &quot;segít&quot;.</extracomment>
-        <translation>A(z) %1 magas hangrendű, ezért a -ni előtt e áll.</translation>
+        <translation>%1 magas hangrendű, ezért a -ni előtti magánhangzó e.</translation>
     </message>
     <message>
         <source>%1 takes %2.</source>
         <extracomment>%1 is a Hungarian verb; %2 its ending, such as &quot;-eni&quot;.</extracomment>
-        <translation>A(z) %1 végződése: %2.</translation>
+        <translation>%1: a végződés %2.</translation>
     </message>
     <message>
         <source>%1 is irregular: its infinitive is not made by the rule, and the %2 of its stem changes.</source>
         <extracomment>%1 is a Hungarian verb, such as &quot;eszik&quot;; %2 the letters of its stem that change, such as &quot;sz&quot;.</extracomment>
-        <translation>A(z) %1 rendhagyó: főnévi igeneve nem a szabály szerint képződik, és a tövében a(z) %2 megváltozik.</translation>
+        <translation>%1 rendhagyó: a főnévi igeneve nem a szabály szerint képződik, és a tövében megváltozik ez: %2.</translation>
     </message>
     <message>
         <source>%1 is irregular: before -ni its stem gets back the vowel it lost.</source>
         <extracomment>%1 is a Hungarian verb, such as &quot;dohányzik&quot;.</extracomment>
-        <translation>A(z) %1 rendhagyó: a -ni előtt a töve visszakapja kiesett magánhangzóját.</translation>
+        <translation>%1 rendhagyó: a -ni előtt a tő visszakapja a kiesett magánhangzóját.</translation>
     </message>
     <message>
         <source>%1 is irregular: its infinitive is not made by the rule.</source>
         <extracomment>%1 is a Hungarian verb.</extracomment>
-        <translation>A(z) %1 rendhagyó: főnévi igeneve nem a szabály szerint képződik.</translation>
+        <translation>%1 rendhagyó: a főnévi igeneve nem a szabály szerint képződik.</translation>
     </message>
     <message>
         <source>%1 is an -ik verb: leave out the -ik before -ni.</source>
         <extracomment>%1 is a Hungarian verb ending in -ik, such as &quot;dolgozik&quot;.</extracomment>
-        <translation>A(z) %1 ikes ige: a -ni előtt hagyja el az -ik végződést!</translation>
+        <translation>%1 ikes ige: a -ni előtt hagyja el az -ik-et.</translation>
     </message>
     <message>
         <source>That is a form of the verb with a person in it (I, you, he, she). The infinitive is asked: it has no person and ends in -ni.</source>
@@ -576,57 +576,57 @@
     <message>
         <source>%1 ends in a vowel, so %2 follows it directly, with no vowel between.</source>
         <extracomment>%1 is a Hungarian noun ending in a vowel, such as &quot;autó&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>A(z) %1 magánhangzóra végződik, ezért a(z) %2 közvetlenül követi, kötőhang nélkül.</translation>
+        <translation>%1 magánhangzóra végződik, ezért a végződés (%2) közvetlenül követi, kötőhang nélkül.</translation>
     </message>
     <message>
         <source>%1 is one of the words that take a, not o, between the stem and %2.</source>
         <extracomment>%1 is a Hungarian noun, such as &quot;ház&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>A(z) %1 azok közé a szavak közé tartozik, amelyeknél a tő és a(z) %2 között a áll, nem o.</translation>
+        <translation>%1 azok közé a szavak közé tartozik, amelyeknél a tő és a végződés (%2) között a áll, nem o.</translation>
     </message>
     <message>
         <source>%1 takes %2 between the stem and %3.</source>
         <extracomment>%1 is a Hungarian noun; %2 a vowel, such as &quot;e&quot;; %3 the ending.</extracomment>
-        <translation>A(z) %1 szónál a tő és a(z) %3 között %2 áll.</translation>
+        <translation>%1: a tő és a végződés (%3) között %2 áll.</translation>
     </message>
     <message>
         <source>%1 has back vowels (a, o, u), so the vowel between the stem and %2 is o.</source>
         <extracomment>%1 is a Hungarian noun, such as &quot;ablak&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>A(z) %1 mély hangrendű (a, o, u), ezért a tő és a(z) %2 között o áll.</translation>
+        <translation>%1 mély hangrendű (a, o, u), ezért a tő és a végződés (%2) között o áll.</translation>
     </message>
     <message>
         <source>The last vowel of %1 is ö or ő, so the vowel between the stem and %2 is ö.</source>
         <extracomment>%1 is a Hungarian noun, such as &quot;tükör&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>A(z) %1 utolsó magánhangzója ö vagy ő, ezért a tő és a(z) %2 között ö áll.</translation>
+        <translation>A szó (%1) utolsó magánhangzója ö vagy ő, ezért a tő és a végződés (%2) között ö áll.</translation>
     </message>
     <message>
         <source>%1 has only front vowels, so the vowel between the stem and %2 is e.</source>
         <extracomment>%1 is a Hungarian noun, such as &quot;kert&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>A(z) %1 magas hangrendű, ezért a tő és a(z) %2 között e áll.</translation>
+        <translation>%1 magas hangrendű, ezért a tő és a végződés (%2) között e áll.</translation>
     </message>
     <message>
         <source>In the 3rd person (his, her) %1 keeps the stem of its dictionary form; only the 1st and 2nd person change it.</source>
         <extracomment>%1 is a Hungarian noun, such as &quot;híd&quot;.</extracomment>
-        <translation>Harmadik személyben (az ő ...) a(z) %1 megtartja szótári alakjának tövét; csak az első és a második személyben változik.</translation>
+        <translation>Harmadik személyben (az ő ...) %1 megtartja a szótári alak tövét; csak első és második személyben változik meg.</translation>
     </message>
     <message>
         <source>%1 has that stem only in the 3rd person (his, her).</source>
         <extracomment>%1 is a Hungarian noun, such as &quot;ajtó&quot;.</extracomment>
-        <translation>Ez a tő a(z) %1 szónál csak harmadik személyben (az ő ...) áll.</translation>
+        <translation>Ezt a tövet %1 csak harmadik személyben (az ő ...) kapja.</translation>
     </message>
     <message>
         <source>%1 has a stem of its own before an ending: the %2 of its last syllable drops out.</source>
         <extracomment>%1 is a Hungarian noun, such as &quot;gyomor&quot;; %2 the vowel that drops out, such as &quot;o&quot;.</extracomment>
-        <translation>A(z) %1 toldalék előtt saját tövet használ: utolsó szótagjából kiesik a(z) %2.</translation>
+        <translation>%1 végződés előtt saját tövet kap: az utolsó szótag magánhangzója (%2) kiesik.</translation>
     </message>
     <message>
         <source>%1 has a stem of its own before an ending: its long %2 becomes short %3.</source>
         <extracomment>%1 is a Hungarian noun, such as &quot;kanál&quot;; %2 its long vowel, such as &quot;á&quot;; %3 the short vowel, such as &quot;a&quot;.</extracomment>
-        <translation>A(z) %1 toldalék előtt saját tövet használ: hosszú %2 hangja rövid %3 lesz.</translation>
+        <translation>%1 végződés előtt saját tövet kap: a hosszú %2 rövid %3 lesz.</translation>
     </message>
     <message>
         <source>%1 has a stem of its own in the %2.</source>
         <extracomment>%1 is a Hungarian noun, such as &quot;ajtó&quot;; %2 a person, such as &quot;3rd person (his, her)&quot;.</extracomment>
-        <translation>A(z) %1 szónak saját töve van ebben a személyben: %2.</translation>
+        <translation>%1 saját tövet kap ebben a személyben: %2.</translation>
     </message>
     <message>
         <source>After a vowel the ending of the 3rd person (his, her) is always -ja or -je.</source>
@@ -635,12 +635,12 @@
     <message>
         <source>%1 takes %2 in the 3rd person (his, her), with j.</source>
         <extracomment>%1 is a Hungarian noun, such as &quot;bank&quot;; %2 its ending, such as &quot;-ja&quot;.</extracomment>
-        <translation>A(z) %1 harmadik személyben (az ő ...) %2 végződést kap, j-vel.</translation>
+        <translation>%1 harmadik személyben (az ő ...) %2 végződést kap, j-vel.</translation>
     </message>
     <message>
         <source>%1 takes %2 in the 3rd person (his, her), without j.</source>
         <extracomment>%1 is a Hungarian noun, such as &quot;ablak&quot;; %2 its ending, such as &quot;-a&quot;.</extracomment>
-        <translation>A(z) %1 harmadik személyben (az ő ...) %2 végződést kap, j nélkül.</translation>
+        <translation>%1 harmadik személyben (az ő ...) %2 végződést kap, j nélkül.</translation>
     </message>
     <message>
         <source>That is the %1. The %2 is asked.</source>
@@ -650,7 +650,7 @@
     <message>
         <source>%1 ends in %2, which becomes long before an ending: %3.</source>
         <extracomment>%1 is a Hungarian noun, such as &quot;alma&quot;; %2 its final vowel, such as &quot;a&quot;; %3 the long vowel, such as &quot;á&quot;.</extracomment>
-        <translation>A(z) %1 végén %2 áll, amely toldalék előtt megnyúlik: %3.</translation>
+        <translation>%1 végén %2 áll, amely végződés előtt megnyúlik: %3.</translation>
     </message>
     <message>
         <source>Here the word has %1, not %2: in Hungarian they are different letters.</source>
@@ -665,12 +665,12 @@
     <message>
         <source>The word has no capital letter here: write %1 as a small letter.</source>
         <extracomment>%1 is the capital letter the learner typed, such as &quot;A&quot;.</extracomment>
-        <translation>A szó itt nem nagybetűs: a(z) %1 betűt írja kisbetűvel!</translation>
+        <translation>A szóban itt nincs nagybetű: %1 helyett írjon kisbetűt.</translation>
     </message>
     <message>
         <source>Write %1 as a capital letter here.</source>
         <extracomment>%1 is the small letter the learner typed, such as &quot;t&quot;.</extracomment>
-        <translation>A(z) %1 betűt itt írja nagybetűvel!</translation>
+        <translation>Itt %1 helyett nagybetűt írjon.</translation>
     </message>
 </context>
 </TS>
