@@ -1096,7 +1096,7 @@ void TstRewriteWindow::explanations()
     for (qsizetype i = 0; i < parts.size(); ++i) {
         if (i > 0)
             QTest::keyClick(text1, Qt::Key_Backspace);
-        QTest::keyClicks(text1, englishKeys(parts.at(i)));
+        QVERIFY(typeKeys(text1, parts.at(i)));
     }
     QTest::keyClick(text1, Qt::Key_Return);
     QCOMPARE(session.messageTexts().size(), 1);
