@@ -445,14 +445,6 @@
         <translation>Die Wörter stimmen, aber die Geschichte will sie in der Reihenfolge ihrer Wendung; eine andere Reihenfolge kann auch gutes Ungarisch sein. Achten Sie auf „%1“.</translation>
     </message>
     <message>
-        <source>“%1”: the phrase writes this word with “%2”, not “%3”. A long and a short vowel are different letters.</source>
-        <translation>„%1“: Die Wendung schreibt dieses Wort mit „%2“, nicht mit „%3“. Ein langer und ein kurzer Vokal sind verschiedene Buchstaben.</translation>
-    </message>
-    <message>
-        <source>“%1”: this word is written with “%2”, not “%3”. A long and a short vowel are different letters.</source>
-        <translation>„%1“: Dieses Wort schreibt man mit „%2“, nicht mit „%3“. Ein langer und ein kurzer Vokal sind verschiedene Buchstaben.</translation>
-    </message>
-    <message>
         <source>“%1” is the form of akar for %2, but this sentence of the story needs the form for %3: akar takes the person of the story.</source>
         <extracomment>%1 the form of akar typed, %2 and %3 persons such as &quot;I (1st person)&quot;. akar is Hungarian and never translated.</extracomment>
         <translation>„%1“ ist die Form von akar für %2, aber dieser Satz der Geschichte braucht die Form für %3: akar steht in der Person der Geschichte.</translation>
@@ -496,10 +488,6 @@
     <message>
         <source>“%1”: these words are too many; the rewritten phrase has no such words.</source>
         <translation>„%1“: Diese Wörter sind zu viel; die umgeschriebene Wendung hat keine solchen Wörter.</translation>
-    </message>
-    <message>
-        <source>“%1” has a capital letter where the phrase writes a small one.</source>
-        <translation>„%1“ hat einen Großbuchstaben, wo die Wendung einen kleinen schreibt.</translation>
     </message>
     <message>
         <source>The closing after the gap gives the sentence its punctuation: leave out the “%1”.</source>

@@ -445,14 +445,6 @@
         <translation>A szavak jók, de a történet a kifejezés szórendjét kéri; más szórend is lehet helyes magyarul. Nézze meg ezt: „%1”.</translation>
     </message>
     <message>
-        <source>“%1”: the phrase writes this word with “%2”, not “%3”. A long and a short vowel are different letters.</source>
-        <translation>„%1”: a kifejezésben ez a szó „%2” betűvel áll, nem „%3” betűvel. A hosszú és a rövid magánhangzó két különböző betű.</translation>
-    </message>
-    <message>
-        <source>“%1”: this word is written with “%2”, not “%3”. A long and a short vowel are different letters.</source>
-        <translation>„%1”: ezt a szót „%2” betűvel írjuk, nem „%3” betűvel. A hosszú és a rövid magánhangzó két különböző betű.</translation>
-    </message>
-    <message>
         <source>“%1” is the form of akar for %2, but this sentence of the story needs the form for %3: akar takes the person of the story.</source>
         <extracomment>%1 the form of akar typed, %2 and %3 persons such as &quot;I (1st person)&quot;. akar is Hungarian and never translated.</extracomment>
         <translation>„%1” az akar alakja ehhez: %2, de a történet e mondatához ez kell: %3. Az akar a történet személyében áll.</translation>
@@ -496,10 +488,6 @@
     <message>
         <source>“%1”: these words are too many; the rewritten phrase has no such words.</source>
         <translation>„%1”: ezek a szavak feleslegesek; az átírt kifejezésben nincsenek ilyen szavak.</translation>
-    </message>
-    <message>
-        <source>“%1” has a capital letter where the phrase writes a small one.</source>
-        <translation>„%1” nagybetűvel áll ott, ahol a kifejezés kisbetűt ír.</translation>
     </message>
     <message>
         <source>The closing after the gap gives the sentence its punctuation: leave out the “%1”.</source>

@@ -366,6 +366,11 @@ def capitalised_solution(path, context):
 CAPITAL_EXPLAINED = r"The word has no capital letter here: write {capital} as a small letter\."
 
 
+# In the story, the verb after akar not in the infinitive: the box reads the
+# explanation once, and closing it selects the verb.
+NOT_INFINITIVE = r"After akar the verb stands in the infinitive, with -ni: .felkel. is not the infinitive\."
+
+
 def tab_stops(forward, backward):
     """Tab through the stops, then Shift+Tab back, each announced."""
     steps = [Step(f"Tab to {name}", "Tab", ["tab", name]) for name in forward]
@@ -414,6 +419,16 @@ PATHS = {
         OPEN_1A,
         *tab_stops(DRILL_TAB_STOPS[1:] + DRILL_TAB_STOPS[:1],
                    DRILL_TAB_STOPS[-1:0:-1] + DRILL_TAB_STOPS[:1]),
+    ],
+    "a wrong answer in the story": [
+        OPEN_1A,
+        Step("open exercise 4", "alt+4", [r"Zimbo! 9\. lecke: 4\. frame\.", button("Start")]),
+        Step("Start", "alt+s", ["Answer text.", r"Rewrite with akar: .+"]),
+        Step("the verb not in the infinitive", "type:korán space type:akar space type:felkel Return",
+             [r"alert Zimbo! 9\. lecke.*", re.escape(WRONG), NOT_INFINITIVE, button("OK")],
+             once=[re.escape(WRONG), NOT_INFINITIVE]),
+        Step("close the message: the verb selected", "Return",
+             ["Answer text.", "felkel", r"selected\.?"]),
     ],
     "the Tab stops of the rewrite window": [
         OPEN_1A,

@@ -4,6 +4,7 @@
 #include "core/common/shared_state.h"
 #include "core/drill/drill_engine.h"
 #include "core/drill/drill_state.h"
+#include "core/feedback/infinitive_mistakes.h"
 #include "core/rewrite/rewrite_state.h"
 #include "core/rewrite/story_tables.h"
 #include "support/window_fixture.h"
@@ -1090,12 +1091,14 @@ enum class StoryMistake
     WordExtra,
     FullStop,
     Capital,
+    InfinitiveWrong,
     Count
 };
 
 const char* const StoryMistakeNames[] = {
-    "akar missing",   "akar in another person", "not infinitive", "another order",
-    "a word missing", "a word too many",        "a full stop",    "a capital"};
+    "akar missing",        "akar in another person", "not infinitive", "another order",
+    "a word missing",      "a word too many",        "a full stop",    "a capital",
+    "the infinitive wrong"};
 
 // Selects letters after the box, rather than putting the caret between them.
 bool selectsLetters(StoryMistake kind)
@@ -1137,6 +1140,23 @@ QString wrongStoryAnswer(const QString& right, StoryMistake kind)
     case StoryMistake::FullStop:
         words.last() += u'.';
         break;
+    case StoryMistake::InfinitiveWrong: {
+        // An irregular infinitive made by the rule ("eszni"), or a vowel
+        // before the -ni of a regular one ("maradani").
+        QString& word = words[infinitive];
+        QString stem = verbOfInfinitive(word).toLower();
+        if (stem.endsWith(QLatin1String("ik")))
+            stem.chop(2);
+        if (stem + QLatin1String("ni") != word.toLower()) {
+            word = stem + QLatin1String("ni");
+        } else {
+            const bool back = std::any_of(word.begin(), word.end(), [](QChar c) {
+                return QStringView(u"aáoóuú").contains(c.toLower());
+            });
+            word.insert(word.size() - 2, back ? u'a' : u'e');
+        }
+        break;
+    }
     case StoryMistake::Capital:
     case StoryMistake::Count:
         words[akar][0] = u'A';
@@ -1169,7 +1189,10 @@ void Monkey::answerWrongStory(QWidget* window, const QString& rightAnswer)
         press(next, !blocked(next));
         return;
     }
-    // A click, not a press that clicks later.
+    // Typed where a learner types it, and a click, not a press that clicks
+    // later.
+    box->setFocus();
+    const bool focused = box->hasFocus() && box->isActiveWindow();
     next->click();
     if (!guard)
         return;
@@ -1185,7 +1208,11 @@ void Monkey::answerWrongStory(QWidget* window, const QString& rightAnswer)
         return fail(QStringLiteral("story: the box gives the answer away"));
     if (m_program->rewriteState()->idx != sentence)
         return fail(QStringLiteral("story: a wrong answer moved on"));
-    if (box->textCursor().hasSelection() != selectsLetters(kind))
+    ++m_report.explainedMistakes[QStringLiteral("story, ") +
+                                 QLatin1String(StoryMistakeNames[int(kind)])];
+    // The letters are selected at once where the answer box has the focus;
+    // elsewhere a moment after the focus comes back to it.
+    if (focused && box->textCursor().hasSelection() != selectsLetters(kind))
         return fail(QStringLiteral("story, %1: \"%2\" selected after the box")
                         .arg(QLatin1String(StoryMistakeNames[int(kind)]),
                              box->textCursor().selectedText()));

@@ -1,8 +1,8 @@
 #include "core/feedback/story_feedback.h"
 
 #include "core/common/answer.h"
-#include "core/drill/drill_state.h"
-#include "core/drill/word_tables.h"
+#include "core/feedback/infinitive_mistakes.h"
+#include "core/feedback/spelling.h"
 #include "core/rewrite/rewrite_state.h"
 
 #include <QCoreApplication>
@@ -33,26 +33,6 @@ struct Word
 QString keyOf(const QString& word)
 {
     return word.normalized(QString::NormalizationForm_C).toCaseFolded();
-}
-
-// The word without its accent marks: "korán" and "koran" are the same letters
-// but for the length of a vowel.
-QString baseLetters(const QString& key)
-{
-    const QString decomposed = key.normalized(QString::NormalizationForm_D);
-    QString base;
-    base.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            base.append(c);
-    }
-    return base;
-}
-
-// The vowels of Hungarian, short and long.
-bool isVowel(QChar c)
-{
-    return QStringView(u"aáeéiíoóöőuúüű").contains(c);
 }
 
 bool isGivenPunctuation(QChar c)
@@ -132,28 +112,6 @@ const AkarForm* akarForm(const QString& key)
     return nullptr;
 }
 
-// The verb of the sentence as the verb table gives it: its dictionary form
-// for the infinitive of the expected answer ("menni" is the infinitive of
-// "megy"); empty for an infinitive the table does not hold.
-QString dictionaryFormOf(const QString& infinitiveKey)
-{
-    // The keys of the verb table, infinitive first.
-    static const std::vector<std::pair<QString, QString>> verbs = [] {
-        DrillState state;
-        fillVerbList(state);
-        fillInfinitiveList(state);
-        std::vector<std::pair<QString, QString>> keys;
-        for (std::size_t i = 0; i < state.verbs.size(); ++i)
-            keys.emplace_back(keyOf(state.infinitives[i]), keyOf(state.verbs[i]));
-        return keys;
-    }();
-    for (const auto& [infinitive, verb] : verbs) {
-        if (infinitive == infinitiveKey)
-            return verb;
-    }
-    return QString();
-}
-
 // The stem that every form of the verb shares: the dictionary form without
 // its -ik ("érkez" of "érkezik"), the infinitive without -ni ("marad").
 QString withoutEnding(const QString& word, QLatin1String ending)
@@ -177,7 +135,7 @@ bool oneLetterApart(const QString& a, const QString& b)
 
 // The kinds, most useful to the learner first: what the exercise is about
 // (akar and the infinitive), then the words, then the letters.
-constexpr std::array<MistakeKind, 13> ByUsefulness = {
+const QList<MistakeKind> ByUsefulness = {
     MistakeKind::AkarMissing,
     MistakeKind::AkarPerson,
     MistakeKind::NotInfinitive,
@@ -192,11 +150,6 @@ constexpr std::array<MistakeKind, 13> ByUsefulness = {
     MistakeKind::Capital,
     MistakeKind::PunctuationGiven,
 };
-
-std::ptrdiff_t usefulness(MistakeKind kind)
-{
-    return std::find(ByUsefulness.begin(), ByUsefulness.end(), kind) - ByUsefulness.begin();
-}
 
 // The classification of one answer against one sentence.
 class StoryClassifier
@@ -215,6 +168,11 @@ private:
     void missingWord();
     void extraWords();
     void capitals();
+    // How a typed word differs from an expected one in its accent marks,
+    // and in capitals where the phrase has none.
+    SpellingDifference spellingOf(int typedIndex, const QString& expected) const;
+    void addSpelling(const Word& typed, const QString& expected,
+                     const SpellingDifference& spelling);
     void punctuation();
 
     bool isVerbForm(const QString& key) const;
@@ -271,7 +229,8 @@ StoryClassifier::StoryClassifier(const StorySentence& sentence, const QString& a
         if (akarForm(key)) {
             m_akarIndex = i;
         } else if (m_infinitiveIndex < 0 && !m_phraseKeys.contains(key)) {
-            const QString verb = dictionaryFormOf(key);
+            // The verb table's verb of this infinitive ("megy" of "menni").
+            const QString verb = verbOfInfinitive(key);
             if (!verb.isEmpty()) {
                 m_infinitiveIndex = i;
                 m_verb = verb;
@@ -295,15 +254,7 @@ Mistakes StoryClassifier::mistakes()
     punctuation();
 
     // A sentence that would give the answer away is not said.
-    const QString expected = typedAnswer(m_sentence.answer);
-    m_found.removeIf(
-        [&](const Mistake& m) { return m.text.contains(expected, Qt::CaseInsensitive); });
-    std::stable_sort(m_found.begin(), m_found.end(), [](const Mistake& a, const Mistake& b) {
-        return usefulness(a.kind) < usefulness(b.kind);
-    });
-    if (m_found.size() > 2)
-        m_found.resize(2);
-    return m_found;
+    return mostUseful(m_found, ByUsefulness, {typedAnswer(m_sentence.answer)});
 }
 
 void StoryClassifier::pair(int typedIndex, int expectedIndex)
@@ -400,7 +351,7 @@ bool StoryClassifier::wordOrder()
     return true;
 }
 
-// A word the same but for an accent mark is the word with a vowel of the
+// A word the same but for its accent marks is the word with a vowel of the
 // wrong length: the letter is named and selected.
 void StoryClassifier::vowelLengths()
 {
@@ -408,39 +359,13 @@ void StoryClassifier::vowelLengths()
         if (handled(i))
             continue;
         const Word& typed = m_typed[std::size_t(i)];
-        const QString typedBase = baseLetters(typed.key);
-        const QString& typedLetters = typed.text;
         for (int j = 0; j < int(m_expected.size()); ++j) {
             const Word& expected = m_expected[std::size_t(j)];
-            if (found(j) || baseLetters(expected.key) != typedBase)
-                continue;
-            // The first letter that differs, a Hungarian vowel in both.
-            const QString& expectedLetters = expected.text;
-            int letter = 0;
-            const int common = int(std::min(typedLetters.size(), expectedLetters.size()));
-            while (letter < common && typedLetters.at(letter).toCaseFolded() ==
-                                          expectedLetters.at(letter).toCaseFolded())
-                ++letter;
-            if (letter == common || !isVowel(typedLetters.at(letter).toLower()) ||
-                !isVowel(expectedLetters.at(letter).toLower()))
+            const SpellingDifference spelling = spellingOf(i, expected.text);
+            if (found(j) || !spelling.sameLetters || spelling.accents.isEmpty())
                 continue;
             pair(i, j);
-            if (has(MistakeKind::VowelLength))
-                break;
-            const QString shouldBe = expectedLetters.at(letter);
-            const QString is = typedLetters.at(letter);
-            add(MistakeKind::VowelLength, typed.start + letter, 1,
-                m_phraseKeys.contains(expected.key)
-                    ? QCoreApplication::translate(
-                          "StoryFeedback",
-                          "“%1”: the phrase writes this word with “%2”, not “%3”. A long and a "
-                          "short vowel are different letters.")
-                          .arg(typed.text, shouldBe, is)
-                    : QCoreApplication::translate(
-                          "StoryFeedback",
-                          "“%1”: this word is written with “%2”, not “%3”. A long and a short "
-                          "vowel are different letters.")
-                          .arg(typed.text, shouldBe, is));
+            addSpelling(typed, expected.text, spelling);
             break;
         }
     }
@@ -491,7 +416,7 @@ bool StoryClassifier::isVerbForm(const QString& key) const
     // Any other form that holds the verb's stem ("eszem", "megyünk", "érkezikni").
     QStringList stems;
     if (!m_verb.isEmpty())
-        stems.append(withoutEnding(m_verb, QLatin1String("ik")));
+        stems.append(withoutEnding(keyOf(m_verb), QLatin1String("ik")));
     if (m_infinitiveIndex >= 0)
         stems.append(
             withoutEnding(m_expected[std::size_t(m_infinitiveIndex)].key, QLatin1String("ni")));
@@ -509,19 +434,34 @@ void StoryClassifier::verb()
 {
     if (m_infinitiveIndex < 0 || found(m_infinitiveIndex))
         return;
+    const Word& infinitive = m_expected[std::size_t(m_infinitiveIndex)];
     // The typed words that are the verb, but not in the infinitive.
     const auto run =
         takeRun([this](const Word& w) { return isVerbForm(w.key) && !isTypedAsInfinitive(w.key); },
                 m_infinitiveIndex);
-    if (run.first < 0)
+    if (run.first >= 0) {
+        addRun(MistakeKind::NotInfinitive, run,
+               QCoreApplication::translate("StoryFeedback",
+                                           "After akar the verb stands in the infinitive, with "
+                                           "-ni: “%1” is not the infinitive.")
+                   .arg(joined(m_typed, run.first, run.second + 1)));
+        m_expectedMatch[std::size_t(m_infinitiveIndex)] = run.first;
         return;
-    addRun(MistakeKind::NotInfinitive, run,
-           QCoreApplication::translate(
-               "StoryFeedback",
-               "After akar the verb stands in the infinitive, with -ni: “%1” is not the "
-               "infinitive.")
-               .arg(joined(m_typed, run.first, run.second + 1)));
-    m_expectedMatch[std::size_t(m_infinitiveIndex)] = run.first;
+    }
+    // The infinitive itself wrong: what the drill says of it, in its place in
+    // the answer.
+    for (int i = 0; i < int(m_typed.size()); ++i) {
+        const Word& typed = m_typed[std::size_t(i)];
+        if (handled(i) || !isVerbForm(typed.key) || !isTypedAsInfinitive(typed.key))
+            continue;
+        const Mistakes wrong = infinitiveMistakes(m_verb, infinitive.text, typed.text);
+        if (wrong.isEmpty())
+            return;
+        for (const Mistake& m : wrong)
+            add(m.kind, typed.start + m.start, m.length, m.text);
+        pair(i, m_infinitiveIndex);
+        return;
+    }
 }
 
 // Typed words that the lead-in before the gap or the closing after it holds
@@ -639,32 +579,41 @@ void StoryClassifier::extraWords()
                      .arg(joined(m_typed, run.first, run.second + 1)));
 }
 
-// A capital letter in a word the phrase writes small. The first letter of a
-// sentence that begins with the phrase is the tidy-up's, and right.
+// A capital letter in a word the phrase writes small.
 void StoryClassifier::capitals()
 {
-    const bool sentenceBegins = !m_sentence.answer.isEmpty() && m_sentence.answer.at(0).isUpper();
     for (int i = 0; i < int(m_typed.size()); ++i) {
         const int j = m_typedMatch[std::size_t(i)];
         if (j < 0 || m_typed[std::size_t(i)].key != m_expected[std::size_t(j)].key)
             continue;
-        const Word& typed = m_typed[std::size_t(i)];
         const QString& expected = m_expected[std::size_t(j)].text;
-        if (typed.text == expected)
-            continue;
-        const QString& letters = typed.text;
-        for (int k = 0; k < int(std::min(letters.size(), expected.size())); ++k) {
-            if (letters.at(k) == expected.at(k) || !letters.at(k).isUpper())
-                continue;
-            if (i == 0 && k == 0 && sentenceBegins)
-                continue;
-            add(MistakeKind::Capital, typed.start + k, 1,
-                QCoreApplication::translate(
-                    "StoryFeedback",
-                    "“%1” has a capital letter where the phrase writes a small one.")
-                    .arg(typed.text));
+        const SpellingDifference spelling = spellingOf(i, expected);
+        if (!spelling.capitals.isEmpty()) {
+            addSpelling(m_typed[std::size_t(i)], expected, spelling);
             return;
         }
+    }
+}
+
+SpellingDifference StoryClassifier::spellingOf(int typedIndex, const QString& expected) const
+{
+    const QString& typed = m_typed[std::size_t(typedIndex)].text;
+    SpellingDifference spelling = spellingDifference(typed, expected);
+    // Only a capital where the phrase has a small letter; the first letter of
+    // a sentence that begins with the phrase is the tidy-up's, and right.
+    const bool sentenceBegins = !m_sentence.answer.isEmpty() && m_sentence.answer.at(0).isUpper();
+    spelling.capitals.removeIf([&](int k) {
+        return !typed.at(k).isUpper() || (typedIndex == 0 && k == 0 && sentenceBegins);
+    });
+    return spelling;
+}
+
+void StoryClassifier::addSpelling(const Word& typed, const QString& expected,
+                                  const SpellingDifference& spelling)
+{
+    for (const Mistake& m : spellingMistakes(typed.text, expected, spelling)) {
+        if (!has(m.kind))
+            add(m.kind, typed.start + m.start, m.length, m.text);
     }
 }
 

@@ -138,6 +138,23 @@ void TstStoryFeedback::storyAnswers_data()
                                     << QList<K>{K::NotInfinitive} << "[Telefonál] akar"
                                     << "“Telefonál”";
 
+    // The infinitive itself wrong: what the drill says of the verb.
+    QTest::addRow("irregular infinitive made by the rule")
+        << int(ThirdPerson) << 5 << "egy szendvicset akar eszni" << QList<K>{K::IrregularInfinitive}
+        << "egy szendvicset akar e[sz]ni"
+        << "eszik is irregular";
+    QTest::addRow("irregular, first person")
+        << int(FirstPerson) << 3 << "le akarok megyni" << QList<K>{K::IrregularInfinitive}
+        << "le akarok me[gy]ni"
+        << "megy is irregular";
+    QTest::addRow("-ik kept") << int(ThirdPerson) << 1 << "pontosan akar az irodába érkezikni"
+                              << QList<K>{K::IkKept} << "Pontosan akar az irodába érkez[ik]ni"
+                              << "leave out the -ik";
+    QTest::addRow("a vowel before -ni")
+        << int(FirstPerson) << 7 << "5 óráig akarok bent maradani"
+        << QList<K>{K::InfinitiveLinkingVowel} << "5 óráig akarok bent marad[a]ni"
+        << "just -ni";
+
     // The right words in another order.
     QTest::addRow("infinitive before its object")
         << int(ThirdPerson) << 1 << "Pontosan akar érkezni az irodába" << QList<K>{K::WordOrder}
@@ -188,29 +205,29 @@ void TstStoryFeedback::storyAnswers_data()
     QTest::addRow("capital where the sentence goes on")
         << int(ThirdPerson) << 0 << "Korán akar felkelni" << QList<K>{K::Capital}
         << "[K]orán akar felkelni"
-        << "“Korán” has a capital";
+        << "write K as a small letter";
     QTest::addRow("capital inside the phrase")
         << int(ThirdPerson) << 1 << "Pontosan akar az Irodába érkezni" << QList<K>{K::Capital}
         << "Pontosan akar az [I]rodába érkezni"
-        << "“Irodába”";
+        << "write I as a small letter";
     QTest::addRow("capital and full stop")
         << int(FirstPerson) << 2 << "Három levelet akarok írni."
         << QList<K>{K::Capital, K::PunctuationGiven} << "[H]árom levelet akarok írni."
         << "capital";
     QTest::addRow("short vowel") << int(ThirdPerson) << 0 << "koran akar felkelni"
                                  << QList<K>{K::VowelLength} << "kor[a]n akar felkelni"
-                                 << "with “á”, not “a”";
+                                 << "has á, not a";
     QTest::addRow("long vowel in akar") << int(ThirdPerson) << 0 << "korán ákar felkelni"
                                         << QList<K>{K::VowelLength} << "korán [á]kar felkelni"
-                                        << "with “a”, not “á”";
+                                        << "has a, not á";
     QTest::addRow("short vowel in the infinitive")
         << int(FirstPerson) << 2 << "három levelet akarok irni" << QList<K>{K::VowelLength}
         << "három levelet akarok [i]rni"
-        << "with “í”, not “i”";
+        << "has í, not i";
     QTest::addRow("accent pasted apart")
         << int(ThirdPerson) << 7 << "5 o\u0301raig akar bent maradni" << QList<K>{K::VowelLength}
         << "5 ór[a]ig akar bent maradni"
-        << "with “á”, not “a”";
+        << "has á, not a";
 
     // Answers that fit no kind: today's message alone.
     QTest::addRow("nothing typed") << int(ThirdPerson) << 4 << "" << none << ""

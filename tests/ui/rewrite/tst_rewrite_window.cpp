@@ -702,8 +702,7 @@ void TstRewriteWindow::answers_data()
         << "Telefonálni akarok" << false;
     QTest::addRow("capital at 0 is wrong")
         << 0 << "Korán akar felkelni" << typed
-        << QStringList{explained("“Korán” has a capital letter where the phrase writes a small "
-                                 "one.")}
+        << QStringList{explained("The word has no capital letter here: write K as a small letter.")}
         << "Korán akar felkelni" << false;
     QTest::addRow("small letter at 2 needs no capital")
         << 2 << "három levelet akar írni" << typed << none << "" << true;
@@ -719,8 +718,8 @@ void TstRewriteWindow::answers_data()
         << "Pontosan akar az irodába érkezni" << true;
     QTest::addRow("without accents")
         << 0 << "koran akar felkelni" << typed
-        << QStringList{explained("“koran”: the phrase writes this word with “á”, not “a”. A "
-                                 "long and a short vowel are different letters.")}
+        << QStringList{explained(
+               "Here the word has á, not a: in Hungarian they are different letters.")}
         << "koran akar felkelni" << false;
     QTest::addRow("empty at 4") << 4 << "" << typed << wrong << "" << false;
     QTest::addRow("only blanks at 4") << 4 << "     " << typed << wrong << "" << false;
@@ -733,8 +732,9 @@ void TstRewriteWindow::answers_data()
         << "Pontosan akar az iroda\u0301ba e\u0301rkezni" << true;
     QTest::addRow("decomposed small first letter at 4")
         << 4 << "ne\u0301m akar ebe\u0301delni" << pasted
-        << QStringList{Capital, explained("“Ném”: the phrase writes this word with “e”, not “é”. A "
-                                          "long and a short vowel are different letters.")}
+        << QStringList{Capital,
+                       explained(
+                           "Here the word has e, not é: in Hungarian they are different letters.")}
         << "Ne\u0301m akar ebe\u0301delni" << false;
     QTest::addRow("tab") << 0 << "korán\takar felkelni" << pasted << wrong << "korán\takar felkelni"
                          << false;
@@ -742,8 +742,11 @@ void TstRewriteWindow::answers_data()
                                 << "korán akar\nfelkelni" << false;
     QTest::addRow("control character") << 0 << "korán akar fel\u0007kelni" << pasted << wrong
                                        << "korán akar fel\u0007kelni" << false;
-    QTest::addRow("letter outside Hungarian") << 0 << "kor\u00e3n akar felkelni" << pasted << wrong
-                                              << "kor\u00e3n akar felkelni" << false;
+    QTest::addRow("letter outside Hungarian")
+        << 0 << "kor\u00e3n akar felkelni" << pasted
+        << QStringList{explained("Here the word has á, not ã: in Hungarian they are different "
+                                 "letters.")}
+        << "kor\u00e3n akar felkelni" << false;
     QTest::addRow("capital outside the BMP")
         << 1 << "\U00010428" << pasted
         << QStringList{Capital,
@@ -1014,6 +1017,12 @@ void TstRewriteWindow::explanations_data()
                      "with -ni: “eszem” is not the infinitive.")
         << "egy szendvicset| eszem"
         << "";
+    QTest::addRow("irregular infinitive made by the rule")
+        << false << 6 << "egy kólát akar iszni"
+        << explained("iszik is irregular: its infinitive is not made by the rule, and the sz of "
+                     "its stem changes.")
+        << "egy kólát akar i[sz]ni"
+        << "n";
     QTest::addRow("another order")
         << false << 9 << "nem akar maradni otthon"
         << explained("The words are right, but the story wants them in the order of its "
@@ -1045,13 +1054,12 @@ void TstRewriteWindow::explanations_data()
         << "\b";
     QTest::addRow("capital")
         << false << 0 << "Korán akar felkelni"
-        << explained("“Korán” has a capital letter where the phrase writes a small one.")
+        << explained("The word has no capital letter here: write K as a small letter.")
         << "[K]orán akar felkelni"
         << "k";
     QTest::addRow("short vowel")
         << true << 7 << "5 óraig akarok bent maradni"
-        << explained("“óraig”: the phrase writes this word with “á”, not “a”. A long and a "
-                     "short vowel are different letters.")
+        << explained("Here the word has á, not a: in Hungarian they are different letters.")
         << "5 ór[a]ig akarok bent maradni"
         << "á";
     QTest::addRow("no kind: today's message alone")
