@@ -1,9 +1,11 @@
 // The whole program under random use: buttons, menu items, typing, pastes,
 // closed and deleted windows, timers, and the right answers now and then,
 // with the message boxes answering at once and with the real modal boxes,
-// under which the actions go on. ZIMBO_MONKEY_SEED and ZIMBO_MONKEY_ACTIONS
-// repeat a run or make it longer (scripts/monkey); ZIMBO_MONKEY_TRACE prints
-// every action as it begins.
+// under which the actions go on. With the boxes answering at once it makes
+// one run for each of the seeds that CMake gives (FAST_SEEDS), each a row of
+// its own, so that CTest can run them side by side. ZIMBO_MONKEY_SEED and
+// ZIMBO_MONKEY_ACTIONS make one run of that seed instead, or make it longer
+// (scripts/monkey); ZIMBO_MONKEY_TRACE prints every action as it begins.
 
 #include "monkey.h"
 #include "ui/common/form_style.h"
@@ -15,11 +17,14 @@
 
 namespace {
 
-std::uint64_t seedFromEnvironment()
+// The runs of make test, one a seed; a seed in the environment instead.
+QList<std::uint64_t> seeds()
 {
     bool ok = false;
     const std::uint64_t seed = qEnvironmentVariable("ZIMBO_MONKEY_SEED").toULongLong(&ok);
-    return ok ? seed : 20261222;
+    if (ok)
+        return {seed};
+    return {FAST_SEEDS};
 }
 
 int actionsFromEnvironment(int standard)
@@ -56,11 +61,12 @@ class TstMonkey : public QObject
 
 private slots:
     void initTestCase();
+    void boxesAnswerAtOnce_data();
     void boxesAnswerAtOnce();
     void realBoxes();
 
 private:
-    MonkeyReport runMonkey(bool realBoxes, int actions);
+    MonkeyReport runMonkey(std::uint64_t seed, bool realBoxes, int actions);
 };
 
 void TstMonkey::initTestCase()
@@ -68,10 +74,10 @@ void TstMonkey::initTestCase()
     QApplication::setStyle(new FormStyle);
 }
 
-MonkeyReport TstMonkey::runMonkey(bool realBoxes, int actions)
+MonkeyReport TstMonkey::runMonkey(std::uint64_t seed, bool realBoxes, int actions)
 {
     MonkeyOptions options;
-    options.seed = seedFromEnvironment();
+    options.seed = seed;
     options.actions = actionsFromEnvironment(actions);
     options.realBoxes = realBoxes;
     QElapsedTimer clock;
@@ -99,9 +105,17 @@ void verifyProgress(const MonkeyReport& report, int standardActions)
 
 } // namespace
 
+void TstMonkey::boxesAnswerAtOnce_data()
+{
+    QTest::addColumn<quint64>("seed");
+    for (const std::uint64_t seed : seeds())
+        QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << quint64(seed);
+}
+
 void TstMonkey::boxesAnswerAtOnce()
 {
-    const MonkeyReport report = runMonkey(false, FAST_ACTIONS);
+    QFETCH(quint64, seed);
+    const MonkeyReport report = runMonkey(seed, false, FAST_ACTIONS);
     QVERIFY2(report.failure.isEmpty(), qPrintable(report.failure));
     verifyProgress(report, FAST_ACTIONS);
     // Every kind of mistake the run makes has been typed and explained.
@@ -121,7 +135,7 @@ void TstMonkey::boxesAnswerAtOnce()
 
 void TstMonkey::realBoxes()
 {
-    const MonkeyReport report = runMonkey(true, REAL_BOX_ACTIONS);
+    const MonkeyReport report = runMonkey(seeds().constFirst(), true, REAL_BOX_ACTIONS);
     QVERIFY2(report.failure.isEmpty(), qPrintable(report.failure));
     verifyProgress(report, REAL_BOX_ACTIONS);
     QVERIFY2(report.actionsUnderBox >= qMin(2000, report.actions / 5),
