@@ -450,6 +450,20 @@ def running(pid):
 
 
 def main():
+    # ORCA_PATHS="NAME|NAME": only these paths, in this order (make test runs
+    # them in two sessions side by side; or one, to look at it).
+    chosen = os.environ.get("ORCA_PATHS")
+    names = chosen.split("|") if chosen else list(PATHS)
+    unknown = [name for name in names if name not in PATHS]
+    if unknown:
+        fail(f"no such path: {unknown}")
+    # ORCA_ALL_PATHS: the paths that make test runs, in its two sessions; a
+    # path that is not among them would never run.
+    listed = os.environ.get("ORCA_ALL_PATHS")
+    if listed is not None:
+        missing = [name for name in PATHS if name not in listed.split("|")]
+        if missing:
+            fail(f"make test does not run {missing}: add them to tests/desktop/CMakeLists.txt")
     deadline = time.monotonic() + 60
     while matches(speech.since(0), [r"Screen reader on\."], {}) is None:
         if not running(ORCA_PID):
@@ -462,10 +476,8 @@ def main():
             fail(f"Orca did not say it is on within 60 s: {speech.since(0)}")
         time.sleep(0.1)
     wait_quiet(0)
-    # ORCA_PATHS="NAME|NAME": only these paths, in this order (to look at one).
-    chosen = os.environ.get("ORCA_PATHS")
     print(f"the program's draws are seeded with {SEED} (ORCA_SEED repeats or changes it)")
-    for name in chosen.split("|") if chosen else PATHS:
+    for name in names:
         run_path(name, PATHS[name])
     print("Orca said what every path must make it say")
 
