@@ -324,17 +324,20 @@ void Monkey::tick()
         ++m_report.actionsUnderBox;
     if (!clickPressed())
         act();
+    // The windows after the action, for what follows it in this tick: nothing
+    // in between opens or closes one.
+    const auto windows = openWindows();
     if (m_program)
-        notePresses();
+        notePresses(windows);
     m_lastProgress = nowTicks();
     if (!m_stopping)
-        check();
-    m_report.deepestBoxes = qMax(m_report.deepestBoxes, openBoxCount());
+        check(windows);
+    m_report.deepestBoxes = qMax(m_report.deepestBoxes, boxCount(windows));
 }
 
-void Monkey::notePresses()
+void Monkey::notePresses(const QList<QWidget*>& windows)
 {
-    const auto all = buttons();
+    const auto all = buttons(windows);
     for (QAbstractButton* button : all) {
         if (!button->isDown())
             continue;
@@ -388,7 +391,7 @@ void Monkey::act()
         // Boxes pile up when one is opened under another; close them more
         // eagerly the more there are, and at once in a streak of right
         // answers, as a learner who goes on does.
-        if (chance(m_streak > 0 ? 0.35 : openBoxCount() >= 3 ? 0.6 : 0.2)) {
+        if (chance(m_streak > 0 ? 0.35 : boxCount(openWindows()) >= 3 ? 0.6 : 0.2)) {
             actOnBox();
             return;
         }
@@ -457,15 +460,11 @@ QWidget* Monkey::openBox() const
     return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
 }
 
-int Monkey::openBoxCount()
+int Monkey::boxCount(const QList<QWidget*>& windows)
 {
-    int count = 0;
-    const auto windows = openWindows();
-    for (QWidget* window : windows) {
-        if (qobject_cast<QMessageBox*>(window))
-            ++count;
-    }
-    return count;
+    return int(std::count_if(windows.cbegin(), windows.cend(), [](const QWidget* window) {
+        return qobject_cast<const QMessageBox*>(window) != nullptr;
+    }));
 }
 
 bool Monkey::blocked(const QWidget* widget) const
@@ -474,10 +473,9 @@ bool Monkey::blocked(const QWidget* widget) const
     return modal && widget->window() != modal;
 }
 
-QList<QAbstractButton*> Monkey::buttons()
+QList<QAbstractButton*> Monkey::buttons(const QList<QWidget*>& windows)
 {
     QList<QAbstractButton*> found;
-    const auto windows = openWindows();
     for (QWidget* window : windows) {
         const auto all = window->findChildren<QAbstractButton*>();
         for (QAbstractButton* button : all) {
@@ -538,7 +536,7 @@ void Monkey::pressAccessibly(QObject* object)
 
 void Monkey::clickButton()
 {
-    const auto all = buttons();
+    const auto all = buttons(openWindows());
     if (all.isEmpty()) {
         note(QStringLiteral("no button to click"));
         return;
@@ -1274,14 +1272,13 @@ void Monkey::noteCompletion()
     ++m_report.completedRuns[name + (plus ? QStringLiteral(" Plus") : QString())];
 }
 
-void Monkey::check()
+void Monkey::check(const QList<QWidget*>& windows)
 {
     if (!m_program)
         return;
     // Each window at most once on screen, and of the main menu and the
     // exercise windows at most one.
     QMap<QString, int> shown;
-    const auto windows = openWindows();
     for (QWidget* window : windows) {
         if (!qobject_cast<QMessageBox*>(window))
             ++shown[window->objectName()];
@@ -1360,10 +1357,7 @@ void Monkey::check()
     checkRecord(drillWindow);
     if (m_report.failure.isEmpty())
         checkStory(rewriteWindow);
-    const bool boxOpen = std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* window) {
-        return qobject_cast<const QMessageBox*>(window) != nullptr;
-    });
-    if (m_report.failure.isEmpty() && !boxOpen)
+    if (m_report.failure.isEmpty() && boxCount(windows) == 0)
         checkScreen(windows);
 }
 

@@ -117,13 +117,14 @@ private:
     // Clicks a button whose delayed click is due; false if none is.
     bool clickPressed();
     // Takes note of the buttons that an action pressed for a delayed click.
-    void notePresses();
+    void notePresses(const QList<QWidget*>& windows);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void check();
+    // After each action, against the windows then open.
+    void check(const QList<QWidget*>& windows);
     // What the windows show against the state they show, between steps.
     void checkScreen(const QList<QWidget*>& windows);
     // The record of right answers against the misses seen since each item
@@ -156,9 +157,10 @@ private:
     // What is on screen.
     QList<QWidget*> openWindows();
     QWidget* openBox() const;
-    int openBoxCount();
+    static int boxCount(const QList<QWidget*>& windows);
     bool blocked(const QWidget* widget) const;
-    QList<QAbstractButton*> buttons();
+    // The visible, enabled buttons of the windows.
+    static QList<QAbstractButton*> buttons(const QList<QWidget*>& windows);
     QWidget* typingTarget();
 
     // Ways of pressing a button: its click, a mouse click, its accessible
