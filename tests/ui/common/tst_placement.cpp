@@ -17,7 +17,9 @@
 // (screens_above.json); the primary stacked below the other, away from the
 // origin (screens_below.json); the other left of and above the primary,
 // both coordinates negative (screens_left.json). The expected places are
-// worked out from the screens as the test finds them.
+// worked out from the screens as the test finds them. (The offscreen
+// platform has no panels, so a screen's free area is all of it here; the
+// window manager's suite puts a panel on the screen.)
 
 namespace {
 
