@@ -68,6 +68,10 @@ const QStringList Foreign = {QStringLiteral("\u00df"), QStringLiteral("\u00e7"),
                              QStringLiteral("\u00f1"), QStringLiteral("\u0436"),
                              QStringLiteral("\u0142"), QStringLiteral("\u00f8"),
                              QStringLiteral("\u6f22"), QStringLiteral("\u05d0")};
+const QStringList Emoji = {QStringLiteral("\U0001F600"), QStringLiteral("\U0001F44D\U0001F3FD"),
+                           QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
+                           QStringLiteral("\u2764\uFE0F")};
+
 // What the answer box holds, read as an answer is judged: letter for letter
 // after NFC, the blanks before and after it aside. Read from the box's own
 // text here, not through the program's tidy-up, which the check of a right
@@ -77,10 +81,6 @@ QString answerInBox(const QTextEdit* box)
     static const QRegularExpression blanksAround(QStringLiteral("^ +| +$"));
     return box->toPlainText().normalized(QString::NormalizationForm_C).remove(blanksAround);
 }
-
-const QStringList Emoji = {QStringLiteral("\U0001F600"), QStringLiteral("\U0001F44D\U0001F3FD"),
-                           QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
-                           QStringLiteral("\u2764\uFE0F")};
 
 template <std::size_t N> QStringList toList(const std::array<QString, N>& table)
 {

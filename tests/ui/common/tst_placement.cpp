@@ -83,7 +83,7 @@ void TstPlacement::centresOnItsOwnScreen_data()
     QTest::addRow("shown on the primary screen") << "primary" << QSize(400, 300) << "primary";
     QTest::addRow("shown on the other screen") << "secondary" << QSize(400, 300) << "secondary";
     // Not clamped: the corner lies off the screen, the size stays.
-    QTest::addRow("larger than its screen") << QString() << QSize(2600, 1500) << "primary";
+    QTest::addRow("larger than its screen") << QString() << QSize(2400, 1300) << "primary";
 }
 
 void TstPlacement::centresOnItsOwnScreen()
