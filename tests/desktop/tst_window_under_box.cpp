@@ -9,6 +9,7 @@
 #include "core/rewrite/rewrite_state.h"
 #include "core/rewrite/story_tables.h"
 #include "support/recorders.h"
+#include "support/window_fixture.h"
 #include "support/window_ids.h"
 #include "ui/shell/program.h"
 
@@ -106,26 +107,10 @@ struct BoxRun
     // where an answer is judged wrong or the run does not get there.
     bool answerRightUntil(const char* window, const std::function<bool()>& reached, int items)
     {
-        for (int answers = 0; !reached(); ++answers) {
-            if (answers == items) {
-                QTest::qFail(qPrintable(QStringLiteral("%1 right answers in %2, and the run is not "
-                                                       "where it should be")
-                                            .arg(items)
-                                            .arg(QLatin1String(window))),
-                             __FILE__, __LINE__);
-                return false;
-            }
-            if (!answerRight(window))
-                return false;
-        }
-        return true;
+        return answerUntil("where the run should be", items, reached,
+                           [this, window] { answerRight(window); });
     }
 };
-
-void destroyClosed()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Runs the body inside the application's event loop, as the program runs in
 // main, so that End's exit() ends that loop and nothing after it.

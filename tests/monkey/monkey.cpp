@@ -1,6 +1,5 @@
 #include "monkey.h"
 
-#include "core/common/answer.h"
 #include "core/common/shared_state.h"
 #include "core/drill/drill_engine.h"
 #include "core/drill/drill_state.h"
@@ -72,6 +71,16 @@ const QStringList Foreign = {QStringLiteral("\u00df"), QStringLiteral("\u00e7"),
 const QStringList Emoji = {QStringLiteral("\U0001F600"), QStringLiteral("\U0001F44D\U0001F3FD"),
                            QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
                            QStringLiteral("\u2764\uFE0F")};
+
+// What the answer box holds, read as an answer is judged: letter for letter
+// after NFC, the blanks before and after it aside. Read from the box's own
+// text here, not through the program's tidy-up, which the check of a right
+// answer judged wrong is there to catch as well.
+QString answerInBox(const QTextEdit* box)
+{
+    static const QRegularExpression blanksAround(QStringLiteral("^ +| +$"));
+    return box->toPlainText().normalized(QString::NormalizationForm_C).remove(blanksAround);
+}
 
 template <std::size_t N> QStringList toList(const std::array<QString, N>& table)
 {
@@ -1047,6 +1056,10 @@ void Monkey::answerRight()
             note(QStringLiteral("wrong answer (") + wrong.kind + QStringLiteral(") \""));
         }
     }
+    // Now and then with its accents apart from their letters, as an input
+    // method or a paste may give them: still the right answer.
+    if (answer == right && chance(0.2))
+        answer = answer.normalized(QString::NormalizationForm_D);
     note(QStringLiteral("answer \"") + answer + QStringLiteral("\" in ") + describe(window));
     const QPointer<QWidget> guard(window);
     if (blocked(box) || chance(0.3)) {
@@ -1520,7 +1533,7 @@ void Monkey::checkMessage(QWidget* window, QMessageBox::Icon icon, const QString
     if (wrongText.isEmpty() || !text.startsWith(wrongText))
         return;
     auto* box = window->findChild<QTextEdit*>(QStringLiteral("Text1"));
-    const QString typed = box ? typedAnswer(box->toPlainText()) : QString();
+    const QString typed = box ? answerInBox(box) : QString();
     if (accepted.contains(typed))
         return fail(
             QStringLiteral("%1: the right answer \"%2\" was judged wrong").arg(name, typed));
