@@ -85,6 +85,7 @@ const char* const SchemaVersion2[] = {
     "ALTER TABLE answers ADD COLUMN answered_day TEXT NOT NULL DEFAULT ''",
     "UPDATE answers SET answered_day = date(answered_at, 'localtime')",
     "CREATE INDEX answers_by_day ON answers (answered_day)",
+    "CREATE INDEX answers_by_item ON answers (item)",
     "CREATE TABLE answer_mistakes ("
     " answer_id INTEGER NOT NULL REFERENCES answers (id),"
     " position INTEGER NOT NULL,"
@@ -283,78 +284,75 @@ QSqlDatabase addConnection(const QString& name, const QString& filePath, const Q
 
 } // namespace
 
-bool ProgressStore::fail(Problem problem, const QString& detail)
+ProgressStore::Failure ProgressStore::failureOf(const QSqlError& error)
+{
+    return {problemOf(error), error.text()};
+}
+
+bool ProgressStore::fail(const Failure& failure)
 {
     close();
     m_state = State::Unavailable;
-    m_problem = problem;
-    m_reason = problemSentence(problem, m_filePath, detail) + QLatin1Char(' ') +
+    m_problem = failure.problem;
+    m_reason = problemSentence(failure.problem, m_filePath, failure.detail) + QLatin1Char(' ') +
                QCoreApplication::translate(
                    "ProgressStore", "This session keeps no progress, and the file stays as it is.");
     emit unavailable(m_reason);
     return false;
 }
 
-bool ProgressStore::failOn(const QSqlError& error)
-{
-    return fail(problemOf(error), error.text());
-}
-
-bool ProgressStore::checkExistingFile()
+ProgressStore::Result ProgressStore::checkExistingFile()
 {
     QFile file(m_filePath);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(file.exists() ? Problem::CannotOpen : Problem::FolderNotWritable,
-                    file.errorString());
+        return Failure{file.exists() ? Problem::CannotOpen : Problem::FolderNotWritable,
+                       file.errorString()};
     const QByteArray header = file.read(SqliteHeader.size());
     file.close();
     if (header != SqliteHeader)
-        return fail(Problem::NotADatabase, QString());
+        return Failure{Problem::NotADatabase, QString()};
 
     // Read-only, so that nothing is written to a file before it is known to
     // be sound and of a schema this program knows.
     const QString checkName = m_connectionName + QStringLiteral("-check");
-    Problem problem = Problem::None;
-    QSqlError error;
+    Result result;
     {
         QSqlDatabase database =
             addConnection(checkName, m_filePath, connectOptions(m_options.busyTimeoutMs, true));
+        QSqlError error;
         if (!database.open()) {
-            error = database.lastError();
-            problem = problemOf(error);
+            result = failureOf(database.lastError());
         } else if (const auto integrity =
                        scalar(database, QStringLiteral("PRAGMA integrity_check"), error);
                    !integrity) {
-            problem = problemOf(error);
+            result = failureOf(error);
         } else if (integrity->toString() != QLatin1String("ok")) {
-            problem = Problem::Damaged;
+            result = Failure{Problem::Damaged, integrity->toString()};
         } else if (const auto version =
                        scalar(database, QStringLiteral("PRAGMA user_version"), error);
                    !version) {
-            problem = problemOf(error);
+            result = failureOf(error);
         } else if (version->toInt() > SchemaVersion) {
-            problem = Problem::NewerSchema;
+            result = Failure{Problem::NewerSchema, QString()};
         }
         database.close();
     }
     QSqlDatabase::removeDatabase(checkName);
-    if (problem != Problem::None)
-        return fail(problem, error.text());
-    return true;
+    return result;
 }
 
-bool ProgressStore::migrate(const QSqlDatabase& database)
+ProgressStore::Result ProgressStore::migrate(const QSqlDatabase& database)
 {
     QSqlError error;
     if (!runAll(database, {QStringLiteral("BEGIN IMMEDIATE")}, error))
-        return failOn(error);
+        return failureOf(error);
     // Read again inside the transaction: another copy may have migrated the
     // file in the meantime.
     const auto version = scalar(database, QStringLiteral("PRAGMA user_version"), error);
     bool ok = bool(version);
     if (ok && version->toInt() > SchemaVersion) {
         runAll(database, {QStringLiteral("ROLLBACK")}, error);
-        return fail(Problem::NewerSchema, QString());
+        return Failure{Problem::NewerSchema, QString()};
     }
     for (int step = ok ? version->toInt() : SchemaVersion; ok && step < SchemaVersion; ++step) {
         QStringList statements;
@@ -363,18 +361,46 @@ bool ProgressStore::migrate(const QSqlDatabase& database)
             statements.append(QString::fromLatin1(*sql));
         ok = runAll(database, statements, error);
     }
-    ok = ok &&
-         runAll(database,
-                {QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_item ON answers (item)"),
-                 QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion),
-                 QStringLiteral("COMMIT")},
-                error);
+    ok = ok && runAll(database,
+                      {QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion),
+                       QStringLiteral("COMMIT")},
+                      error);
     if (!ok) {
         QSqlError ignored;
         runAll(database, {QStringLiteral("ROLLBACK")}, ignored);
-        return failOn(error);
+        return failureOf(error);
     }
-    return true;
+    return std::nullopt;
+}
+
+ProgressStore::Result ProgressStore::openFile()
+{
+    const QFileInfo info(m_filePath);
+    if (info.exists() && info.size() > 0) {
+        if (const Result checked = checkExistingFile())
+            return checked;
+    } else if (!QDir().mkpath(info.absolutePath())) {
+        return Failure{Problem::FolderNotWritable, QString()};
+    }
+    if (!QFileInfo(info.absolutePath()).isWritable() || (info.exists() && !info.isWritable()))
+        return Failure{Problem::FolderNotWritable, QString()};
+
+    QSqlDatabase database =
+        addConnection(m_connectionName, m_filePath, connectOptions(m_options.busyTimeoutMs, false));
+    if (!database.open())
+        return failureOf(database.lastError());
+    QSqlError error;
+    const auto journal = scalar(database, QStringLiteral("PRAGMA journal_mode = WAL"), error);
+    if (!journal)
+        return failureOf(error);
+    if (journal->toString() != QLatin1String("wal"))
+        return Failure{Problem::CannotOpen, journal->toString()};
+    QStringList settings = {QStringLiteral("PRAGMA synchronous = NORMAL")};
+    if (m_options.maxPageCount > 0)
+        settings.append(QStringLiteral("PRAGMA max_page_count = %1").arg(m_options.maxPageCount));
+    if (!runAll(database, settings, error))
+        return failureOf(error);
+    return migrate(database);
 }
 
 bool ProgressStore::open(const QString& filePath, const Options& options)
@@ -385,34 +411,8 @@ bool ProgressStore::open(const QString& filePath, const Options& options)
     m_problem = Problem::None;
     m_reason.clear();
     m_connectionName = QStringLiteral("progress-%1").arg(++connectionSerial);
-
-    const QFileInfo info(m_filePath);
-    if (info.exists() && info.size() > 0) {
-        if (!checkExistingFile())
-            return false;
-    } else if (!QDir().mkpath(info.absolutePath())) {
-        return fail(Problem::FolderNotWritable, QString());
-    }
-    if (!QFileInfo(info.absolutePath()).isWritable() || (info.exists() && !info.isWritable()))
-        return fail(Problem::FolderNotWritable, QString());
-
-    QSqlDatabase database =
-        addConnection(m_connectionName, m_filePath, connectOptions(m_options.busyTimeoutMs, false));
-    if (!database.open())
-        return failOn(database.lastError());
-    QSqlError error;
-    const auto journal = scalar(database, QStringLiteral("PRAGMA journal_mode = WAL"), error);
-    if (!journal)
-        return failOn(error);
-    if (journal->toString() != QLatin1String("wal"))
-        return fail(Problem::CannotOpen, journal->toString());
-    QStringList settings = {QStringLiteral("PRAGMA synchronous = NORMAL")};
-    if (m_options.maxPageCount > 0)
-        settings.append(QStringLiteral("PRAGMA max_page_count = %1").arg(m_options.maxPageCount));
-    if (!runAll(database, settings, error))
-        return failOn(error);
-    if (!migrate(database))
-        return false;
+    if (const Result failure = openFile())
+        return fail(*failure);
     m_state = State::Open;
     return true;
 }
@@ -426,6 +426,14 @@ bool ProgressStore::record(const AnswerRecord& answer)
 {
     if (m_state != State::Open)
         return false;
+    if (const Result failure = writeAnswer(answer))
+        return fail(*failure);
+    emit changed();
+    return true;
+}
+
+ProgressStore::Result ProgressStore::writeAnswer(const AnswerRecord& answer)
+{
     const QSqlDatabase db = database();
     const QDateTime when = answer.answeredAt.isValid() ? answer.answeredAt : m_clock.now();
     const QDate day = localDay(when);
@@ -433,11 +441,11 @@ bool ProgressStore::record(const AnswerRecord& answer)
 
     QSqlError error;
     if (!runAll(db, {QStringLiteral("BEGIN IMMEDIATE")}, error))
-        return failOn(error);
+        return failureOf(error);
     const auto rollBack = [&](const QSqlError& cause) {
         QSqlError ignored;
         runAll(db, {QStringLiteral("ROLLBACK")}, ignored);
-        return failOn(cause);
+        return failureOf(cause);
     };
 
     Statement insert(db, QStringLiteral("INSERT INTO answers (answered_at, answered_day, exercise, "
@@ -508,8 +516,7 @@ bool ProgressStore::record(const AnswerRecord& answer)
     }
     if (!runAll(db, {QStringLiteral("COMMIT")}, error))
         return rollBack(error);
-    emit changed();
-    return true;
+    return std::nullopt;
 }
 
 QList<ItemSchedule> ProgressStore::schedules() const
@@ -657,6 +664,14 @@ bool ProgressStore::forgetEverything()
 {
     if (m_state != State::Open)
         return false;
+    if (const Result failure = deleteEverything())
+        return fail(*failure);
+    emit changed();
+    return true;
+}
+
+ProgressStore::Result ProgressStore::deleteEverything()
+{
     QSqlError error;
     const QSqlDatabase db = database();
     if (!runAll(db,
@@ -666,12 +681,11 @@ bool ProgressStore::forgetEverything()
                 error)) {
         QSqlError ignored;
         runAll(db, {QStringLiteral("ROLLBACK")}, ignored);
-        return failOn(error);
+        return failureOf(error);
     }
     // The forgotten answers leave no trace in the file's free pages or its
-    // journal.
+    // journal. Neither step is needed for the file to go on working.
     runAll(db, {QStringLiteral("VACUUM"), QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")},
            error);
-    emit changed();
-    return true;
+    return std::nullopt;
 }

@@ -161,15 +161,27 @@ signals:
     void unavailable(const QString& reason);
 
 private:
-    // Becomes unavailable for the problem; returns false for the caller's
-    // return.
-    bool fail(Problem problem, const QString& detail);
-    bool failOn(const QSqlError& error);
-    // The checks of a file that exists, read-only: a database, sound, of a
-    // schema this program knows.
-    bool checkExistingFile();
-    // Brings the schema up to this program's version, in one transaction.
-    bool migrate(const QSqlDatabase& database);
+    // What went wrong, for the reason; nothing when all went well.
+    struct Failure
+    {
+        Problem problem;
+        QString detail;
+    };
+    using Result = std::optional<Failure>;
+    static Failure failureOf(const QSqlError& error);
+    // Closes the file and becomes unavailable; returns false for the
+    // caller's return.
+    bool fail(const Failure& failure);
+
+    // The steps of open(): the checks of a file that exists, read-only (a
+    // database, sound, of a schema this program knows); the connection that
+    // writes; the schema brought up to this version in one transaction.
+    Result checkExistingFile();
+    Result openFile();
+    Result migrate(const QSqlDatabase& database);
+    // The answer and the day's review, in one transaction.
+    Result writeAnswer(const AnswerRecord& answer);
+    Result deleteEverything();
     QSqlDatabase database() const;
 
     const Clock& m_clock;

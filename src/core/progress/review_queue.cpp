@@ -39,8 +39,10 @@ void ReviewQueue::answered(bool rightAtFirstTry)
     if (m_items.isEmpty())
         return;
     DueItem item = m_items.takeFirst();
-    if (rightAtFirstTry)
-        ++m_rightFirstTry;
-    else
+    if (!rightAtFirstTry) {
+        m_missed.append(item.itemKey);
         m_items.append(item);
+    } else if (!m_missed.contains(item.itemKey)) {
+        ++m_rightFirstTry;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <optional>
 
 // The forms a Review run asks: those due on the day, the most overdue first.
@@ -43,7 +44,7 @@ public:
     bool isEmpty() const { return m_items.isEmpty(); }
     // Forms the run began with.
     int total() const { return m_total; }
-    // Forms answered right at the first try so far.
+    // Forms answered right at the first time they were asked in this run.
     int rightFirstTry() const { return m_rightFirstTry; }
     // The form on display; nothing once every form is done.
     std::optional<DueItem> current() const;
@@ -56,4 +57,5 @@ private:
     QList<DueItem> m_items;
     int m_total = 0;
     int m_rightFirstTry = 0;
+    QStringList m_missed; // the forms this run has asked again
 };
