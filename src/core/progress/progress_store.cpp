@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QVariant>
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <limits>
 
@@ -205,7 +206,8 @@ private:
     bool m_ok = false;
 };
 
-int connectionSerial = 0;
+// Connections are named apart; a file may be checked in another thread.
+std::atomic<int> connectionSerial = 0;
 
 } // namespace
 
@@ -301,9 +303,17 @@ bool ProgressStore::fail(const Failure& failure)
     return false;
 }
 
-ProgressStore::Result ProgressStore::checkExistingFile()
+ProgressStore::Inspection ProgressStore::inspectFile(const QString& filePath, int busyTimeoutMs)
 {
-    QFile file(m_filePath);
+    const QFileInfo info(filePath);
+    if (!info.exists() || info.size() == 0)
+        return {};
+    return checkExistingFile(info.absoluteFilePath(), busyTimeoutMs).value_or(Inspection());
+}
+
+ProgressStore::Result ProgressStore::checkExistingFile(const QString& filePath, int busyTimeoutMs)
+{
+    QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return Failure{file.exists() ? Problem::CannotOpen : Problem::FolderNotWritable,
                        file.errorString()};
@@ -314,11 +324,11 @@ ProgressStore::Result ProgressStore::checkExistingFile()
 
     // Read-only, so that nothing is written to a file before it is known to
     // be sound and of a schema this program knows.
-    const QString checkName = m_connectionName + QStringLiteral("-check");
+    const QString checkName = QStringLiteral("progress-check-%1").arg(++connectionSerial);
     Result result;
     {
         QSqlDatabase database =
-            addConnection(checkName, m_filePath, connectOptions(m_options.busyTimeoutMs, true));
+            addConnection(checkName, filePath, connectOptions(busyTimeoutMs, true));
         QSqlError error;
         if (!database.open()) {
             result = failureOf(database.lastError());
@@ -373,15 +383,18 @@ ProgressStore::Result ProgressStore::migrate(const QSqlDatabase& database)
     return std::nullopt;
 }
 
-ProgressStore::Result ProgressStore::openFile()
+ProgressStore::Result ProgressStore::openFile(const std::optional<Inspection>& inspection)
 {
     const QFileInfo info(m_filePath);
-    if (info.exists() && info.size() > 0) {
-        if (const Result checked = checkExistingFile())
+    if (inspection) {
+        if (inspection->problem != Problem::None)
+            return inspection;
+    } else if (info.exists() && info.size() > 0) {
+        if (const Result checked = checkExistingFile(m_filePath, m_options.busyTimeoutMs))
             return checked;
-    } else if (!QDir().mkpath(info.absolutePath())) {
-        return Failure{Problem::FolderNotWritable, QString()};
     }
+    if (!info.exists() && !QDir().mkpath(info.absolutePath()))
+        return Failure{Problem::FolderNotWritable, QString()};
     if (!QFileInfo(info.absolutePath()).isWritable() || (info.exists() && !info.isWritable()))
         return Failure{Problem::FolderNotWritable, QString()};
 
@@ -403,7 +416,8 @@ ProgressStore::Result ProgressStore::openFile()
     return migrate(database);
 }
 
-bool ProgressStore::open(const QString& filePath, const Options& options)
+bool ProgressStore::open(const QString& filePath, const Options& options,
+                         const std::optional<Inspection>& inspection)
 {
     close();
     m_filePath = QFileInfo(filePath).absoluteFilePath();
@@ -411,7 +425,7 @@ bool ProgressStore::open(const QString& filePath, const Options& options)
     m_problem = Problem::None;
     m_reason.clear();
     m_connectionName = QStringLiteral("progress-%1").arg(++connectionSerial);
-    if (const Result failure = openFile())
+    if (const Result failure = openFile(inspection))
         return fail(*failure);
     m_state = State::Open;
     return true;
@@ -631,10 +645,12 @@ QList<ProgressStore::MistakeTally> ProgressStore::recentMistakes(int days) const
     if (m_state != State::Open)
         return tallies;
     const QDate today = m_clock.today();
-    Statement select(database(),
-                     QStringLiteral("SELECT m.kind, a.item FROM answers a "
-                                    "JOIN answer_mistakes m ON m.answer_id = a.id "
-                                    "WHERE a.answered_day BETWEEN ? AND ? ORDER BY a.id DESC"));
+    // In the order of the index of the days, newest first, so that SQLite
+    // reads only the days asked for.
+    Statement select(database(), QStringLiteral("SELECT m.kind, a.item FROM answers a "
+                                                "JOIN answer_mistakes m ON m.answer_id = a.id "
+                                                "WHERE a.answered_day BETWEEN ? AND ? "
+                                                "ORDER BY a.answered_day DESC, a.id DESC"));
     select.bind(dayText(today.addDays(1 - days))).bind(dayText(today));
     if (!select.run())
         return tallies;

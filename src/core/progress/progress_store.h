@@ -76,10 +76,27 @@ public:
     // organisation names the program sets: .../progress.sqlite.
     static QString defaultFilePath();
 
+    // What the checks of an existing file found: nothing (None), or the
+    // problem with SQLite's words for it.
+    struct Inspection
+    {
+        Problem problem = Problem::None;
+        QString detail;
+    };
+    // The checks open() makes of an existing file before anything writes to
+    // it, read-only: a database, sound (PRAGMA integrity_check), of a schema
+    // this program knows; nothing to check for a file still to be made. They
+    // read the whole file, about a second with five years of answers, so the
+    // program may run them in a thread of its own (they keep no state) and
+    // hand the result to open().
+    static Inspection inspectFile(const QString& filePath, int busyTimeoutMs = 2000);
+
     // Opens the file (creating it and its folder if missing), after checking
-    // an existing file read-only first, and migrates an older schema.
-    // Returns whether the store is open; otherwise it is unavailable.
-    bool open(const QString& filePath, const Options& options);
+    // an existing file read-only first (or taking the checks already made,
+    // inspection), and migrates an older schema. Returns whether the store is
+    // open; otherwise it is unavailable.
+    bool open(const QString& filePath, const Options& options,
+              const std::optional<Inspection>& inspection = std::nullopt);
     bool open(const QString& filePath) { return open(filePath, Options()); }
     // Closes the file; the store keeps nothing more until opened again.
     void close();
@@ -162,11 +179,7 @@ signals:
 
 private:
     // What went wrong, for the reason; nothing when all went well.
-    struct Failure
-    {
-        Problem problem;
-        QString detail;
-    };
+    using Failure = Inspection;
     using Result = std::optional<Failure>;
     static Failure failureOf(const QSqlError& error);
     // Closes the file and becomes unavailable; returns false for the
@@ -176,8 +189,8 @@ private:
     // The steps of open(): the checks of a file that exists, read-only (a
     // database, sound, of a schema this program knows); the connection that
     // writes; the schema brought up to this version in one transaction.
-    Result checkExistingFile();
-    Result openFile();
+    static Result checkExistingFile(const QString& filePath, int busyTimeoutMs);
+    Result openFile(const std::optional<Inspection>& inspection);
     Result migrate(const QSqlDatabase& database);
     // The answer and the day's review, in one transaction.
     Result writeAnswer(const AnswerRecord& answer);

@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <ctime>
 
 // The progress file: what it keeps of each answer, the review of the day,
@@ -35,6 +36,7 @@ private slots:
     void unusableFiles_data();
     void unusableFiles();
     void fullDisk();
+    void inspectedInAnotherThread();
 
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("progress.sqlite")); }
@@ -494,6 +496,11 @@ void TstProgressStore::unusableFiles()
     const QByteArray before = bytesOf(path);
     const bool existed = QFile::exists(path);
 
+    // The checks alone, as the program may run them in a thread of its own,
+    // find the problem of a file that is there.
+    if (existed)
+        QCOMPARE(ProgressStore::inspectFile(path, 100).problem, problem);
+
     ProgressStore store(*m_clock);
     QSignalSpy unavailable(&store, &ProgressStore::unavailable);
     ProgressStore::Options options;
@@ -551,6 +558,35 @@ void TstProgressStore::fullDisk()
     QCOMPARE(rowsOf(filePath(), QStringLiteral("PRAGMA integrity_check")), QStringList({"ok"}));
     QCOMPARE(rowsOf(filePath(), QStringLiteral("SELECT count(*) FROM answers")),
              QStringList({QString::number(kept)}));
+}
+
+// The checks of a sound file made in another thread, handed to open(),
+// which then does not make them again; a problem they found makes the store
+// unavailable just as its own checks would.
+void TstProgressStore::inspectedInAnotherThread()
+{
+    {
+        ProgressStore store(*m_clock);
+        QVERIFY(store.open(filePath()));
+        QVERIFY(store.record(answerOf(QStringLiteral("noun:ablak:1"), Outcome::RightFirstTry)));
+    }
+    ProgressStore::Inspection inspection;
+    inspection.problem = ProgressStore::Problem::CannotOpen;
+    std::unique_ptr<QThread> thread(
+        QThread::create([&] { inspection = ProgressStore::inspectFile(filePath()); }));
+    thread->start();
+    QVERIFY(thread->wait(10000));
+    QCOMPARE(inspection.problem, ProgressStore::Problem::None);
+
+    ProgressStore store(*m_clock);
+    QVERIFY(store.open(filePath(), ProgressStore::Options(), inspection));
+    QCOMPARE(store.exerciseProgress()[0].seen, 1);
+    store.close();
+
+    const ProgressStore::Inspection damaged{ProgressStore::Problem::Damaged, QStringLiteral("x")};
+    QVERIFY(!store.open(filePath(), ProgressStore::Options(), damaged));
+    QCOMPARE(store.problem(), ProgressStore::Problem::Damaged);
+    QVERIFY(store.reason().contains(filePath()));
 }
 
 QTEST_GUILESS_MAIN(TstProgressStore)
