@@ -211,6 +211,17 @@ std::atomic<int> connectionSerial = 0;
 
 } // namespace
 
+// Qt SQL without its SQLite driver (Debian: libqt6sql6-sqlite) can open no
+// file at all; the reason says what to install.
+ProgressStore::Result ProgressStore::driverMissing()
+{
+    if (QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        return std::nullopt;
+    return Failure{Problem::CannotOpen,
+                   QCoreApplication::translate("ProgressStore",
+                                               "Qt's SQLite driver (QSQLITE) is not installed.")};
+}
+
 ProgressStore::ProgressStore(const Clock& clock, QObject* parent) : QObject(parent), m_clock(clock)
 {}
 
@@ -313,6 +324,8 @@ ProgressStore::Inspection ProgressStore::inspectFile(const QString& filePath, in
 
 ProgressStore::Result ProgressStore::checkExistingFile(const QString& filePath, int busyTimeoutMs)
 {
+    if (const Result missing = driverMissing())
+        return missing;
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return Failure{file.exists() ? Problem::CannotOpen : Problem::FolderNotWritable,
@@ -385,6 +398,8 @@ ProgressStore::Result ProgressStore::migrate(const QSqlDatabase& database)
 
 ProgressStore::Result ProgressStore::openFile(const std::optional<Inspection>& inspection)
 {
+    if (const Result missing = driverMissing())
+        return missing;
     const QFileInfo info(m_filePath);
     if (inspection) {
         if (inspection->problem != Problem::None)

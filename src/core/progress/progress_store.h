@@ -189,6 +189,7 @@ private:
     // The steps of open(): the checks of a file that exists, read-only (a
     // database, sound, of a schema this program knows); the connection that
     // writes; the schema brought up to this version in one transaction.
+    static Result driverMissing();
     static Result checkExistingFile(const QString& filePath, int busyTimeoutMs);
     Result openFile(const std::optional<Inspection>& inspection);
     Result migrate(const QSqlDatabase& database);
