@@ -1,13 +1,16 @@
 #include "core/progress/clock.h"
 #include "core/progress/item_key.h"
+#include "core/progress/progress_settings.h"
 #include "core/progress/progress_store.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -37,6 +40,7 @@ private slots:
     void unusableFiles();
     void fullDisk();
     void inspectedInAnotherThread();
+    void fileAndChoiceOfTheLearner();
 
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("progress.sqlite")); }
@@ -587,6 +591,28 @@ void TstProgressStore::inspectedInAnotherThread()
     QVERIFY(!store.open(filePath(), ProgressStore::Options(), damaged));
     QCOMPARE(store.problem(), ProgressStore::Problem::Damaged);
     QVERIFY(store.reason().contains(filePath()));
+}
+
+// The file lies in the data folder named after the program, and Keep my
+// progress is ticked until the learner unticks it.
+void TstProgressStore::fileAndChoiceOfTheLearner()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Learners"));
+    QCoreApplication::setApplicationName(QStringLiteral("Drills"));
+    QCOMPARE(ProgressStore::defaultFilePath(),
+             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                 QStringLiteral("/progress.sqlite"));
+    QVERIFY(ProgressStore::defaultFilePath().contains(QStringLiteral("Learners/Drills/")));
+
+    QSettings().clear(); // the settings of the test mode, not the learner's
+    QVERIFY(keepProgress());
+    setKeepProgress(false);
+    QVERIFY(!keepProgress());
+    QCOMPARE(QSettings().value(QStringLiteral("progress/keep")), QVariant(false));
+    setKeepProgress(true);
+    QVERIFY(keepProgress());
+    QSettings().clear();
 }
 
 QTEST_GUILESS_MAIN(TstProgressStore)
