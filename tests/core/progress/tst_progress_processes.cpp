@@ -63,27 +63,37 @@ QStringList writerArguments(const QString& path, int count, const QString& tag)
     return {QStringLiteral("--record"), path, QString::number(count), tag};
 }
 
-// The answers in the file, of the tag or of all; -1 if it cannot be read.
-int answersIn(const QString& path, const QString& tag = QString())
+// The first value of a query on the file, through a connection of its own;
+// "(fails)" when it cannot be read.
+QString valueOf(const QString& path, const QString& sql, const QString& argument = QString())
 {
-    int count = -1;
+    QString value = QStringLiteral("(fails)");
     {
         QSqlDatabase database =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("counter"));
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
         database.setDatabaseName(path);
-        if (database.open()) {
-            QSqlQuery query(database);
-            query.prepare(tag.isEmpty()
-                              ? QStringLiteral("SELECT count(*) FROM answers")
-                              : QStringLiteral("SELECT count(*) FROM answers WHERE typed = ?"));
-            if (!tag.isEmpty())
-                query.addBindValue(tag);
+        QSqlQuery query(database);
+        if (database.open() && query.prepare(sql)) {
+            if (!argument.isEmpty())
+                query.addBindValue(argument);
             if (query.exec() && query.next())
-                count = query.value(0).toInt();
+                value = query.value(0).toString();
         }
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("counter"));
-    return count;
+    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+    return value;
+}
+
+// The answers in the file; those of the writer with the tag.
+int answersIn(const QString& path)
+{
+    return valueOf(path, QStringLiteral("SELECT count(*) FROM answers")).toInt();
+}
+
+int answersIn(const QString& path, const QString& tag)
+{
+    return valueOf(path, QStringLiteral("SELECT count(*) FROM answers WHERE typed = ?"), tag)
+        .toInt();
 }
 
 // The highest "kept N" the writer printed.
@@ -131,16 +141,7 @@ void TstProgressProcesses::killedWhileRecording()
               delayMs, kept, now - before);
         QVERIFY(now - before >= kept);
         QVERIFY(now - before <= kept + 1);
-        {
-            QSqlDatabase database =
-                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-            database.setDatabaseName(path);
-            QVERIFY(database.open());
-            QSqlQuery query(database);
-            QVERIFY(query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next());
-            QCOMPARE(query.value(0).toString(), QStringLiteral("ok"));
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        QCOMPARE(valueOf(path, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
         before = now;
     }
     QVERIFY2(before > 0, "no writer got as far as one answer");
