@@ -5,6 +5,7 @@
 #include "core/progress/item_key.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,10 +15,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <limits>
 
 // The file is SQLite's: one transaction per answer in the WAL journal, so a
@@ -154,6 +155,13 @@ QString problemSentence(ProgressStore::Problem problem, const QString& file, con
     }
     return QCoreApplication::translate("ProgressStore", "The progress file %1 cannot be opened: %2")
         .arg(path, detail);
+}
+
+// Whether the statement failed because another connection held the file.
+bool isBusy(const QSqlError& error)
+{
+    const int code = primaryCode(error);
+    return code == SqliteBusy || code == SqliteLocked;
 }
 
 // The problem a failed statement of SQLite stands for.
@@ -418,7 +426,16 @@ ProgressStore::Result ProgressStore::openFile(const std::optional<Inspection>& i
     if (!database.open())
         return failureOf(database.lastError());
     QSqlError error;
-    const auto journal = scalar(database, QStringLiteral("PRAGMA journal_mode = WAL"), error);
+    // Turning a new file to WAL needs it for a moment alone, and SQLite does
+    // not wait for that (no busy handler): a second copy starting at the same
+    // moment tries again until the busy timeout is over. A file already in
+    // WAL needs nothing.
+    QDeadlineTimer deadline(m_options.busyTimeoutMs);
+    auto journal = scalar(database, QStringLiteral("PRAGMA journal_mode = WAL"), error);
+    while (!journal && isBusy(error) && !deadline.hasExpired()) {
+        QThread::msleep(5);
+        journal = scalar(database, QStringLiteral("PRAGMA journal_mode = WAL"), error);
+    }
     if (!journal)
         return failureOf(error);
     if (journal->toString() != QLatin1String("wal"))

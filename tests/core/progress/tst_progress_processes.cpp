@@ -124,9 +124,12 @@ void TstProgressProcesses::killedWhileRecording()
         writer.start(QCoreApplication::applicationFilePath(),
                      writerArguments(path, 0, QStringLiteral("round %1").arg(round)));
         QVERIFY(writer.waitForStarted());
-        // Killed anywhere: in its start-up, while it opens the file, or in
-        // the middle of its answers.
-        const int delayMs = random.bounded(300);
+        // Every other round is killed anywhere (in its start-up, while it
+        // opens the file, among its answers), the others once it has begun
+        // to answer, however slow the machine.
+        if (round % 2 == 1)
+            QVERIFY(writer.waitForReadyRead(30000));
+        const int delayMs = random.bounded(round % 2 == 1 ? 100 : 300);
         QTest::qWait(delayMs);
         writer.kill();
         QVERIFY(writer.waitForFinished());
