@@ -616,7 +616,9 @@ QList<ProgressStore::ExerciseProgress> ProgressStore::exerciseProgress() const
     QHash<QString, ItemSchedule> scheduled;
     for (const ItemSchedule& entry : schedules())
         scheduled.insert(entry.itemKey, entry);
-    // The story has no schedule: its sentences are seen once answered.
+    // The story has no schedule: its sentences are seen once answered. The
+    // range of keys from "story:" to "story;" (the character after the
+    // colon) is the story's, read from the index of the items.
     QSet<QString> answeredStory;
     if (m_state == State::Open) {
         Statement select(database(), QStringLiteral("SELECT DISTINCT item FROM answers WHERE "

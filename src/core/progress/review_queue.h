@@ -30,6 +30,12 @@ inline constexpr int MaxReviewItems = 100;
 QList<DueItem> dueOn(const QList<ItemSchedule>& schedules, const QDate& day,
                      int limit = MaxReviewItems);
 
+// The drill forms among the keys, in their order, each once, at most limit
+// of them: a Review run of the forms where a kind of mistake was made.
+// Sentences of the story and unknown keys are left out (Review asks drill
+// forms only); the forms carry no due day.
+QList<DueItem> drillFormsOf(const QStringList& itemKeys, int limit = MaxReviewItems);
+
 // A Review run's forms, asked one after another. A form answered right at
 // the first try is done; one missed comes again after the others, as in a
 // drill run.

@@ -23,6 +23,7 @@ private slots:
 
     void dueFormsMostOverdueFirst();
     void reviewQueueAsksAMissedFormAgain();
+    void formsToPractiseAKindOfMistake();
 };
 
 Q_DECLARE_METATYPE(ItemRef)
@@ -204,6 +205,17 @@ void TstItemKey::reviewQueueAsksAMissedFormAgain()
     QVERIFY(!queue.current());
     QCOMPARE(queue.rightFirstTry(), 1);
     QCOMPARE(queue.total(), 2);
+}
+
+// The forms where a kind of mistake was made become a Review run: drill
+// forms only, each once, in the order given.
+void TstItemKey::formsToPractiseAKindOfMistake()
+{
+    const QStringList keys = {"noun:arc:2", "story:3:4",    "verb:tanul",
+                              "noun:arc:2", "noun:kutya:1", "noun:ablak:1"};
+    QCOMPARE(keysOf(drillFormsOf(keys)), QStringList({"noun:arc:2", "verb:tanul", "noun:ablak:1"}));
+    QCOMPARE(keysOf(drillFormsOf(keys, 2)), QStringList({"noun:arc:2", "verb:tanul"}));
+    QVERIFY(drillFormsOf({QStringLiteral("story:1:1")}).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstItemKey)
