@@ -234,6 +234,19 @@ class Source:
         return None
 
 
+def declared_as(src, i, struct):
+    """Whether the brace list at i may be a row of the struct: not when its
+    declaration makes it a list of plain C strings (const char* X[] = {...}),
+    such as a list of SQL statements that happens to have as many texts as
+    the struct."""
+    k = i - 1
+    names = set()
+    while k >= 0 and src.tokens[k].text not in (';', ')'):
+        names.add(src.tokens[k].text)
+        k -= 1
+    return struct in names or 'char' not in names
+
+
 def struct_members(sources):
     """{struct: [(member, kind)]}: the data members of every struct in order, each
     of the kind "text" (const char*), "number" or "other"."""
@@ -329,7 +342,7 @@ class Checker:
         for src in self.sources:
             for i in src.lists():
                 cells = src.split(i + 1, src.match[i])
-                if len(cells) != len(layout):
+                if len(cells) != len(layout) or not declared_as(src, i, struct):
                     continue
                 fits = True
                 for (member, kind), cell in zip(layout, cells):
