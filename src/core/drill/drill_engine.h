@@ -1,44 +1,68 @@
 #pragma once
 
+#include "core/common/person.h"
 #include "core/common/shared_state.h"
+#include "core/drill/word_tables.h"
 
+#include <QList>
+#include <QMetaType>
 #include <QString>
-#include <array>
-#include <cstddef>
+#include <QStringList>
 
-class RandomSource;
-struct DrillState;
-
-// The widget-free part of the drill: the pools, the draw and the noun check.
-
-// The pool of a run: indices low to high of the noun table (1a to 1a-c) or of
-// the verb table (2); the standard pool is the first part of the
-// table, the extended pool all of it.
-struct Pool
-{
-    int low = 0;
-    int high = -1;
-    int total() const { return high - low + 1; }
-};
-
-// The pool of the exercise, or an empty pool for one that is no drill.
-Pool drillPool(Exercise exercise, bool plusMode);
+// The items of the drill and the pools of its exercises.
 
 // Whether the exercise works on the noun table (1a to 1a-c) or the verbs (2).
 bool isNounExercise(Exercise exercise);
 bool isVerbExercise(Exercise exercise);
 
-// Repeats single draws from low to high until one lands on a non-empty entry
-// and returns its index; -1, without drawing, when the range holds none, so
-// that a broken pool can never make the draw loop forever.
-int drawEntry(const QString* table, int size, RandomSource& random, int low, int high);
-
-template <std::size_t N>
-int drawEntry(const std::array<QString, N>& table, RandomSource& random, int low, int high)
+// One item of a drill, named by its content, so that a record of answers can
+// key it: a noun in a person (the row of lessonNouns()), or a verb (the row
+// of lessonVerbs()). It also says how it is shown: the person picture of
+// 1a-c, or the hint of the endings.
+struct DrillItem
 {
-    return drawEntry(table.data(), int(N), random, low, high);
-}
+    enum class Kind
+    {
+        Noun,
+        Verb,
+    };
+    Kind kind = Kind::Noun;
+    int row = 0;
+    Person person = Person::First; // the person a noun asks for
+    // 1a-c: the person is drawn afresh at each showing of the noun.
+    bool drawsPerson = false;
+    // The person picture stands beside the answer box instead of the hint.
+    bool showsPersonPicture = false;
 
-// Whether a noun answer is right for the current item: one of the accepted
-// forms where the noun and person have a second form, otherwise the solution.
-bool nounAnswerRight(const DrillState& state, const QString& answer);
+    static DrillItem noun(int row, Person person, bool showsPersonPicture = false);
+    static DrillItem verb(int row);
+
+    // The row of the item's table; nullptr for the other kind or a row
+    // outside it.
+    const LessonNoun* nounRow() const;
+    const LessonVerb* verbRow() const;
+
+    // The word shown, the expected answer (what Solution shows) and every
+    // answer the check takes.
+    QString word() const;
+    QString solution() const;
+    QStringList accepted() const;
+    // The instruction line and the hint of the endings while it is shown:
+    // the possessive suffixes of its person, or the infinitive's endings.
+    QString instruction() const;
+    QString hint() const;
+
+    // The same content: table, row and, for a noun, person.
+    friend bool operator==(const DrillItem& a, const DrillItem& b)
+    {
+        return a.kind == b.kind && a.row == b.row && (a.kind == Kind::Verb || a.person == b.person);
+    }
+    friend bool operator!=(const DrillItem& a, const DrillItem& b) { return !(a == b); }
+};
+Q_DECLARE_METATYPE(DrillItem)
+
+// The items of the exercise's pool in table order: the standard pool is the
+// first 59 nouns or 18 verbs, the extended one (Plus) the whole table. 1a,
+// 1b and 1c ask for their own person, 1a-c for one drawn at each showing.
+// Empty for an exercise that is no drill.
+QList<DrillItem> drillItems(Exercise exercise, bool extended);
