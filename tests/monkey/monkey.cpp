@@ -2,7 +2,7 @@
 
 #include "core/common/answer.h"
 #include "core/common/shared_state.h"
-#include "core/drill/drill_engine.h"
+#include "core/drill/drill_item.h"
 #include "core/drill/drill_state.h"
 #include "core/feedback/infinitive_mistakes.h"
 #include "core/rewrite/rewrite_state.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/common/shared_state.h"
-#include "core/drill/drill_engine.h"
+#include "core/drill/drill_item.h"
 #include "core/feedback/mistake.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 #include "core/common/answer.h"
 #include "core/common/shared_state.h"
 #include "core/common/window_id.h"
-#include "core/drill/drill_engine.h"
+#include "core/drill/drill_item.h"
 #include "core/drill/drill_state.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"

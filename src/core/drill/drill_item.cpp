@@ -1,4 +1,4 @@
-#include "core/drill/drill_engine.h"
+#include "core/drill/drill_item.h"
 
 bool isNounExercise(Exercise exercise)
 {
