@@ -50,7 +50,7 @@ public:
     ~Drill() { delete window; }
 
     // Draws given by value first, then values that step through the table,
-    // so that every draw loop ends on a non-empty entry.
+    // so that a long run draws items all over its pool.
     void script(QList<double> values)
     {
         rec.random.play(std::move(values));
