@@ -234,17 +234,50 @@ class Source:
         return None
 
 
-def declared_as(src, i, struct):
-    """Whether the brace list at i may be a row of the struct: not when its
-    declaration makes it a list of plain C strings (const char* X[] = {...}),
-    such as a list of SQL statements that happens to have as many texts as
-    the struct."""
-    k = i - 1
+def declared_as(src, i, struct, bodies):
+    """Whether the brace list at i stands in a declaration of the struct: one
+    that names it, or names a struct that holds it as a member. A list of as
+    many texts that is declared as something else (SQL statements, a table of
+    endings) is no row of it."""
+    opener = {end: start for start, end in src.match.items()}
     names = set()
-    while k >= 0 and src.tokens[k].text not in (';', ')'):
-        names.add(src.tokens[k].text)
+    k = i - 1
+    while k >= 0 and src.tokens[k].text != ';':
+        text = src.tokens[k].text
+        if text in (')', '}'):
+            if k not in opener:
+                break
+            k = opener[k] - 1  # an earlier row, or a call in one
+            continue
+        if text == '{' and k > 0 and src.tokens[k - 1].text in (')', 'const'):
+            break  # the body of the function the list stands in
+        names.add(text)
         k -= 1
-    return struct in names or 'char' not in names
+    f = src.enclosing(i) if 'return' in names else None
+    if f is not None:
+        # The value a function returns: its declaration names the type.
+        k = f[2] - 1
+        while k >= 0 and src.tokens[k].text not in (';', '}'):
+            names.add(src.tokens[k].text)
+            k -= 1
+    return struct in names or any(struct in bodies.get(name, ()) for name in names)
+
+
+def struct_bodies(sources):
+    """{struct: the words of its body}: which types a struct's members have."""
+    bodies = {}
+    for src in sources:
+        toks = src.tokens
+        for i, t in enumerate(toks):
+            if t.text not in ('struct', 'class') or i + 2 >= len(toks):
+                continue
+            j = i + 1
+            while j < len(toks) and toks[j].text not in ('{', ';', '('):
+                j += 1
+            if j < len(toks) and toks[j].text == '{' and j in src.match:
+                bodies.setdefault(toks[i + 1].text, set()).update(
+                    tk.text for tk in toks[j + 1:src.match[j]])
+    return bodies
 
 
 def struct_members(sources):
@@ -330,6 +363,7 @@ class Checker:
         files = sorted(p for p in Path(folder).rglob('*') if p.suffix in ('.cpp', '.h'))
         self.sources = [Source(p) for p in files]
         self.layouts = struct_members(self.sources)
+        self.bodies = struct_bodies(self.sources)
         self.problems = []
         self.lookups = []
 
@@ -342,7 +376,7 @@ class Checker:
         for src in self.sources:
             for i in src.lists():
                 cells = src.split(i + 1, src.match[i])
-                if len(cells) != len(layout) or not declared_as(src, i, struct):
+                if len(cells) != len(layout) or not declared_as(src, i, struct, self.bodies):
                     continue
                 fits = True
                 for (member, kind), cell in zip(layout, cells):
