@@ -1,51 +1,27 @@
-#include "core/rewrite/rewrite_state.h"
-#include "core/rewrite/story_tables.h"
+#include "core/rewrite/story.h"
 
 #include <QTest>
+#include <algorithm>
 
-class TstRewriteState : public QObject
+// The story in both persons, one value per sentence.
+class TstStory : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void storyTables_data();
-    void storyTables();
-    void tablesAreEmptyUntilFilled();
-    void firstPersonEntries();
+    void sentences_data();
+    void sentences();
+    void tellingsDifferOnlyInTheirPerson();
     void storyLettersAreSingleCodes();
     void sentenceBeginnings();
+    void otherGoodOrders_data();
+    void otherGoodOrders();
 
     void rewrittenLine_data();
     void rewrittenLine();
 };
 
-namespace {
-
-void fillAllTables(RewriteState& state)
-{
-    fillLeadIns(state);
-    fillClosings(state);
-    fillPhrases(state);
-    fillAnswers(state);
-    fillFirstPersonPhrases(state);
-    fillFirstPersonAnswers(state);
-}
-
-RewriteState filled()
-{
-    RewriteState state;
-    fillAllTables(state);
-    return state;
-}
-
-const RewriteState::Table RewriteState::*const AllTables[] = {
-    &RewriteState::leadIns, &RewriteState::closings, &RewriteState::phrases,
-    &RewriteState::answers, &RewriteState::phrases2, &RewriteState::answers2,
-};
-
-} // namespace
-
-void TstRewriteState::storyTables_data()
+void TstStory::sentences_data()
 {
     QTest::addColumn<int>("sentence");
     QTest::addColumn<QString>("leadIn");
@@ -129,100 +105,134 @@ void TstRewriteState::storyTables_data()
             << ".";
 }
 
-void TstRewriteState::storyTables()
+void TstStory::sentences()
 {
     QFETCH(int, sentence);
-    const RewriteState state = filled();
-    const auto i = std::size_t(sentence);
-    QTEST(state.leadIns[i], "leadIn");
-    QTEST(state.phrases[i], "phrase");
-    QTEST(state.answers[i], "answer");
-    QTEST(state.phrases2[i], "phrase2");
-    QTEST(state.answers2[i], "answer2");
-    QTEST(state.closings[i], "closing");
-
-    // The variant's tables follow plusMode.
-    RewriteState chosen = state;
-    QCOMPARE(chosen.shownPhrases()[i], state.phrases[i]);
-    QCOMPARE(chosen.expectedAnswers()[i], state.answers[i]);
-    chosen.plusMode = true;
-    QCOMPARE(chosen.shownPhrases()[i], state.phrases2[i]);
-    QCOMPARE(chosen.expectedAnswers()[i], state.answers2[i]);
+    const StorySentence& both = story()[std::size_t(sentence)];
+    const ToldSentence& third = toldSentence(sentence, StoryPerson::Third);
+    const ToldSentence& first = toldSentence(sentence, StoryPerson::First);
+    QCOMPARE(&third, &both.third);
+    QCOMPARE(&first, &both.first);
+    QTEST(third.phrase, "phrase");
+    QTEST(third.answer, "answer");
+    QTEST(first.phrase, "phrase2");
+    QTEST(first.answer, "answer2");
+    // The first person names neither Edit nor her friend in the third person.
+    QFETCH(QString, leadIn);
+    QFETCH(QString, closing);
+    QCOMPARE(third.leadIn, leadIn);
+    QCOMPARE(third.closing, closing);
+    QCOMPARE(first.leadIn, sentence == 0 ? QStringLiteral("Ma reggel") : leadIn);
+    QCOMPARE(first.closing, sentence == 10 ? QStringLiteral("a bar\u00e1tn\u0151mnek.") : closing);
 }
 
-void TstRewriteState::tablesAreEmptyUntilFilled()
+// The verb of each sentence is the one both tellings conjugate and rewrite:
+// the phrase shows its conjugated form, the answer holds akar in the same
+// person; and the words of the lead-in and closing are the same but where
+// the story names Edit and her friend.
+void TstStory::tellingsDifferOnlyInTheirPerson()
 {
-    RewriteState state;
-    QCOMPARE(state.idx, 0);
-    QVERIFY(!state.plusMode);
-    for (auto table : AllTables) {
-        for (const QString& entry : state.*table)
-            QVERIFY(entry.isNull());
+    const QStringList thirdAkar = {QStringLiteral("akar"), QStringLiteral("akarnak")};
+    const QStringList firstAkar = {QStringLiteral("akarok"), QStringLiteral("akarunk")};
+    for (int i = 0; i < SentenceCount; ++i) {
+        const StorySentence& sentence = story()[std::size_t(i)];
+        QVERIFY(!sentence.verb.isEmpty());
+        for (const ToldSentence* told : {&sentence.third, &sentence.first}) {
+            QVERIFY2(told->phrase.contains(told->conjugatedVerb), qPrintable(told->phrase));
+            const QStringList words = told->answer.split(u' ');
+            const QStringList& akar = told == &sentence.third ? thirdAkar : firstAkar;
+            QCOMPARE(std::count_if(words.begin(), words.end(),
+                                   [&](const QString& w) { return akar.contains(w); }),
+                     1);
+        }
+        // Only the last sentence is told of two people: they, we.
+        QCOMPARE(sentence.third.answer.contains(QStringLiteral("akarnak")), i == 11);
+        QCOMPARE(sentence.first.answer.contains(QStringLiteral("akarunk")), i == 11);
     }
-    // Filling twice gives the same contents.
-    const RewriteState once = filled();
-    state = filled();
-    fillAllTables(state);
-    for (auto table : AllTables)
-        QCOMPARE(state.*table, once.*table);
 }
 
-void TstRewriteState::firstPersonEntries()
-{
-    const RewriteState third = filled();
-    RewriteState first = third;
-    tellInFirstPerson(first);
-    QCOMPARE(first.leadIns[0], QStringLiteral("Ma reggel"));
-    QCOMPARE(first.closings[10], QStringLiteral("a barátnőmnek."));
-    for (std::size_t i = 1; i < RewriteState::SentenceCount; ++i)
-        QCOMPARE(first.leadIns[i], third.leadIns[i]);
-    for (std::size_t i = 0; i < RewriteState::SentenceCount; ++i) {
-        if (i != 10)
-            QCOMPARE(first.closings[i], third.closings[i]);
-    }
-    // Filling the lead-ins and closings again gives back the third person.
-    fillLeadIns(first);
-    fillClosings(first);
-    QCOMPARE(first.leadIns, third.leadIns);
-    QCOMPARE(first.closings, third.closings);
-}
-
-void TstRewriteState::storyLettersAreSingleCodes()
+void TstStory::storyLettersAreSingleCodes()
 {
     // Each accented letter is one code, so that a letter typed through the key
     // remapping compares equal: "ő" is U+0151, never "o" and a combining mark.
-    RewriteState state = filled();
-    tellInFirstPerson(state);
-    for (auto table : AllTables) {
-        for (const QString& entry : state.*table) {
-            QCOMPARE(entry.normalized(QString::NormalizationForm_C), entry);
-            QCOMPARE(entry.trimmed(), entry);
-            QVERIFY2(!entry.contains(QStringLiteral("  ")), qPrintable(entry));
+    for (const StorySentence& sentence : story()) {
+        for (const ToldSentence* told : {&sentence.third, &sentence.first}) {
+            QStringList entries = {told->leadIn, told->phrase, told->answer, told->closing};
+            entries += told->alsoGood;
+            for (const QString& entry : std::as_const(entries)) {
+                QCOMPARE(entry.normalized(QString::NormalizationForm_C), entry);
+                QCOMPARE(entry.trimmed(), entry);
+                QVERIFY2(!entry.contains(QStringLiteral("  ")), qPrintable(entry));
+            }
         }
     }
-    QVERIFY(state.leadIns[2].contains(QChar(0x0151)));
-    QCOMPARE(state.closings[10], QStringLiteral("a bar\u00e1tn\u0151mnek."));
-    fillLeadIns(state);
-    fillClosings(state);
-    QCOMPARE(state.closings[10], QStringLiteral("a bar\u00e1tn\u0151j\u00e9nek."));
+    QVERIFY(toldSentence(2, StoryPerson::Third).leadIn.contains(QChar(0x0151)));
+    QCOMPARE(toldSentence(10, StoryPerson::Third).closing,
+             QStringLiteral("a bar\u00e1tn\u0151j\u00e9nek."));
 }
 
-void TstRewriteState::sentenceBeginnings()
+void TstStory::sentenceBeginnings()
 {
-    // Exactly the sentences without a lead-in begin with the phrase; their
-    // answers start with a capital, the phrases shown with a small letter.
-    const RewriteState state = filled();
-    for (int i = 0; i < RewriteState::SentenceCount; ++i) {
-        const auto at = std::size_t(i);
-        QCOMPARE(beginsSentence(i), state.leadIns[at].isEmpty());
-        QVERIFY(state.phrases[at].at(0).isLower() || state.phrases[at].at(0).isDigit());
-        QVERIFY(state.phrases2[at].at(0).isLower() || state.phrases2[at].at(0).isDigit());
-        QCOMPARE(state.answers[at].at(0).isUpper(), beginsSentence(i));
-        QCOMPARE(state.answers2[at].at(0).isUpper(), beginsSentence(i));
+    // Exactly the sentences without a lead-in begin with the phrase: 1, 4, 10
+    // and 11. Their answers, and the other good orders, start with a capital,
+    // the phrases shown with a small letter.
+    const QList<int> beginning = {1, 4, 10, 11};
+    for (int i = 0; i < SentenceCount; ++i) {
+        for (const StoryPerson person : {StoryPerson::Third, StoryPerson::First}) {
+            const ToldSentence& told = toldSentence(i, person);
+            QCOMPARE(told.beginsSentence(), beginning.contains(i));
+            QVERIFY(told.phrase.at(0).isLower() || told.phrase.at(0).isDigit());
+            QCOMPARE(told.answer.at(0).isUpper(), told.beginsSentence());
+            for (const QString& order : told.alsoGood)
+                QCOMPARE(order.at(0).isUpper(), told.beginsSentence());
+        }
     }
 }
 
-void TstRewriteState::rewrittenLine_data()
+void TstStory::otherGoodOrders_data()
+{
+    QTest::addColumn<int>("sentence");
+    QTest::addColumn<QStringList>("third");
+    QTest::addColumn<QStringList>("first");
+    const QStringList none;
+    QTest::addRow("korán not stressed, the prefix before akar")
+        << 0 << QStringList{"kor\u00e1n fel akar kelni"}
+        << QStringList{"kor\u00e1n fel akarok kelni"};
+    QTest::addRow("the place after the infinitive")
+        << 1 << QStringList{"Pontosan akar \u00e9rkezni az irod\u00e1ba"}
+        << QStringList{"Pontosan akarok \u00e9rkezni az irod\u00e1ba"};
+    QTest::addRow("5 óráig not stressed, bent before akar")
+        << 7 << QStringList{"5 \u00f3r\u00e1ig bent akar maradni"}
+        << QStringList{"5 \u00f3r\u00e1ig bent akarok maradni"};
+    QTest::addRow("együtt not stressed, moziba before akar")
+        << 11 << QStringList{"Egy\u00fctt moziba akarnak menni"}
+        << QStringList{"Egy\u00fctt moziba akarunk menni"};
+    for (const int i : {2, 3, 4, 5, 6, 8, 9, 10})
+        QTest::addRow("sentence %d: the story's order only", i) << i << none << none;
+}
+
+// The other orders accepted, sentence by sentence: each holds the answer's
+// letters, only in another order of its words or with the prefix apart.
+void TstStory::otherGoodOrders()
+{
+    QFETCH(int, sentence);
+    QTEST(toldSentence(sentence, StoryPerson::Third).alsoGood, "third");
+    QTEST(toldSentence(sentence, StoryPerson::First).alsoGood, "first");
+    const auto letters = [](QString text) {
+        text.remove(u' ');
+        std::sort(text.begin(), text.end());
+        return text;
+    };
+    for (const StoryPerson person : {StoryPerson::Third, StoryPerson::First}) {
+        const ToldSentence& told = toldSentence(sentence, person);
+        for (const QString& order : told.alsoGood) {
+            QVERIFY(order != told.answer);
+            QCOMPARE(letters(order), letters(told.answer));
+        }
+    }
+}
+
+void TstStory::rewrittenLine_data()
 {
     QTest::addColumn<QString>("leadIn");
     QTest::addColumn<QString>("phrase");
@@ -250,13 +260,17 @@ void TstRewriteState::rewrittenLine_data()
                                               << "x y ..\r\n";
 }
 
-void TstRewriteState::rewrittenLine()
+void TstStory::rewrittenLine()
 {
     QFETCH(QString, leadIn);
     QFETCH(QString, phrase);
     QFETCH(QString, closing);
-    QTEST(::rewrittenLine(leadIn, phrase, closing), "line");
+    ToldSentence sentence;
+    sentence.leadIn = leadIn;
+    sentence.answer = phrase;
+    sentence.closing = closing;
+    QTEST(::rewrittenLine(sentence), "line");
 }
 
-QTEST_APPLESS_MAIN(TstRewriteState)
-#include "tst_rewrite_state.moc"
+QTEST_APPLESS_MAIN(TstStory)
+#include "tst_story.moc"

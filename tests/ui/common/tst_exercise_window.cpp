@@ -395,7 +395,7 @@ void TstExerciseWindow::realMessageBoxes()
     if (f.isDrill())
         QCOMPARE(f.box("Text3")->text(), right + QStringLiteral("*; "));
     else
-        QCOMPARE(f.story.idx, 1);
+        QCOMPARE(f.story.sentence, 1);
     QCOMPARE(closer.texts.size(), 2);
     QVERIFY(!QApplication::activeModalWidget());
 }
