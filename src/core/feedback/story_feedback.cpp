@@ -474,8 +474,8 @@ bool StoryClassifier::wordOrder()
     addAt(typedWord(i), MistakeKind::WordOrder,
           QCoreApplication::translate(
               "StoryFeedback",
-              "The words are right, but the story wants them in the order of its phrase; another "
-              "order can be good Hungarian too. Look at “%1”.")
+              "The words are right, but the story asks for them in its own order; another order "
+              "can be good Hungarian too. Look at “%1”.")
               .arg(typedWord(i).text));
     return true;
 }

@@ -328,22 +328,22 @@ void TstStoryFeedback::storyAnswers_data()
     QTest::addRow("akar first, capital by the tidy-up")
         << int(ThirdPerson) << 10 << "akar telefonálni" << QList<K>{K::WordOrder}
         << "[Akar] telefonálni"
-        << QStringList{"The words are right, but the story wants them in the order of its phrase; "
+        << QStringList{"The words are right, but the story asks for them in its own order; "
                        "another order can be good Hungarian too. Look at “Akar”."};
     QTest::addRow("prefix after akar")
         << int(FirstPerson) << 3 << "akarok le menni" << QList<K>{K::WordOrder}
         << "[akarok] le menni"
-        << QStringList{"The words are right, but the story wants them in the order of its phrase; "
+        << QStringList{"The words are right, but the story asks for them in its own order; "
                        "another order can be good Hungarian too. Look at “akarok”."};
     QTest::addRow("akar before the object")
         << int(ThirdPerson) << 2 << "három akar levelet írni" << QList<K>{K::WordOrder}
         << "három [akar] levelet írni"
-        << QStringList{"The words are right, but the story wants them in the order of its phrase; "
+        << QStringList{"The words are right, but the story asks for them in its own order; "
                        "another order can be good Hungarian too. Look at “akar”."};
     QTest::addRow("the other good order, words moved")
         << int(ThirdPerson) << 0 << "fel akar korán kelni" << QList<K>{K::WordOrder}
         << "[fel] akar korán kelni"
-        << QStringList{"The words are right, but the story wants them in the order of its phrase; "
+        << QStringList{"The words are right, but the story asks for them in its own order; "
                        "another order can be good Hungarian too. Look at “fel”."};
 
     // A word missing, one too many or typed twice.

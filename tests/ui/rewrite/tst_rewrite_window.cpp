@@ -1072,8 +1072,8 @@ void TstRewriteWindow::explanations_data()
         << "n";
     QTest::addRow("another order")
         << false << 9 << "nem akar maradni otthon"
-        << explained("The words are right, but the story wants them in the order of its "
-                     "phrase; another order can be good Hungarian too. Look at “maradni”.")
+        << explained("The words are right, but the story asks for them in its own order; "
+                     "another order can be good Hungarian too. Look at “maradni”.")
         << "nem akar [maradni] otthon"
         << "";
     QTest::addRow("the prefix missing")
