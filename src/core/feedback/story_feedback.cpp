@@ -634,6 +634,11 @@ bool StoryClassifier::isVerbForm(const QString& key) const
 {
     if (akarForm(key) || otherAkarForm(key))
         return false;
+    // Another verb's infinitive is no form of this one, however alike
+    // ("menni" beside "enni").
+    const QString verb = verbOfInfinitive(key);
+    if (!verb.isEmpty() && keyOf(verb) != keyOf(m_sentence.verb))
+        return false;
     // The words of the phrase that the answer does not keep are the verb as
     // the phrase conjugates it ("kel", "fel"; "mennek").
     for (const QString& phraseKey : m_phraseKeys) {

@@ -3,7 +3,9 @@
 #include "core/rewrite/rewrite_state.h"
 #include "core/rewrite/story_session.h"
 
+#include <QRegularExpression>
 #include <QTest>
+#include <map>
 
 Q_DECLARE_METATYPE(MistakeKind)
 
@@ -69,6 +71,8 @@ private slots:
     void storyAnswers();
     void acceptedAnswersAreNoMistake_data();
     void acceptedAnswersAreNoMistake();
+    void everySentenceByFamily_data();
+    void everySentenceByFamily();
 };
 
 // A table per family of wrong answer, with every sentence said in full. The
@@ -307,6 +311,11 @@ void TstStoryFeedback::storyAnswers_data()
         << "egy kólát akarok [enni]"
         << QStringList{"“enni” is the infinitive of eszik, another verb; the verb of this phrase "
                        "is “iszom”."};
+    QTest::addRow("another verb's infinitive, one letter apart")
+        << int(ThirdPerson) << 5 << "egy szendvicset akar menni" << QList<K>{K::OtherVerb}
+        << "egy szendvicset akar [menni]"
+        << QStringList{"“menni” is the infinitive of megy, another verb; the verb of this phrase "
+                       "is “eszik”."};
 
     // A word of the phrase changed.
     QTest::addRow("a noun's form changed")
@@ -520,6 +529,161 @@ void TstStoryFeedback::acceptedAnswersAreNoMistake()
     const StorySentence& both = story()[std::size_t(sentence)];
     QVERIFY(classifyStoryAnswer(both, personOf(teller), tidied).isEmpty());
     QVERIFY(classifyStoryAnswer(both, personOf(teller), typed).isEmpty());
+}
+
+namespace {
+
+// The facts of the fixture, apart from the classifier's: the forms of akar
+// by the person of the story's telling, and the infinitives of the story.
+struct AkarFacts
+{
+    QString present;
+    QStringList otherPresent; // the other persons' present forms
+    QStringList notPresent;   // definite, past, conditional, infinitive
+};
+
+AkarFacts akarFacts(const QString& present)
+{
+    const QStringList all = {"akarok", "akarsz", "akar", "akarunk", "akartok", "akarnak"};
+    const std::map<QString, QStringList> notPresent = {
+        {"akar", {"akarja", "akart", "akarna", "akarni"}},
+        {"akarok", {"akarom", "akartam", "akarnék", "akarni"}},
+        {"akarnak", {"akarják", "akartak", "akarnának", "akarni"}},
+        {"akarunk", {"akarjuk", "akartunk", "akarnánk", "akarni"}},
+    };
+    QStringList others = all;
+    others.removeAll(present);
+    return {present, others, notPresent.at(present)};
+}
+
+const QStringList StoryInfinitives = {"felkelni", "érkezni", "írni",    "menni",      "ebédelni",
+                                      "enni",     "inni",    "maradni", "telefonálni"};
+
+// A wrong answer made from the story's answer, and the kind of mistake
+// that must come first for it.
+struct Made
+{
+    QString typed;
+    MistakeKind kind;
+    QString says; // what the first sentence must name to be true of this answer
+};
+
+} // namespace
+
+void TstStoryFeedback::everySentenceByFamily_data()
+{
+    QTest::addColumn<QString>("family");
+    for (const char* family :
+         {"akar in another person", "another form of akar", "akar misspelt",
+          "akar joined to the word before", "a single n or a letter doubled in the infinitive",
+          "the infinitive with a personal ending", "another verb's infinitive",
+          "a word typed twice", "a comma inside the phrase"})
+        QTest::addRow("%s", family) << QString::fromLatin1(family);
+}
+
+// Each family of wrong answer, made from every sentence of both tellings by
+// the fixture's own facts, gets its kind first, its letters inside the
+// answer and no sentence that gives an accepted answer away; the counts per
+// family are printed.
+void TstStoryFeedback::everySentenceByFamily()
+{
+    QFETCH(QString, family);
+    int made = 0;
+    for (int i = 0; i < SentenceCount; ++i) {
+        for (const int teller : {int(ThirdPerson), int(FirstPerson)}) {
+            const ToldSentence& told = toldSentence(i, personOf(teller));
+            const QStringList words = told.answer.split(u' ');
+            qsizetype akar = 0;
+            while (!words.at(akar).startsWith(QLatin1String("akar")))
+                ++akar;
+            qsizetype infinitive = 0;
+            while (!StoryInfinitives.contains(words.at(infinitive).toLower()))
+                ++infinitive;
+            const AkarFacts facts = akarFacts(words.at(akar));
+            const auto with = [&words](qsizetype at, const QString& word) {
+                QStringList changed = words;
+                changed[at] = word;
+                return changed.join(u' ');
+            };
+            QList<Made> cases;
+            using K = MistakeKind;
+            if (family == QLatin1String("akar in another person")) {
+                for (const QString& form : facts.otherPresent)
+                    cases.append(
+                        {with(akar, form), K::AkarPerson,
+                         QStringLiteral("the verb of the phrase, “%1”").arg(told.conjugatedVerb)});
+            } else if (family == QLatin1String("another form of akar")) {
+                for (const QString& form : facts.notPresent)
+                    cases.append({with(akar, form), K::AkarForm, u'“' + form + u'”'});
+            } else if (family == QLatin1String("akar misspelt")) {
+                const QString& a = facts.present;
+                const QString meant = u'“' + a + u'”';
+                cases.append({with(akar, a.left(2) + a.mid(3)), K::Misspelling, meant}); // akr
+                cases.append({with(akar, a.left(2) + a.mid(1)), K::Misspelling, meant}); // akkar
+            } else if (family == QLatin1String("akar joined to the word before")) {
+                QStringList joined = words;
+                joined[akar - 1] += joined.takeAt(akar);
+                cases.append({joined.join(u' '), K::WordsJoined,
+                              QStringLiteral("“%1” and “%2” stand apart")
+                                  .arg(words.at(akar - 1), words.at(akar))});
+            } else if (family ==
+                       QLatin1String("a single n or a letter doubled in the infinitive")) {
+                const QString& inf = words.at(infinitive);
+                const qsizetype n = inf.size() - 2;
+                const QString meant = u'“' + inf + u'”';
+                if (inf.at(n - 1) == u'n')
+                    cases.append(
+                        {with(infinitive, inf.left(n) + inf.mid(n + 1)), K::Misspelling, meant});
+                cases.append({with(infinitive, inf + u'i'), K::Misspelling, meant});
+            } else if (family == QLatin1String("the infinitive with a personal ending")) {
+                const QString& inf = words.at(infinitive);
+                const bool back = !inf.contains(QRegularExpression(QStringLiteral("[eéií]")));
+                const QString typed = inf + (back ? u'a' : u'e');
+                cases.append(
+                    {with(infinitive, typed), K::NotInfinitive,
+                     QStringLiteral("“%1” is the infinitive with a personal ending").arg(typed)});
+            } else if (family == QLatin1String("another verb's infinitive")) {
+                for (const QString& other : StoryInfinitives) {
+                    if (other == words.at(infinitive).toLower())
+                        continue;
+                    const QString typed =
+                        infinitive == 0 ? other.left(1).toUpper() + other.mid(1) : other;
+                    cases.append({with(infinitive, typed), K::OtherVerb,
+                                  QStringLiteral("the verb of this phrase is “%1”")
+                                      .arg(told.conjugatedVerb)});
+                }
+            } else if (family == QLatin1String("a word typed twice")) {
+                for (qsizetype w = 0; w < words.size(); ++w) {
+                    QStringList twice = words;
+                    twice.insert(w + 1, words.at(w));
+                    cases.append({twice.join(u' '), K::WordExtra,
+                                  QStringLiteral("“%1” is typed twice").arg(words.at(w))});
+                }
+            } else if (family == QLatin1String("a comma inside the phrase")) {
+                for (qsizetype w = 0; w + 1 < words.size(); ++w)
+                    cases.append({with(w, words.at(w) + u','), K::PunctuationGiven,
+                                  QStringLiteral("no “,” inside it")});
+            }
+            for (const Made& c : std::as_const(cases)) {
+                ++made;
+                const QString tidied = tidiedAt(teller, i, c.typed);
+                const Mistakes mistakes =
+                    classifyStoryAnswer(story()[std::size_t(i)], personOf(teller), tidied);
+                QVERIFY2(!mistakes.isEmpty(), qPrintable(c.typed));
+                QVERIFY2(mistakes.constFirst().kind == c.kind &&
+                             mistakes.constFirst().text.contains(c.says),
+                         qPrintable(c.typed + QStringLiteral(": ") + mistakes.constFirst().text));
+                for (const Mistake& m : mistakes) {
+                    QVERIFY(m.start >= 0 && m.start + m.length <= tidied.size());
+                    for (const QString& accepted : acceptedAnswers())
+                        QVERIFY2(!m.text.contains(accepted, Qt::CaseInsensitive),
+                                 qPrintable(m.text));
+                }
+            }
+        }
+    }
+    QVERIFY(made > 0);
+    qInfo("%s: %d answers, every one explained", qPrintable(family), made);
 }
 
 QTEST_GUILESS_MAIN(TstStoryFeedback)
