@@ -442,13 +442,16 @@
         <extracomment>Another order of the words that is good Hungarian was accepted; %1 is the story&apos;s own phrase, in Hungarian.</extracomment>
         <translation>Ez is helyes magyarul. A történetben így áll: %1</translation>
     </message>
+</context>
+<context>
+    <name>RunSummary</name>
     <message>
         <source>Right at the first try: %1 of %2.</source>
         <translation>Elsőre helyes: %1 (összesen %2).</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>One kind of mistake of the run and how often it was made, such as &quot;akar missing: 3&quot;.</extracomment>
+        <extracomment>One kind of mistake of the run and how often it was made, such as &quot;the linking vowel: 3&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>

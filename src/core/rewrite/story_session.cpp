@@ -4,8 +4,6 @@
 #include "core/feedback/story_feedback.h"
 #include "core/rewrite/rewrite_state.h"
 
-#include <algorithm>
-
 StorySession::StorySession(RewriteState& state, QObject* parent) : QObject(parent), m_state(state)
 {}
 
@@ -32,10 +30,8 @@ void StorySession::beginRun()
 {
     m_running = true;
     m_completed = false;
-    m_answered = 0;
-    m_rightFirstTry = 0;
+    m_counts = {};
     m_missedHere = false;
-    m_kindCounts.clear();
 }
 
 StoryPerson StorySession::person() const
@@ -116,7 +112,7 @@ StorySession::Check StorySession::check(const QString& boxText)
         result.mistakes =
             classifyStoryAnswer(story()[std::size_t(m_state.sentence)], m_state.person, boxText);
         m_missedHere = true;
-        countMistakes(result.mistakes);
+        m_counts.count(result.mistakes);
         QList<MistakeKind> kinds;
         for (const Mistake& mistake : std::as_const(result.mistakes))
             kinds.append(mistake.kind);
@@ -128,17 +124,17 @@ StorySession::Check StorySession::check(const QString& boxText)
     // A right answer before Start begins a run at this sentence.
     if (!m_running) {
         const bool missed = m_missedHere;
-        const auto kinds = m_kindCounts;
+        const RunSummary before = m_counts;
         beginRun();
         m_missedHere = missed;
-        m_kindCounts = kinds;
+        m_counts = before;
     }
     result.storyAnswer = sentence->answer;
     result.line = rewrittenLine(*sentence);
     result.firstTry = !m_missedHere;
-    ++m_answered;
+    ++m_counts.items;
     if (result.firstTry)
-        ++m_rightFirstTry;
+        ++m_counts.rightFirstTry;
     m_missedHere = false;
     emit answerJudged(result.item, typed, result.outcome, {});
     if (m_state.sentence < SentenceCount - 1) {
@@ -155,24 +151,7 @@ StorySession::Check StorySession::check(const QString& boxText)
     return result;
 }
 
-void StorySession::countMistakes(const Mistakes& mistakes)
-{
-    for (const Mistake& mistake : mistakes) {
-        auto count =
-            std::find_if(m_kindCounts.begin(), m_kindCounts.end(),
-                         [&mistake](const auto& kind) { return kind.first == mistake.kind; });
-        if (count == m_kindCounts.end())
-            m_kindCounts.append({mistake.kind, 1});
-        else
-            ++count->second;
-    }
-}
-
 StorySession::Summary StorySession::summary() const
 {
-    Summary result{m_rightFirstTry, m_answered, m_kindCounts};
-    // The most frequent first; of as many, the one met first.
-    std::stable_sort(result.kinds.begin(), result.kinds.end(),
-                     [](const auto& a, const auto& b) { return a.second > b.second; });
-    return result;
+    return m_counts.mostFrequentFirst();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/feedback/mistake.h"
+#include "core/feedback/run_summary.h"
 #include "core/rewrite/story.h"
 
 #include <QList>
@@ -73,12 +74,7 @@ public:
     // What a run comes to: the sentences answered right at their first try,
     // of all answered in the run, and the kinds of the run's mistakes with
     // their counts, the most frequent first.
-    struct Summary
-    {
-        int rightFirstTry = 0;
-        int items = 0;
-        QList<std::pair<MistakeKind, int>> kinds;
-    };
+    using Summary = RunSummary;
 
     explicit StorySession(RewriteState& state, QObject* parent = nullptr);
 
@@ -129,14 +125,13 @@ signals:
 
 private:
     StoryItem currentItem() const;
-    void countMistakes(const Mistakes& mistakes);
     void beginRun();
 
     RewriteState& m_state;
     bool m_running = false;
     bool m_completed = false;
-    int m_answered = 0;        // sentences answered right in this run
-    int m_rightFirstTry = 0;   // of them, with no miss before
+    // The sentences answered right in this run, those of them with no miss
+    // before, and the kinds of its mistakes.
+    RunSummary m_counts;
     bool m_missedHere = false; // a miss at the sentence Next checks
-    QList<std::pair<MistakeKind, int>> m_kindCounts;
 };

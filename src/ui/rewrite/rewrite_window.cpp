@@ -299,31 +299,19 @@ void RewriteWindow::acceptRightAnswer(const StorySession::Check& result)
 
 void RewriteWindow::showCompletion()
 {
-    const StorySession::Summary summary = m_session->summary();
-    QString paragraph =
-        tr("Right at the first try: %1 of %2.").arg(summary.rightFirstTry).arg(summary.items);
-    if (!summary.kinds.isEmpty()) {
-        QStringList counts;
-        for (const auto& [kind, count] : summary.kinds) {
-            //: One kind of mistake of the run and how often it was made, such
-            //: as "akar missing: 3".
-            counts.append(tr("%1: %2").arg(mistakeKindName(kind)).arg(count));
-        }
-        //: %1 is the list of the kinds of mistake with their counts.
-        paragraph += u' ' + tr("Your mistakes: %1.").arg(counts.join(tr(", ")));
-    }
     m_services.bell.beep();
-    message(QMessageBox::Critical, completedText() + Gap + Gap + paragraph, [this] {
-        m_startButton->setEnabled(true);
-        m_plusButton->show();
-        m_startButton->setText(ExerciseWindow::tr("Re&start"));
-        m_leadInBox->clear();
-        m_answerBox->clear();
-        m_closingBox->clear();
-        m_phrase->clear();
-        describeAnswer();
-        m_startButton->setFocus();
-    });
+    message(QMessageBox::Critical,
+            completedText() + Gap + Gap + runSummaryText(m_session->summary()), [this] {
+                m_startButton->setEnabled(true);
+                m_plusButton->show();
+                m_startButton->setText(ExerciseWindow::tr("Re&start"));
+                m_leadInBox->clear();
+                m_answerBox->clear();
+                m_closingBox->clear();
+                m_phrase->clear();
+                describeAnswer();
+                m_startButton->setFocus();
+            });
 }
 
 void RewriteWindow::plus()

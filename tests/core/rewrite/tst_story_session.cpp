@@ -66,6 +66,7 @@ private slots:
     void completionCounts();
     void runBegunBeforeStart();
     void nothingToCheckAfterCompletion();
+    void summaryText();
 };
 
 void TstStorySession::wholeStory_data()
@@ -292,12 +293,12 @@ void TstStorySession::completionCounts_data()
     // An answer that fits no kind is a miss all the same.
     QTest::addRow("answers of no kind among them")
         << Misses{{1, {"xyz", "Pontosan akarok az irodába érkezni"}},
-                                  {6, {"egy kólát akar inni egy kólát akar inni"}},
-                                  {9, {"nem akar otthon maradni."}}};
+                  {6, {"egy kólát akar inni egy kólát akar inni"}},
+                  {9, {"nem akar otthon maradni."}}};
     QTest::addRow("Solution looked at, an empty box, a good other order")
         << Misses{{2, {"?", ""}},
-                                  {5, {"?", "egy szendvicset akar inni", "?"}},
-                                  {0, {"korán fel akar kelni!"}}};
+                  {5, {"?", "egy szendvicset akar inni", "?"}},
+                  {0, {"korán fel akar kelni!"}}};
 }
 
 // The completion counts the sentences right at the first try and the kinds
@@ -387,6 +388,21 @@ void TstStorySession::nothingToCheckAfterCompletion()
     // sentence reached again.
     StorySession next(state);
     QCOMPARE(next.solution(), toldSentence(11, StoryPerson::Third).answer);
+}
+
+// The completion's paragraph: the first tries, then the kinds, the most
+// frequent first and of as many the one met first.
+void TstStorySession::summaryText()
+{
+    RunSummary summary{12, 12, {}};
+    QCOMPARE(runSummaryText(summary), QStringLiteral("Right at the first try: 12 of 12."));
+    summary.rightFirstTry = 9;
+    summary.count({{MistakeKind::AkarPerson, 0, 0, {}}, {MistakeKind::Misspelling, 0, 0, {}}});
+    summary.count({{MistakeKind::Misspelling, 0, 0, {}}});
+    summary.count({{MistakeKind::AkarMissing, 0, 0, {}}});
+    QCOMPARE(runSummaryText(summary),
+             QStringLiteral("Right at the first try: 9 of 12. Your mistakes: a letter missing, too "
+                            "many or changed: 2, the person of akar: 1, akar missing: 1."));
 }
 
 QTEST_GUILESS_MAIN(TstStorySession)
