@@ -63,6 +63,19 @@ struct Session : WindowFixture<RewriteWindow>
         return QTest::qWaitForWindowActive(window);
     }
 
+    // Opened, in the first person if asked, and a run started and answered
+    // right up to the sentence.
+    bool openAt(bool firstPerson, int sentence)
+    {
+        if (!open())
+            return false;
+        if (firstPerson)
+            click("Plus");
+        click("Command1");
+        answerRight(sentence);
+        return true;
+    }
+
     // Types the answer on an English keyboard into the answer box and
     // presses Enter.
     void answer(const QString& text) const
@@ -959,11 +972,7 @@ void TstRewriteWindow::otherGoodOrder()
     QFETCH(QString, typed);
     QFETCH(QString, story);
     Session session;
-    QVERIFY(session.open());
-    if (firstPerson)
-        session.click("Plus");
-    session.click("Command1");
-    session.answerRight(sentence);
+    QVERIFY(session.openAt(firstPerson, sentence));
     const ToldSentence& told = session.told();
     const QString before = textWithCrLf(session.box("Text4"));
     session.forgetMessages();
@@ -1142,11 +1151,7 @@ void TstRewriteWindow::explanations()
     QFETCH(QString, selected);
     QFETCH(QString, mend);
     Session session;
-    QVERIFY(session.open());
-    if (firstPerson)
-        session.click("Plus");
-    session.click("Command1");
-    session.answerRight(sentence);
+    QVERIFY(session.openAt(firstPerson, sentence));
     TextBox* text1 = session.box("Text1");
 
     session.answer(typed);
