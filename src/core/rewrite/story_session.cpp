@@ -121,14 +121,9 @@ StorySession::Check StorySession::check(const QString& boxText)
         return result;
     }
 
-    // A right answer before Start begins a run at this sentence.
-    if (!m_running) {
-        const bool missed = m_missedHere;
-        const RunSummary before = m_counts;
-        beginRun();
-        m_missedHere = missed;
-        m_counts = before;
-    }
+    // A right answer before Start begins a run at this sentence, with the
+    // misses made at it since the window opened.
+    m_running = true;
     result.storyAnswer = sentence->answer;
     result.line = rewrittenLine(*sentence);
     result.firstTry = !m_missedHere;

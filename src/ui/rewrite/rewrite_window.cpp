@@ -283,18 +283,21 @@ void RewriteWindow::acceptRightAnswer(const StorySession::Check& result)
         m_startButton->setEnabled(false);
         m_plusButton->hide();
     }
-    Dialogs::Then goOn = [this] { m_answerBox->setFocus(); };
-    if (result.completed)
-        goOn = [this] { showCompletion(); };
-    if (result.outcome != StorySession::Outcome::AlsoGood) {
-        if (result.completed)
-            goOn();
+    if (result.outcome == StorySession::Outcome::AlsoGood) {
+        //: Another order of the words that is good Hungarian was accepted; %1
+        //: is the story's own phrase, in Hungarian.
+        message(QMessageBox::Information,
+                tr("Also good Hungarian. The story says: %1").arg(result.storyAnswer),
+                [this, completed = result.completed] {
+                    if (completed)
+                        showCompletion();
+                    else
+                        m_answerBox->setFocus();
+                });
         return;
     }
-    //: Another order of the words that is good Hungarian was accepted; %1 is
-    //: the story's own phrase, in Hungarian.
-    message(QMessageBox::Information,
-            tr("Also good Hungarian. The story says: %1").arg(result.storyAnswer), std::move(goOn));
+    if (result.completed)
+        showCompletion();
 }
 
 void RewriteWindow::showCompletion()
