@@ -200,6 +200,8 @@ bool oneLetterApart(const QString& a, const QString& b)
 
 // The kinds, most useful to the learner first: what the exercise is about
 // (akar, the prefix and the infinitive), then the words, then the letters.
+// The kinds of a wrong infinitive keep among themselves the order the drill
+// gives them (StoryClassifier::usefulness()).
 const QList<MistakeKind> ByUsefulness = {
     MistakeKind::AkarMissing,
     MistakeKind::AkarForm,
@@ -246,6 +248,9 @@ public:
     StoryClassifier(const StorySentence& sentence, const ToldSentence& told, const QString& target,
                     const QString& answer);
     Mistakes mistakes();
+    // ByUsefulness, with the kinds that the drill's classifier found in the
+    // infinitive in the drill's own order, where the infinitive's kinds stand.
+    QList<MistakeKind> usefulness() const;
     // How many typed words the accepted order has in the same order.
     int wordsInPlace();
 
@@ -314,9 +319,10 @@ private:
     std::vector<int> m_typedMatch;
     std::vector<int> m_expectedMatch;
     QStringList m_phraseKeys;
-    int m_akarIndex = -1;       // the form of akar in the expected answer
-    int m_infinitiveIndex = -1; // the infinitive in the expected answer
-    QString m_verb;             // its verb: without the prefix where that stands apart
+    int m_akarIndex = -1;                 // the form of akar in the expected answer
+    int m_infinitiveIndex = -1;           // the infinitive in the expected answer
+    QString m_verb;                       // its verb: without the prefix where that stands apart
+    QList<MistakeKind> m_infinitiveKinds; // as the drill's classifier ranked them
     Mistakes m_found;
 };
 
@@ -355,6 +361,18 @@ StoryClassifier::StoryClassifier(const StorySentence& sentence, const ToldSenten
             }
         }
     }
+}
+
+QList<MistakeKind> StoryClassifier::usefulness() const
+{
+    const qsizetype at = ByUsefulness.indexOf(MistakeKind::IkKept);
+    QList<MistakeKind> order = ByUsefulness.mid(0, at) + m_infinitiveKinds + ByUsefulness.mid(at);
+    // Each kind where it first stands.
+    for (qsizetype k = order.size(); k-- > 0;) {
+        if (order.indexOf(order.at(k)) < k)
+            order.removeAt(k);
+    }
+    return order;
 }
 
 int StoryClassifier::wordsInPlace()
@@ -703,8 +721,10 @@ void StoryClassifier::verb()
             !(isTypedAsInfinitive(typed.key) || isPersonalInfinitive(typed.key)))
             continue;
         const Mistakes wrong = infinitiveMistakes(m_verb, infinitive.text, typed.text);
-        for (const Mistake& m : wrong)
+        for (const Mistake& m : wrong) {
             add(m.kind, typed.start + m.start, m.length, m.text);
+            m_infinitiveKinds.append(m.kind);
+        }
         if (wrong.isEmpty() && isPersonalInfinitive(typed.key)) {
             addAt(typed, MistakeKind::NotInfinitive,
                   QCoreApplication::translate(
@@ -992,6 +1012,7 @@ Mistakes classifyStoryAnswer(const StorySentence& sentence, StoryPerson person,
         }
     }
     // A sentence that would give an accepted answer away is not said.
-    return mostUseful(StoryClassifier(sentence, told, nearest, letters).mistakes(), ByUsefulness,
-                      accepted);
+    StoryClassifier classifier(sentence, told, nearest, letters);
+    const Mistakes found = classifier.mistakes();
+    return mostUseful(found, classifier.usefulness(), accepted);
 }

@@ -1,4 +1,5 @@
 #include "core/common/answer.h"
+#include "core/feedback/infinitive_mistakes.h"
 #include "core/feedback/story_feedback.h"
 #include "core/rewrite/rewrite_state.h"
 #include "core/rewrite/story_session.h"
@@ -73,6 +74,8 @@ private slots:
     void acceptedAnswersAreNoMistake();
     void everySentenceByFamily_data();
     void everySentenceByFamily();
+    void infinitiveKindsInTheDrillsOrder_data();
+    void infinitiveKindsInTheDrillsOrder();
 };
 
 // A table per family of wrong answer, with every sentence said in full. The
@@ -684,6 +687,40 @@ void TstStoryFeedback::everySentenceByFamily()
     }
     QVERIFY(made > 0);
     qInfo("%s: %d answers, every one explained", qPrintable(family), made);
+}
+
+void TstStoryFeedback::infinitiveKindsInTheDrillsOrder_data()
+{
+    QTest::addColumn<int>("sentence");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("infinitive"); // as typed in the answer
+    QTest::addRow("eszikni") << 5 << "egy szendvicset akar eszikni"
+                             << "eszikni";
+    QTest::addRow("iszikni") << 6 << "egy kólát akar iszikni"
+                             << "iszikni";
+    QTest::addRow("megyni") << 3 << "le akar megyni"
+                            << "megyni";
+}
+
+// What the story says of a wrong infinitive is what the drill says of it, in
+// the drill's order: one order for both.
+void TstStoryFeedback::infinitiveKindsInTheDrillsOrder()
+{
+    QFETCH(int, sentence);
+    QFETCH(QString, typed);
+    QFETCH(QString, infinitive);
+    const StorySentence& both = story()[std::size_t(sentence)];
+    const QString right =
+        typed.split(u' ').constLast() == infinitive
+            ? toldSentence(sentence, StoryPerson::Third).answer.split(u' ').constLast()
+            : QString();
+    QVERIFY(!right.isEmpty());
+    const Mistakes drill = infinitiveMistakes(both.verb, right, infinitive);
+    QVERIFY(!drill.isEmpty());
+    const Mistakes story = classifyStoryAnswer(both, StoryPerson::Third, typed);
+    QCOMPARE(kindsOf(story), kindsOf(drill).mid(0, 2));
+    for (qsizetype k = 0; k < story.size(); ++k)
+        QCOMPARE(story.at(k).text, drill.at(k).text);
 }
 
 QTEST_GUILESS_MAIN(TstStoryFeedback)
