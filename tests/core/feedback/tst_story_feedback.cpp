@@ -693,7 +693,7 @@ void TstStoryFeedback::infinitiveKindsInTheDrillsOrder_data()
 {
     QTest::addColumn<int>("sentence");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("infinitive"); // as typed in the answer
+    QTest::addColumn<QString>("infinitive"); // the last word typed
     QTest::addRow("eszikni") << 5 << "egy szendvicset akar eszikni"
                              << "eszikni";
     QTest::addRow("iszikni") << 6 << "egy kólát akar iszikni"
@@ -710,11 +710,9 @@ void TstStoryFeedback::infinitiveKindsInTheDrillsOrder()
     QFETCH(QString, typed);
     QFETCH(QString, infinitive);
     const StorySentence& both = story()[std::size_t(sentence)];
-    const QString right =
-        typed.split(u' ').constLast() == infinitive
-            ? toldSentence(sentence, StoryPerson::Third).answer.split(u' ').constLast()
-            : QString();
-    QVERIFY(!right.isEmpty());
+    // The story's infinitive, and the typed one: the last words of these.
+    QCOMPARE(typed.split(u' ').constLast(), infinitive);
+    const QString right = toldSentence(sentence, StoryPerson::Third).answer.split(u' ').constLast();
     const Mistakes drill = infinitiveMistakes(both.verb, right, infinitive);
     QVERIFY(!drill.isEmpty());
     const Mistakes story = classifyStoryAnswer(both, StoryPerson::Third, typed);
