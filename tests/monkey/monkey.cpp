@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -1061,13 +1062,15 @@ enum class StoryMistake
     FullStop,
     Capital,
     InfinitiveWrong,
+    AkarOtherForm,
+    WordTwice,
     Count
 };
 
 const char* const StoryMistakeNames[] = {
-    "akar missing",        "akar in another person", "not infinitive", "another order",
-    "a word missing",      "a word too many",        "a full stop",    "a capital",
-    "the infinitive wrong"};
+    "akar missing",         "akar in another person", "not infinitive",    "another order",
+    "a word missing",       "a word too many",        "a full stop",       "a capital",
+    "the infinitive wrong", "another form of akar",   "a word typed twice"};
 
 // Selects letters after the box, rather than putting the caret between them.
 bool selectsLetters(StoryMistake kind)
@@ -1126,6 +1129,18 @@ QString wrongStoryAnswer(const QString& right, StoryMistake kind)
         }
         break;
     }
+    case StoryMistake::AkarOtherForm: {
+        // The definite form of the same person.
+        static const QHash<QString, QString> definite = {{"akar", "akarja"},
+                                                         {"akarok", "akarom"},
+                                                         {"akarnak", "akarják"},
+                                                         {"akarunk", "akarjuk"}};
+        words[akar] = definite.value(words.at(akar), QStringLiteral("akarja"));
+        break;
+    }
+    case StoryMistake::WordTwice:
+        words.insert(akar, words.at(akar));
+        break;
     case StoryMistake::Capital:
     case StoryMistake::Count:
         words[akar][0] = u'A';
