@@ -145,6 +145,7 @@ private slots:
     void solution();
     void otherGoodOrder_data();
     void otherGoodOrder();
+    void completionCounts();
     void jumps_data();
     void jumps();
     void explanations_data();
@@ -998,6 +999,38 @@ void TstRewriteWindow::otherGoodOrder()
     QCOMPARE(session.state.sentence, sentence + 1);
     QCOMPARE(session.label("Label3")->text(), session.told().phrase);
     QCOMPARE(QApplication::focusWidget(), session.box("Text1"));
+}
+
+// The completion box counts the sentences right at the first try and the
+// kinds of the run's mistakes: a look at Solution is no miss, a miss of no
+// kind is one, and a kind met twice is counted twice.
+void TstRewriteWindow::completionCounts()
+{
+    Session session;
+    QVERIFY(session.open());
+    session.click("Command1");
+    // Each answer typed into an emptied box, as the learner would after a miss.
+    const auto type = [&session](const QString& text) {
+        session.box("Text1")->clear();
+        session.answer(text);
+    };
+    const auto right = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            type(session.told().answer);
+    };
+    type(QStringLiteral("korán felkelni"));
+    type(QStringLiteral("korán felkelni"));
+    right(3);
+    type(QStringLiteral("le akar meni"));
+    right(1);
+    session.click("Command8");
+    right(2);
+    type(QStringLiteral("egy kólát akar inni egy kólát akar inni"));
+    right(6);
+    QCOMPARE(session.state.sentence, 11);
+    QCOMPARE(session.messageTexts().constLast(),
+             Done + QStringLiteral("\r\n\r\nRight at the first try: 9 of 12. Your mistakes: akar "
+                                   "missing: 2, a letter missing, too many or changed: 1."));
 }
 
 void TstRewriteWindow::jumps_data()
