@@ -612,12 +612,12 @@
         <translation>„%1“: Diese Wörter stehen doppelt da; die Wendung hat jedes nur einmal.</translation>
     </message>
     <message>
-        <source>The rewritten phrase has no “%1” inside it: leave it out.</source>
-        <translation>In der umgeschriebenen Wendung steht kein „%1“: Lassen Sie es weg.</translation>
-    </message>
-    <message>
         <source>The words are right, but the story asks for them in its own order; another order can be good Hungarian too. Look at “%1”.</source>
         <translation>Die Wörter stimmen, aber die Geschichte will sie in ihrer eigenen Reihenfolge; eine andere Reihenfolge kann auch gutes Ungarisch sein. Achten Sie auf „%1“.</translation>
+    </message>
+    <message>
+        <source>The rewritten phrase has no “%1” in it: leave it out.</source>
+        <translation>In der umgeschriebenen Wendung steht kein „%1“: Lassen Sie es weg.</translation>
     </message>
 </context>
 <context>

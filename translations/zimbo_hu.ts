@@ -612,12 +612,12 @@
         <translation>„%1”: ezek a szavak kétszer szerepelnek; a kifejezésben mindegyik csak egyszer van meg.</translation>
     </message>
     <message>
-        <source>The rewritten phrase has no “%1” inside it: leave it out.</source>
-        <translation>Az átírt kifejezésen belül nincs írásjel, ezért hagyja el a „%1” jelet.</translation>
-    </message>
-    <message>
         <source>The words are right, but the story asks for them in its own order; another order can be good Hungarian too. Look at “%1”.</source>
         <translation>A szavak jók, de a történet a saját szórendjét kéri; más szórend is lehet helyes magyarul. Nézze meg ezt a szót: „%1”.</translation>
+    </message>
+    <message>
+        <source>The rewritten phrase has no “%1” in it: leave it out.</source>
+        <translation>Az átírt kifejezésben nincs írásjel, ezért hagyja el a „%1” jelet.</translation>
     </message>
 </context>
 <context>

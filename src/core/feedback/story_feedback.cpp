@@ -970,7 +970,7 @@ void StoryClassifier::addSpelling(const Word& typed, const QString& expected,
 }
 
 // A full stop or comma: at the end of the phrase the closing gives the
-// sentence its own; inside it, the phrase has none.
+// sentence its own; elsewhere, the phrase has none.
 void StoryClassifier::punctuation()
 {
     if (m_marks.empty())
@@ -983,7 +983,7 @@ void StoryClassifier::punctuation()
                                                "punctuation: leave out the “%1”.")
                        .arg(m_answer.at(at))
                  : QCoreApplication::translate(
-                       "StoryFeedback", "The rewritten phrase has no “%1” inside it: leave it out.")
+                       "StoryFeedback", "The rewritten phrase has no “%1” in it: leave it out.")
                        .arg(m_answer.at(at)));
 }
 

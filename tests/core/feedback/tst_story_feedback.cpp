@@ -418,11 +418,11 @@ void TstStoryFeedback::storyAnswers_data()
     QTest::addRow("comma inside the phrase")
         << int(ThirdPerson) << 1 << "Pontosan akar az irodába, érkezni"
         << QList<K>{K::PunctuationGiven} << "Pontosan akar az irodába[,] érkezni"
-        << QStringList{"The rewritten phrase has no “,” inside it: leave it out."};
+        << QStringList{"The rewritten phrase has no “,” in it: leave it out."};
     QTest::addRow("comma after the first word")
         << int(ThirdPerson) << 1 << "Pontosan, akar az irodába érkezni"
         << QList<K>{K::PunctuationGiven} << "Pontosan[,] akar az irodába érkezni"
-        << QStringList{"The rewritten phrase has no “,” inside it: leave it out."};
+        << QStringList{"The rewritten phrase has no “,” in it: leave it out."};
     QTest::addRow("capital where the sentence goes on")
         << int(ThirdPerson) << 0 << "Korán akar felkelni" << QList<K>{K::Capital}
         << "[K]orán akar felkelni"
@@ -665,7 +665,7 @@ void TstStoryFeedback::everySentenceByFamily()
             } else if (family == QLatin1String("a comma inside the phrase")) {
                 for (qsizetype w = 0; w + 1 < words.size(); ++w)
                     cases.append({with(w, words.at(w) + u','), K::PunctuationGiven,
-                                  QStringLiteral("no “,” inside it")});
+                                  QStringLiteral("no “,” in it")});
             }
             for (const Made& c : std::as_const(cases)) {
                 ++made;
