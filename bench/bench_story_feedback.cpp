@@ -32,7 +32,10 @@ void BenchStoryFeedback::classify_data()
     QTest::addRow("capital") << "Pontosan akarok az Irodába érkezni" << true;
     QTest::addRow("vowel length") << "Pontosan akarok az irodaba érkezni" << true;
     QTest::addRow("a word of the phrase changed") << "Pontosan akarok az irodban érkezni" << true;
-    QTest::addRow("no kind") << "Pontosan akarok az irodába érkezni qqq qqq qqq qqq" << true;
+    // The words too many would be the answer itself: nothing is said.
+    QTest::addRow("no kind") << "Pontosan akarok az irodába érkezni Pontosan akarok az irodába "
+                                "érkezni"
+                             << false;
     // Just under the length past which a paste is not classified: 58
     // words of two letters.
     QTest::addRow("longest classified") << QString("ab ").repeated(58) << true;
