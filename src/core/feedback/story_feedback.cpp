@@ -137,6 +137,8 @@ const char* const InfinitiveAkar = QT_TRANSLATE_NOOP(
 
 const OtherAkarForm* otherAkarForm(const QString& key)
 {
+    // Present definite, past (indefinite and definite), conditional
+    // (indefinite and definite), the infinitive.
     static const std::array<OtherAkarForm, 25> forms = {{
         {"akarom", DefiniteAkar},
         {"akarod", DefiniteAkar},
@@ -150,6 +152,9 @@ const OtherAkarForm* otherAkarForm(const QString& key)
         {"akartunk", PastAkar},
         {"akartatok", PastAkar},
         {"akartak", PastAkar},
+        {"akartad", PastAkar},
+        {"akarta", PastAkar},
+        {"akartuk", PastAkar},
         {"akarnék", ConditionalAkar},
         {"akarnál", ConditionalAkar},
         {"akarna", ConditionalAkar},
@@ -159,9 +164,6 @@ const OtherAkarForm* otherAkarForm(const QString& key)
         {"akarnám", ConditionalAkar},
         {"akarnád", ConditionalAkar},
         {"akarná", ConditionalAkar},
-        {"akartad", PastAkar},
-        {"akarta", PastAkar},
-        {"akartuk", PastAkar},
         {"akarni", InfinitiveAkar},
     }};
     for (const OtherAkarForm& form : forms) {
