@@ -535,10 +535,6 @@
         <translation>Das Satzzeichen steht schon im Satzende nach der Lücke: Lassen Sie „%1“ weg.</translation>
     </message>
     <message>
-        <source>“%1” is a definite form of akar, used with a definite object (“wants it”); the story asks for its present indefinite form for %2.</source>
-        <translation>„%1“ ist eine Form von akar in der bestimmten Konjugation, die bei einem bestimmten Objekt steht („will es“); die Geschichte verlangt die Präsensform der unbestimmten Konjugation für %2.</translation>
-    </message>
-    <message>
         <source>“%1” is the past tense of akar (“wanted”); the story asks for its present form for %2.</source>
         <translation>„%1“ ist die Vergangenheitsform von akar („wollte“); die Geschichte verlangt die Präsensform für %2.</translation>
     </message>
@@ -618,6 +614,10 @@
     <message>
         <source>The rewritten phrase has no “%1” in it: leave it out.</source>
         <translation>In der umgeschriebenen Wendung steht kein „%1“: Lassen Sie es weg.</translation>
+    </message>
+    <message>
+        <source>“%1” is a definite form of akar, used with a definite object (as in “wants it”); the story asks for its present indefinite form for %2.</source>
+        <translation>„%1“ ist eine Form von akar in der bestimmten Konjugation, die bei einem bestimmten Objekt steht (wie in „will es“); die Geschichte verlangt die Präsensform der unbestimmten Konjugation für %2.</translation>
     </message>
 </context>
 <context>

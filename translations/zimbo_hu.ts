@@ -535,10 +535,6 @@
         <translation>Az írásjel már ott áll az üres hely utáni mondatvégben, ezért hagyja el a „%1” jelet.</translation>
     </message>
     <message>
-        <source>“%1” is a definite form of akar, used with a definite object (“wants it”); the story asks for its present indefinite form for %2.</source>
-        <translation>„%1” az akar tárgyas ragozású alakja, határozott tárggyal áll („akarja azt”); a történet a jelen idejű, alanyi ragozású alakot kéri ehhez a személyhez: %2.</translation>
-    </message>
-    <message>
         <source>“%1” is the past tense of akar (“wanted”); the story asks for its present form for %2.</source>
         <translation>„%1” az akar múlt idejű alakja; a történet a jelen idejű alakot kéri ehhez a személyhez: %2.</translation>
     </message>
@@ -618,6 +614,10 @@
     <message>
         <source>The rewritten phrase has no “%1” in it: leave it out.</source>
         <translation>Az átírt kifejezésben nincs írásjel, ezért hagyja el a „%1” jelet.</translation>
+    </message>
+    <message>
+        <source>“%1” is a definite form of akar, used with a definite object (as in “wants it”); the story asks for its present indefinite form for %2.</source>
+        <translation>„%1” az akar tárgyas ragozású alakja, amely határozott tárggyal áll; a történet a jelen idejű, alanyi ragozású alakot kéri ehhez a személyhez: %2.</translation>
     </message>
 </context>
 <context>

@@ -123,8 +123,9 @@ struct OtherAkarForm
 };
 
 const char* const DefiniteAkar = QT_TRANSLATE_NOOP(
-    "StoryFeedback", "“%1” is a definite form of akar, used with a definite object (“wants it”); "
-                     "the story asks for its present indefinite form for %2.");
+    "StoryFeedback",
+    "“%1” is a definite form of akar, used with a definite object (as in “wants it”); "
+    "the story asks for its present indefinite form for %2.");
 const char* const PastAkar = QT_TRANSLATE_NOOP(
     "StoryFeedback",
     "“%1” is the past tense of akar (“wanted”); the story asks for its present form for %2.");

@@ -155,14 +155,15 @@ void TstStoryFeedback::storyAnswers_data()
     QTest::addRow("akarja, definite")
         << int(ThirdPerson) << 2 << "három levelet akarja írni" << QList<K>{K::AkarForm}
         << "három levelet [akarja] írni"
-        << QStringList{
-               "“akarja” is a definite form of akar, used with a definite object (“wants it”); the "
-               "story asks for its present indefinite form for he or she (3rd person)."};
+        << QStringList{"“akarja” is a definite form of akar, used with a definite object (as in "
+                       "“wants it”); the "
+                       "story asks for its present indefinite form for he or she (3rd person)."};
     QTest::addRow("akarom, definite, first person")
         << int(FirstPerson) << 5 << "egy szendvicset akarom enni" << QList<K>{K::AkarForm}
         << "egy szendvicset [akarom] enni"
-        << QStringList{"“akarom” is a definite form of akar, used with a definite object (“wants "
-                       "it”); the story asks for its present indefinite form for I (1st person)."};
+        << QStringList{
+               "“akarom” is a definite form of akar, used with a definite object (as in "
+               "“wants it”); the story asks for its present indefinite form for I (1st person)."};
     QTest::addRow("akart, past") << int(ThirdPerson) << 2 << "három levelet akart írni"
                                  << QList<K>{K::AkarForm} << "három levelet [akart] írni"
                                  << QStringList{
