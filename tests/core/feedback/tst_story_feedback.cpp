@@ -236,8 +236,9 @@ void TstStoryFeedback::storyAnswers_data()
         << int(ThirdPerson) << 1 << "Pontosan akar az irodban érkezni" << none << ""
         << "";
     QTest::addRow("infinitive one letter off")
-        << int(ThirdPerson) << 0 << "korán akar felkelnii" << none << ""
-        << "";
+        << int(ThirdPerson) << 0 << "korán akar felkelnii" << QList<K>{K::LetterExtra}
+        << "korán akar felkelni[i]"
+        << "One letter too many here: i.";
     QTest::addRow("a paste far longer than the phrase")
         << int(ThirdPerson) << 0 << "korán akar " + QString(200, u'x') << none << ""
         << "";
