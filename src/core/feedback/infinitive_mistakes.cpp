@@ -1,8 +1,7 @@
 #include "core/feedback/infinitive_mistakes.h"
 
-#include "core/drill/drill_state.h"
-#include "core/drill/word_tables.h"
 #include "core/feedback/candidates.h"
+#include "core/feedback/lesson_facts.h"
 #include "core/feedback/spelling.h"
 #include "core/feedback/verb_forms.h"
 
@@ -292,8 +291,8 @@ QList<Edit> otherVerbEdits(const VerbItem& item, const Shape&)
     QList<Edit> edits;
     if (item.regular)
         return edits;
-    for (int index = 0; index < DrillState::VerbCount; ++index) {
-        const VerbItem other = itemOf(verbAt(index), infinitiveAt(index));
+    for (const VerbFacts& row : lessonVerbs()) {
+        const VerbItem other = itemOf(row.verb, row.infinitive);
         if (!other.regular && other.infinitive != item.infinitive)
             edits.append(wholeForm(other.infinitive, other.verb));
     }
@@ -362,9 +361,9 @@ const QList<MistakeKind> Usefulness = {
 
 QString verbOfInfinitive(const QString& infinitive)
 {
-    for (int index = 0; index < DrillState::VerbCount; ++index) {
-        if (infinitiveAt(index).compare(infinitive, Qt::CaseInsensitive) == 0)
-            return verbAt(index);
+    for (const VerbFacts& row : lessonVerbs()) {
+        if (row.infinitive.compare(infinitive, Qt::CaseInsensitive) == 0)
+            return row.verb;
     }
     return QString();
 }

@@ -1,8 +1,7 @@
 #include "core/feedback/noun_mistakes.h"
 
-#include "core/drill/noun_forms.h"
 #include "core/feedback/candidates.h"
-#include "core/feedback/noun_facts.h"
+#include "core/feedback/lesson_facts.h"
 #include "core/feedback/spelling.h"
 
 #include <QCoreApplication>
@@ -216,7 +215,7 @@ QString ownStemText(const NounItem& item, const Shape& made, const Edit&)
 {
     const NounFacts& facts = item.facts;
     const QString& noun = facts.noun;
-    const QString dictionary = lengthenedStem(noun);
+    const QString dictionary = facts.dictionaryStem;
     const QString& first = facts.stem(Person::First);
     const QString& third = facts.stem(Person::Third);
     const SpellingDifference shortened = spellingDifference(first, noun);
@@ -297,7 +296,7 @@ QString finalVowelText(const NounItem& item, const Shape&, const Edit&)
 {
     const NounFacts& facts = item.facts;
     const QString& noun = facts.noun;
-    const QString longVowel = lengthenedStem(noun).right(1);
+    const QString longVowel = facts.dictionaryStem.right(1);
     if (facts.stem(Person::Third).endsWith(longVowel)) {
         //: %1 is a Hungarian noun, such as "alma"; %2 its final vowel, such
         //: as "a"; %3 the long vowel, such as "á".
@@ -395,7 +394,7 @@ QList<Edit> dictionaryStemEdits(const NounItem& item, const Shape& shape)
 {
     const NounFacts& facts = item.facts;
     const Person person = personOf(shape);
-    const QString dictionary = lengthenedStem(facts.noun);
+    const QString dictionary = facts.dictionaryStem;
     if (facts.stem(person) == dictionary || shape.parts[StemPart] != facts.stem(person))
         return {};
     QList<Edit> edits = {{{{StemPart, dictionary}}, 0, {}, {}}};
@@ -411,7 +410,7 @@ QList<Edit> otherGroupStemEdits(const NounItem& item, const Shape& shape)
     const NounFacts& facts = item.facts;
     const Person person = personOf(shape);
     const QString& other = facts.stem(person == Person::Third ? Person::First : Person::Third);
-    if (other == facts.stem(person) || other == lengthenedStem(facts.noun) ||
+    if (other == facts.stem(person) || other == facts.dictionaryStem ||
         shape.parts[StemPart] != facts.stem(person))
         return {};
     return {{{{StemPart, other}}, 0, {}, {}}};
@@ -421,7 +420,7 @@ QList<Edit> finalVowelEdits(const NounItem& item, const Shape& shape)
 {
     const NounFacts& facts = item.facts;
     const QString& stem = facts.stem(personOf(shape));
-    if (stem == facts.noun || stem != lengthenedStem(facts.noun) || shape.parts[StemPart] != stem)
+    if (stem == facts.noun || stem != facts.dictionaryStem || shape.parts[StemPart] != stem)
         return {};
     return {{{{StemPart, facts.noun}}, 0, {}, {}}};
 }
