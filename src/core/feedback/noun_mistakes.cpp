@@ -445,7 +445,12 @@ QList<Edit> thirdPersonJEdits(const NounItem&, const Shape& shape)
     if (personOf(shape) != Person::Third)
         return {};
     const QString toggled = shape.parts[MiddlePart].isEmpty() ? QStringLiteral("j") : QString();
-    return {{{{MiddlePart, toggled}}, 0, {}, {}}};
+    const QString swapped =
+        shape.parts[EndingPart] == QStringLiteral("a") ? QStringLiteral("e") : QStringLiteral("a");
+    // The j, and the j with the vowel as well (ablakje): the sentence names
+    // the whole ending.
+    return {{{{MiddlePart, toggled}}, 0, {}, {}},
+            {{{MiddlePart, toggled}, {EndingPart, swapped}}, 0, {}, {}}};
 }
 
 QList<Edit> thirdPersonVowelEdits(const NounItem&, const Shape& shape)

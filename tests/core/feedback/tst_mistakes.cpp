@@ -446,6 +446,8 @@ void TstMistakes::explained_data()
          "ablak has back vowels (a, o, u), so the ending of the 3rd person (his, her) has a: -a.");
     noun("kertja", 44, 3, "kertja", {K::ThirdPersonEnding},
          "kert has front vowels alone, so the ending of the 3rd person (his, her) has e: -je.");
+    noun("ablakje: j and vowel both, one sentence", 0, 3, "ablakje", {K::ThirdPersonEnding},
+         "ablak takes -a in the 3rd person (his, her), without j.");
     noun("kávéje", 120, 3, "kávéje", {K::ThirdPersonEnding},
          "kávé has back vowels (a, o, u), so the ending of the 3rd person (his, her) has a: "
          "-ja.");
