@@ -20,15 +20,15 @@ Shape Edit::applied(const Shape& shape) const
     return result;
 }
 
-void addCandidate(QList<Candidate>& out, const QString& form, const Mistakes& kinds,
-                  const QStringList& accepted)
+void addCandidate(QList<Candidate>& out, const Candidate& candidate, const QStringList& accepted)
 {
+    const QString& form = candidate.form;
     if (form.isEmpty() || accepted.contains(form))
         return;
     if (std::any_of(out.begin(), out.end(),
                     [&form](const Candidate& made) { return made.form == form; }))
         return;
-    out.append({form, kinds});
+    out.append(candidate);
 }
 
 Mistake kindAt(MistakeKind kind, const QString& form, const QString& without, const QString& base,
@@ -90,7 +90,7 @@ Mistakes letterCount(const QString& answer, const QStringList& accepted)
 Mistakes explain(const QString& answer, const QStringList& accepted,
                  const QList<Candidate>& candidates, const QList<MistakeKind>& usefulness)
 {
-    if (accepted.contains(answer))
+    if (answer.isEmpty() || accepted.contains(answer))
         return {};
     QList<BuiltForm> built;
     for (const QString& form : accepted)
@@ -99,7 +99,11 @@ Mistakes explain(const QString& answer, const QStringList& accepted,
         QList<MistakeKind> kinds;
         for (const Mistake& kind : candidate.kinds)
             kinds.append(kind.kind);
-        built.append({candidate.form, kinds});
+        // A form named for what it is fits only with its own accent marks
+        // (ínni is not the infinitive of iszik); an empty form fits nothing.
+        const bool fits =
+            !candidate.exact || spellingDifference(answer, candidate.form).accents.isEmpty();
+        built.append({fits ? candidate.form : QString(), kinds});
     }
     const FormMatch match = matchBuiltForm(answer, built);
     if (match.index < 0)

@@ -47,13 +47,17 @@ template <class Item> struct Rule
     std::function<QString(const Item&, const Shape& made, const Edit& edit)> sentence;
     // The rule makes a whole form of its own and takes no second rule.
     bool alone = false;
+    // The sentence names the form for what it is ("the infinitive of
+    // iszik"): only the form itself fits, not one with other accent marks.
+    bool exact = false;
 };
 
 // A form the rules made, with its kinds in the order they were applied.
 struct Candidate
 {
     QString form;
-    Mistakes kinds; // each with its letters in the form and its sentence
+    Mistakes kinds;     // each with its letters in the form and its sentence
+    bool exact = false; // matched only with the same accent marks
 };
 
 // Candidates from a base shape: each rule alone, then each pair in the
@@ -76,8 +80,7 @@ Mistakes explain(const QString& answer, const QStringList& accepted,
 // The steps of candidatesOf that need no template: a candidate added
 // unless it is accepted or already made, and a kind with its letters (where
 // form differs from the form without that kind, or else from the base).
-void addCandidate(QList<Candidate>& out, const QString& form, const Mistakes& kinds,
-                  const QStringList& accepted);
+void addCandidate(QList<Candidate>& out, const Candidate& candidate, const QStringList& accepted);
 Mistake kindAt(MistakeKind kind, const QString& form, const QString& without, const QString& base,
                const QString& text);
 
@@ -94,8 +97,10 @@ QList<Candidate> candidatesOf(const Item& item, const QList<Shape>& bases,
             for (const Edit& edit : a.edits(item, base)) {
                 const Shape once = edit.applied(base);
                 const QString onceForm = once.form();
-                addCandidate(singles, onceForm,
-                             {kindAt(a.kind, onceForm, from, from, a.sentence(item, once, edit))},
+                addCandidate(singles,
+                             {onceForm,
+                              {kindAt(a.kind, onceForm, from, from, a.sentence(item, once, edit))},
+                              a.exact},
                              accepted);
                 if (a.alone)
                     continue;
@@ -111,9 +116,12 @@ QList<Candidate> candidatesOf(const Item& item, const QList<Shape>& bases,
                         const Edit alone = next.person || !next.whole.isEmpty() ? Edit{} : next;
                         const QString withoutFirst = alone.applied(base).form();
                         addCandidate(
-                            pairs, form,
-                            {kindAt(a.kind, form, withoutFirst, from, a.sentence(item, once, edit)),
-                             kindAt(b.kind, form, onceForm, from, b.sentence(item, twice, next))},
+                            pairs,
+                            {form,
+                             {kindAt(a.kind, form, withoutFirst, from,
+                                     a.sentence(item, once, edit)),
+                              kindAt(b.kind, form, onceForm, from, b.sentence(item, twice, next))},
+                             a.exact || b.exact},
                             accepted);
                     }
                 }
@@ -121,6 +129,6 @@ QList<Candidate> candidatesOf(const Item& item, const QList<Shape>& bases,
         }
     }
     for (const Candidate& pair : pairs)
-        addCandidate(singles, pair.form, pair.kinds, accepted);
+        addCandidate(singles, pair, accepted);
     return singles;
 }

@@ -329,14 +329,14 @@ const QList<Rule<VerbItem>>& verbRules()
         {MistakeKind::IrregularInfinitive, byRuleEdits, irregularText},
         {MistakeKind::IkKept, ikKeptEdits, ikKeptText},
         {MistakeKind::InfinitiveLinkingVowel, linkingVowelEdits, linkingVowelText},
-        {MistakeKind::OtherVerbInfinitive, otherVerbEdits, otherVerbText, true},
+        {MistakeKind::OtherVerbInfinitive, otherVerbEdits, otherVerbText, true, true},
         {MistakeKind::IrregularInfinitive,
          [](const VerbItem& item, const Shape&) { return singleNEdits(item, false); },
          doubleNIrregularText, true},
         {MistakeKind::LetterMissing,
          [](const VerbItem& item, const Shape&) { return singleNEdits(item, true); },
          doubleNRegularText, true},
-        {MistakeKind::ConjugatedForm, conjugatedEdits, conjugatedText, true},
+        {MistakeKind::ConjugatedForm, conjugatedEdits, conjugatedText, true, true},
     };
     return rules;
 }

@@ -611,6 +611,7 @@ std::vector<QRegularExpression>& patterns()
 // Checks one said sentence against the catalogue; an empty result is true.
 QString judge(const Item& item, const QString& answer, const Mistake& mistake)
 {
+    bool known = false;
     for (std::size_t i = 0; i < catalogue().size(); ++i) {
         const QRegularExpressionMatch match = patterns()[i].match(mistake.text);
         if (!match.hasMatch())
@@ -622,11 +623,15 @@ QString judge(const Item& item, const QString& answer, const Mistake& mistake)
                 break;
             args.append(arg);
         }
+        // A pattern may read another sentence too (one letter's sentence
+        // reads the two letters' one): true if one that reads it holds.
         if (catalogue()[i].trueOf({item, answer, mistake, args}))
             return QString();
-        return QStringLiteral("not true of this item: ") + mistake.text;
+        known = true;
     }
-    return QStringLiteral("a sentence the catalogue does not know: ") + mistake.text;
+    return (known ? QStringLiteral("not true of this item: ")
+                  : QStringLiteral("a sentence the catalogue does not know: ")) +
+           mistake.text;
 }
 
 // The mistakes said must be true, of the family's kind, with its letters.
@@ -647,6 +652,9 @@ QString check(const Item& item, const QString& answer, const Mistakes& found,
             mistake.start + mistake.length > answer.size())
             return QStringLiteral("the letters lie outside the answer");
     }
+    // A family of any kind: only the truth of what is said is checked.
+    if (kinds.isEmpty())
+        return QString();
     if (!kinds.contains(found.front().kind))
         return QStringLiteral("the first kind is not one of the family's: %1")
             .arg(int(found.front().kind));
@@ -730,6 +738,17 @@ void typos(const QString& right, QList<Case>& cases)
 
 void spellingCases(const QString& right, QList<Case>& cases)
 {
+    // Every letter in turn written as another vowel or as j: whatever kind
+    // is found, what is said must be true.
+    static const QString vowels = QStringLiteral("aáeéiíoóöőuúüűj");
+    for (int i = 0; i < right.size(); ++i) {
+        for (QChar vowel : vowels) {
+            if (vowel != right.at(i))
+                cases.append({QStringLiteral("any letter written as a vowel or j"),
+                              right.left(i) + vowel + right.mid(i + 1),
+                              {}});
+        }
+    }
     const QString slip = accentSlip(right, 0);
     if (!slip.isEmpty())
         cases.append({QStringLiteral("an accent slip"), slip, {K::VowelLength, K::VowelLetter}});
@@ -914,7 +933,9 @@ void TstExplanations::families()
     QStringList failures;
     auto run = [&](const Item& item, const QList<Case>& cases, const QString& name) {
         for (const Case& c : cases) {
-            if (item.accepted.contains(c.answer))
+            // The family of any kind once, in English: the families of a
+            // kind say every sentence in each language.
+            if (item.accepted.contains(c.answer) || (c.kinds.isEmpty() && translator))
                 continue;
             const Mistakes found =
                 item.isNoun() ? nounMistakes(item.noun.index, item.person, c.answer)
