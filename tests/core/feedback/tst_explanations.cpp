@@ -1,7 +1,7 @@
 #include "core/drill/drill_state.h"
 #include "core/feedback/infinitive_mistakes.h"
 #include "core/feedback/noun_mistakes.h"
-#include "support/verb_forms_fixture.h"
+#include "support/grammar_fixture.h"
 #include "support/word_fixture.h"
 
 #include <QCoreApplication>
@@ -174,16 +174,6 @@ QString listed(const QStringList& words)
 bool sameOwnStemEverywhere(const Item& item)
 {
     return item.noun.stems[0] == item.noun.stems[2] && item.noun.stems[1] == item.noun.stems[2];
-}
-
-QString lengthened(const QString& word)
-{
-    QString stem = word;
-    if (stem.endsWith(u'a'))
-        stem.back() = u'á';
-    else if (stem.endsWith(u'e'))
-        stem.back() = u'é';
-    return stem;
 }
 
 // The word with the letter at "at" replaced by "by" (removed for an empty one).

@@ -2,6 +2,7 @@
 #include "core/drill/word_tables.h"
 #include "core/feedback/infinitive_mistakes.h"
 #include "core/feedback/noun_mistakes.h"
+#include "support/grammar_fixture.h"
 #include "support/word_fixture.h"
 
 #include <QCoreApplication>
@@ -42,16 +43,6 @@ const char* const PersonNames[3] = {"1st person", "2nd person", "3rd person"};
 // Where the span is not stated exactly: the letters outside it stand as they
 // do in the right form, so that typing over it can give that form.
 constexpr int AnyRightSpan = -1;
-
-QString lengthened(const QString& word)
-{
-    QString stem = word;
-    if (stem.endsWith(u'a'))
-        stem.back() = u'á';
-    else if (stem.endsWith(u'e'))
-        stem.back() = u'é';
-    return stem;
-}
 
 // The first vowel of the word with its accent mark taken off or put on:
 // "bútor" gives "butor", "ablak" gives "áblak"; -1 where it has no vowel.

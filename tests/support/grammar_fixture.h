@@ -3,10 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-// The present and past forms of the lesson's verbs as a grammar of
-// Hungarian gives them, written out apart from the program's own tables, so
-// that the tests of the explanations can type real forms and check what is
-// said about them.
+// Facts of Hungarian grammar for the tests of the explanations, written out
+// apart from the program's own tables and rules: the present and past forms
+// of the lesson's verbs as a grammar gives them, so that the tests can type
+// real forms and check what is said about them, and the lengthening of a
+// final a or e.
 
 // The six persons of the present tense, in the order of a grammar's table.
 enum class VerbPerson
@@ -31,3 +32,6 @@ struct VerbFormsRow
 QList<VerbFormsRow> verbFormsTable();
 // The row of the verb, or an empty row.
 VerbFormsRow verbFormsOf(const QString& verb);
+
+// The word with a final a or e lengthened (alma: almá), as before an ending.
+QString lengthened(const QString& word);

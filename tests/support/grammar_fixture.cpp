@@ -1,4 +1,4 @@
-#include "support/verb_forms_fixture.h"
+#include "support/grammar_fixture.h"
 
 namespace {
 
@@ -122,4 +122,14 @@ VerbFormsRow verbFormsOf(const QString& verb)
             return readRow(text);
     }
     return {};
+}
+
+QString lengthened(const QString& word)
+{
+    QString stem = word;
+    if (stem.endsWith(u'a'))
+        stem.back() = u'á';
+    else if (stem.endsWith(u'e'))
+        stem.back() = u'é';
+    return stem;
 }
