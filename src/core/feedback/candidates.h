@@ -113,8 +113,9 @@ QList<Candidate> candidatesOf(const Item& item, const QList<Shape>& bases,
                         const QString form = twice.form();
                         // Each kind's letters: where the form differs from
                         // the one that kept that rule.
-                        const Edit alone = next.person || !next.whole.isEmpty() ? Edit{} : next;
-                        const QString withoutFirst = alone.applied(base).form();
+                        const Edit secondOnly =
+                            next.person || !next.whole.isEmpty() ? Edit{} : next;
+                        const QString withoutFirst = secondOnly.applied(base).form();
                         addCandidate(
                             pairs,
                             {form,
