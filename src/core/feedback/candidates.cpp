@@ -76,7 +76,8 @@ Mistakes letterCount(const QString& answer, const QStringList& accepted)
         int at = 0;
         while (at < shorter.size() && shorter.at(at) == longer.at(at))
             ++at;
-        if (longer.left(at) + longer.mid(at + 1) != shorter)
+        // Only a letter is named or missed; a stray control or mark is not.
+        if (longer.left(at) + longer.mid(at + 1) != shorter || !longer.at(at).isLetter())
             continue;
         if (&longer == &answer)
             return {{MistakeKind::LetterExtra, at, 1, extraLetterText(answer.mid(at, 1))}};

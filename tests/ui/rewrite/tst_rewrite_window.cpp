@@ -1063,7 +1063,7 @@ void TstRewriteWindow::explanations_data()
         << "5 ór[a]ig akarok bent maradni"
         << "á";
     QTest::addRow("no kind: today's message alone")
-        << false << 0 << "korán akar felkelnii" << Wrong << "korán akar felkelnii|"
+        << false << 0 << "korán akar felkelnu" << Wrong << "korán akar felkelnu|"
         << "";
 }
 
