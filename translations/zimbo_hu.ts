@@ -313,12 +313,12 @@
     <message>
         <source>The infinitive of %1 has a double n: nn.</source>
         <extracomment>%1 is a Hungarian verb, such as &quot;megy&quot;.</extracomment>
-        <translation>%1 főnévi igenevében kettős n van: nn.</translation>
+        <translation>Ennek az igének (%1) a főnévi igenevében kettős n van: nn.</translation>
     </message>
     <message>
         <source>The stem %1 ends in n, and -ni follows it: nn.</source>
         <extracomment>%1 is the stem of a Hungarian verb ending in n, such as &quot;jön&quot;.</extracomment>
-        <translation>A tő (%1) n-re végződik, és utána jön a -ni: nn.</translation>
+        <translation>A tő (%1) n-re végződik, és ezt követi a -ni: nn.</translation>
     </message>
     <message>
         <source>I</source>
@@ -702,7 +702,7 @@
     <message>
         <source>One letter too many here: %1.</source>
         <extracomment>%1 is the letter typed once too often, such as &quot;k&quot;.</extracomment>
-        <translation>Itt eggyel több a betű: %1.</translation>
+        <translation>Itt eggyel több betű van: %1.</translation>
     </message>
     <message>
         <source>A letter is missing here.</source>

@@ -236,12 +236,14 @@ const std::vector<Sentence>& catalogue()
          }},
         // The linking vowel: the vowel the person's accepted forms have,
         // with the reason that decides it for this word.
+        // ablak, boríték: back vowels (i, í, é beside them), and o in the table.
         {"NounMistakes", "%1 has back vowels (a, o, u), so the vowel between the stem and %2 is o.",
          [](const Said& s) {
              return isBackWord(s.item.noun.noun) &&
                     linkingVowels(s.item, personOfEnding(s.args[1])) ==
                         QStringList{QStringLiteral("o")};
          }},
+        // kert, szem, szőnyeg: front vowels, the last unrounded, and e in the table.
         {"NounMistakes",
          "The vowels of %1 are front vowels and the last of them is unrounded (e, é, i, í), so "
          "the vowel between the stem and %2 is e.",
@@ -252,6 +254,7 @@ const std::vector<Sentence>& catalogue()
                     linkingVowels(s.item, personOfEnding(s.args[1])) ==
                         QStringList{QStringLiteral("e")};
          }},
+        // tükör, gyümölcs: front vowels, the last rounded, and ö in the table.
         {"NounMistakes",
          "The vowels of %1 are front vowels and the last of them is rounded (ö, ő, ü, ű), so "
          "the vowel between the stem and %2 is ö.",
@@ -262,6 +265,7 @@ const std::vector<Sentence>& catalogue()
                     linkingVowels(s.item, personOfEnding(s.args[1])) ==
                         QStringList{QStringLiteral("ö")};
          }},
+        // ház, híd: a in the table, and o typed.
         {"NounMistakes", "%1 is one of the words that take a, not o, between the stem and %2.",
          [](const Said& s) {
              const QString typed = s.answer.toLower();
@@ -270,6 +274,7 @@ const std::vector<Sentence>& catalogue()
                         QStringList{QStringLiteral("a")} &&
                     (typed.endsWith(u'o' + ending) || typed.endsWith(u'ó' + ending));
          }},
+        // fül, föld, könyv: the last vowel rounded, yet e in the table.
         {"NounMistakes", "%1 is one of the words that take e, not ö, between the stem and %2.",
          [](const Said& s) {
              const QString vowels = vowelsOf(s.item.noun.noun);
@@ -277,10 +282,12 @@ const std::vector<Sentence>& catalogue()
                     linkingVowels(s.item, personOfEnding(s.args[1])) ==
                         QStringList{QStringLiteral("e")};
          }},
+        // Any noun: the vowels of its accepted forms (fotel: o or e).
         {"NounMistakes", "%1 takes %2 between the stem and %3.",
          [](const Said& s) {
              return listed(linkingVowels(s.item, personOfEnding(s.args[2]))) == s.args[1];
          }},
+        // autó, kávé: no linking vowel after the stem's vowel.
         {"NounMistakes", "%1 ends in a vowel, so %2 follows it directly, with no vowel between.",
          [](const Said& s) {
              const int person = personOfEnding(s.args[1]);
@@ -289,6 +296,7 @@ const std::vector<Sentence>& catalogue()
          }},
         // The final a or e lengthened, before every ending or before -m and
         // -d alone.
+        // alma, szoba: lengthened in every person.
         {"NounMistakes", "%1 ends in %2, which becomes long before an ending: %3.",
          [](const Said& s) {
              const NounRow& n = s.item.noun;
@@ -297,6 +305,7 @@ const std::vector<Sentence>& catalogue()
                     std::all_of(std::begin(n.stems), std::end(n.stems),
                                 [&](const QString& stem) { return stem.endsWith(s.args[2]); });
          }},
+        // anya: lengthened in the 1st and 2nd person.
         {"NounMistakes", "%1 ends in %2, which becomes long before -m and -d: %3.",
          [](const Said& s) {
              const NounRow& n = s.item.noun;
@@ -305,17 +314,20 @@ const std::vector<Sentence>& catalogue()
                     n.stems[1].endsWith(s.args[2]);
          }},
         // The stems of their own.
+        // gyomor, dolog, terem: one stem of their own in every person, a vowel dropped.
         {"NounMistakes",
          "%1 has a stem of its own before an ending: the %2 of its last syllable drops out.",
          [](const Said& s) {
              return sameOwnStemEverywhere(s.item) &&
                     isStemWith(s.item.noun.noun, s.item.noun.stems[0], s.args[1], QString());
          }},
+        // kanál, név, víz: one stem of their own in every person, a long vowel short.
         {"NounMistakes", "%1 has a stem of its own before an ending: its long %2 becomes short %3.",
          [](const Said& s) {
              return sameOwnStemEverywhere(s.item) &&
                     isStemWith(s.item.noun.noun, s.item.noun.stems[0], s.args[1], s.args[2]);
          }},
+        // híd, út: short in the 1st and 2nd person, the dictionary stem in the 3rd.
         {"NounMistakes",
          "%1 has a stem of its own in the 1st and 2nd person (my, your): its long %2 becomes "
          "short %3.",
@@ -324,6 +336,7 @@ const std::vector<Sentence>& catalogue()
              return n.stems[0] == n.stems[1] && n.stems[2] == n.noun &&
                     isStemWith(n.noun, n.stems[0], s.args[1], s.args[2]);
          }},
+        // híd, út, typed with the short stem in the 3rd person.
         {"NounMistakes",
          "In the 3rd person (his, her) %1 keeps the stem of its dictionary form; only the 1st "
          "and 2nd person change it.",
@@ -331,11 +344,13 @@ const std::vector<Sentence>& catalogue()
              const NounRow& n = s.item.noun;
              return n.stems[2] == n.noun && n.stems[0] != lengthened(n.noun);
          }},
+        // ajtó, idő, anya, typed with the 3rd person's stem in the 1st or 2nd.
         {"NounMistakes", "%1 has that stem only in the 3rd person (his, her).",
          [](const Said& s) {
              const NounRow& n = s.item.noun;
              return n.stems[2] != lengthened(n.noun) && n.stems[0] == lengthened(n.noun);
          }},
+        // ajtó (ajta-), idő (ide-).
         {"NounMistakes",
          "In the 3rd person (his, her) %1 has a stem of its own: its last vowel, %2, becomes "
          "%3.",
@@ -344,6 +359,7 @@ const std::vector<Sentence>& catalogue()
              return n.stems[0] == lengthened(n.noun) && n.noun.endsWith(s.args[1]) &&
                     n.stems[2] == n.noun.chopped(1) + s.args[2];
          }},
+        // anya (any-).
         {"NounMistakes",
          "In the 3rd person (his, her) %1 has a stem of its own: its last vowel, %2, drops out.",
          [](const Said& s) {
@@ -352,6 +368,7 @@ const std::vector<Sentence>& catalogue()
                     n.stems[2] == n.noun.chopped(1);
          }},
         // The ending of the 3rd person.
+        // bank, fotel: j in every accepted form of the 3rd person.
         {"NounMistakes", "%1 takes %2 in the 3rd person (his, her), with j.",
          [](const Said& s) {
              const QStringList endings = thirdEndings(s.item);
@@ -360,6 +377,7 @@ const std::vector<Sentence>& catalogue()
                         return e.startsWith(QStringLiteral("-j"));
                     });
          }},
+        // ablak, fül: j in none.
         {"NounMistakes", "%1 takes %2 in the 3rd person (his, her), without j.",
          [](const Said& s) {
              const QStringList endings = thirdEndings(s.item);
@@ -368,21 +386,25 @@ const std::vector<Sentence>& catalogue()
                         return e.startsWith(QStringLiteral("-j"));
                     });
          }},
+        // autó, alma, kávé: a 3rd person stem ending in a vowel.
         {"NounMistakes",
          "After a vowel the ending of the 3rd person (his, her) is always -ja or -je.",
          [](const Said& s) { return isVowelLetter(s.item.noun.stems[2].back()); }},
+        // ablak, kávé: back vowels, and a in the ending.
         {"NounMistakes",
          "%1 has back vowels (a, o, u), so the ending of the 3rd person (his, her) has a: %2.",
          [](const Said& s) {
              return isBackWord(s.item.noun.noun) && listed(thirdEndings(s.item)) == s.args[1] &&
                     s.args[1].endsWith(u'a');
          }},
+        // kert, fül: front vowels alone, and e in the ending.
         {"NounMistakes",
          "%1 has front vowels alone, so the ending of the 3rd person (his, her) has e: %2.",
          [](const Said& s) {
              return onlyOf(s.item.noun.noun, FrontUnrounded + FrontRounded) &&
                     listed(thirdEndings(s.item)) == s.args[1] && s.args[1].endsWith(u'e');
          }},
+        // Any noun: the endings of its accepted forms (telefon: -ja).
         {"NounMistakes", "%1 takes %2 in the 3rd person (his, her).",
          [](const Said& s) { return listed(thirdEndings(s.item)) == s.args[1]; }},
         // The ending left out.
@@ -465,34 +487,40 @@ const std::vector<Sentence>& catalogue()
                     s.item.verb.verb.endsWith(QStringLiteral("ik")) &&
                     !s.item.verb.infinitive.contains(s.item.verb.verb);
          }},
+        // főz, dolgozik (dolgoz): the infinitive is the stem and -ni.
         {"InfinitiveMistakes", "After the stem %1 the ending is just -ni, with no vowel before it.",
          [](const Said& s) {
              return s.args[0] == s.item.verbStem() &&
                     s.item.verb.infinitive == s.args[0] + QStringLiteral("ni");
          }},
+        // tanít, segít, készít.
         {"InfinitiveMistakes", "The stem %1 ends in -ít, so a vowel comes before -ni: %2.",
          [](const Said& s) {
              return s.args[0] == s.item.verbStem() && s.args[0].endsWith(QStringLiteral("ít")) &&
                     s.item.verb.infinitive == s.args[0] + s.args[1].mid(1);
          }},
+        // küld, tetszik (tetsz): two sounds, sz counted once.
         {"InfinitiveMistakes",
          "The stem %1 ends in two consonants, so a vowel comes before -ni: %2.",
          [](const Said& s) {
              return s.args[0] == s.item.verbStem() && endsInTwoConsonants(s.args[0]) &&
                     s.item.verb.infinitive == s.args[0] + s.args[1].mid(1);
          }},
+        // tanít: a back vowel, and -ani.
         {"InfinitiveMistakes",
          "The stem %1 has a back vowel (a, o, u), so the vowel before -ni is a.",
          [](const Said& s) {
              return s.args[0] == s.item.verbStem() && vowelsOf(s.args[0]).contains(u'a') &&
                     s.item.verb.infinitive == s.args[0] + QStringLiteral("ani");
          }},
+        // segít, küld: front vowels alone, and -eni.
         {"InfinitiveMistakes", "The stem %1 has front vowels alone, so the vowel before -ni is e.",
          [](const Said& s) {
              return s.args[0] == s.item.verbStem() &&
                     onlyOf(s.args[0], FrontUnrounded + FrontRounded) &&
                     s.item.verb.infinitive == s.args[0] + QStringLiteral("eni");
          }},
+        // eszik, megy, fekszik: the letters at the stem's end change.
         {"InfinitiveMistakes",
          "%1 is irregular: its infinitive is not made by the rule, and the %2 of its stem "
          "changes.",
@@ -509,6 +537,7 @@ const std::vector<Sentence>& catalogue()
                     s.args[1] == QStringLiteral("lesz") &&
                     s.item.verb.infinitive == QStringLiteral("lenni");
          }},
+        // dohányzik: dohányoz-.
         {"InfinitiveMistakes", "%1 is irregular: before -ni its stem gets back the vowel it lost.",
          [](const Said& s) {
              const QString stem = s.item.verbStem();
@@ -522,8 +551,10 @@ const std::vector<Sentence>& catalogue()
              }
              return false;
          }},
+        // Any verb whose infinitive is not its stem with -ni, -ani or -eni.
         {"InfinitiveMistakes", "%1 is irregular: its infinitive is not made by the rule.",
          [](const Said& s) { return s.args[0] == s.item.verb.verb && !s.item.regularVerb(); }},
+        // The typed word is that other verb's infinitive, letter for letter.
         {"InfinitiveMistakes", "That is the infinitive of %1, another verb.",
          [](const Said& s) {
              const QList<VerbRow> verbs = verbTable();
@@ -532,11 +563,13 @@ const std::vector<Sentence>& catalogue()
                         return v.verb == s.args[0] && v.infinitive == s.answer.toLower();
                     });
          }},
+        // Any verb with -ani or -eni.
         {"InfinitiveMistakes", "The stem %1 takes %2, with a vowel before -ni.",
          [](const Said& s) {
              return s.args[0] == s.item.verbStem() &&
                     s.item.verb.infinitive == s.args[0] + s.args[1].mid(1) && s.args[1].size() == 4;
          }},
+        // jön, pihen: the stem ends in n, and one n is missing.
         {"InfinitiveMistakes", "The stem %1 ends in n, and -ni follows it: nn.",
          [](const Said& s) {
              const int at = s.mistake.start;
@@ -544,6 +577,7 @@ const std::vector<Sentence>& catalogue()
                     s.item.verb.infinitive == s.args[0] + QStringLiteral("ni") &&
                     s.answer.left(at) + u'n' + s.answer.mid(at) == s.item.verb.infinitive;
          }},
+        // megy, eszik, van: nn in the infinitive, and one n is missing.
         {"InfinitiveMistakes", "The infinitive of %1 has a double n: nn.",
          [](const Said& s) {
              const int at = s.mistake.start;
@@ -551,6 +585,7 @@ const std::vector<Sentence>& catalogue()
                     s.item.verb.infinitive.contains(QStringLiteral("nn")) &&
                     s.answer.left(at) + u'n' + s.answer.mid(at) == s.item.verb.infinitive;
          }},
+        // The typed word is that person's form in the verb forms fixture.
         {"InfinitiveMistakes",
          "That is the present tense of %1 for %2. The infinitive is asked: it has no person and "
          "ends in -ni.",
@@ -564,6 +599,7 @@ const std::vector<Sentence>& catalogue()
              }
              return false;
          }},
+        // The typed word is the past in the verb forms fixture.
         {"InfinitiveMistakes",
          "That is the past tense of %1 (he or she did). The infinitive is asked: it has no "
          "person and ends in -ni.",
