@@ -28,8 +28,6 @@ private slots:
     void acceptedInfinitives();
     void explained_data();
     void explained();
-    void explainedTranslated_data();
-    void explainedTranslated();
     void takenApart_data();
     void takenApart();
 };
@@ -338,6 +336,7 @@ void TstMistakes::acceptedInfinitives()
 // examples, and answers that fit no kind.
 void TstMistakes::explained_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("index"); // a noun's; -1 for a verb
     QTest::addColumn<int>("person");
     QTest::addColumn<QString>("verb");
@@ -347,15 +346,18 @@ void TstMistakes::explained_data()
     QTest::addColumn<QString>("text");
 
     using K = MistakeKind;
-    auto noun = [](const char* name, int index, int person, const char* answer,
-                   QList<MistakeKind> kinds, const char* text) {
-        QTest::newRow(name) << index << person << QString() << QString()
-                            << QString::fromUtf8(answer) << kinds << QString::fromUtf8(text);
+    QString language = QStringLiteral("en");
+    auto noun = [&language](const char* name, int index, int person, const char* answer,
+                            QList<MistakeKind> kinds, const char* text) {
+        QTest::addRow("%s: %s", qPrintable(language), name)
+            << language << index << person << QString() << QString() << QString::fromUtf8(answer)
+            << kinds << QString::fromUtf8(text);
     };
-    auto verb = [](const char* name, const char* verb, const char* infinitive, const char* answer,
-                   QList<MistakeKind> kinds, const char* text) {
-        QTest::newRow(name) << -1 << 0 << QString::fromUtf8(verb) << QString::fromUtf8(infinitive)
-                            << QString::fromUtf8(answer) << kinds << QString::fromUtf8(text);
+    auto verb = [&language](const char* name, const char* verb, const char* infinitive,
+                            const char* answer, QList<MistakeKind> kinds, const char* text) {
+        QTest::addRow("%s: %s", qPrintable(language), name)
+            << language << -1 << 0 << QString::fromUtf8(verb) << QString::fromUtf8(infinitive)
+            << QString::fromUtf8(answer) << kinds << QString::fromUtf8(text);
     };
     // Another person, the linking vowel with each reason that decides it.
     noun("ablakod for the 1st person", 0, 1, "ablakod", {K::OtherPerson},
@@ -548,10 +550,44 @@ void TstMistakes::explained_data()
     verb("a letter doubled", "tanul", "tanulni", "tannulni", {K::LetterExtra},
          "One letter too many here: n.");
     verb("a typo fits no kind", "tanul", "tanulni", "tanulny", {}, "");
+
+    // The same sentences as the learner reads them in German and Hungarian:
+    // a noun's reason, both vowels of a second form, a stem of its own, the
+    // ending missing, a real form.
+    language = QStringLiteral("de");
+    noun("kertom", 44, 1, "kertom", {K::LinkingVowel},
+         "Die Vokale von kert sind helle Vokale, und der letzte ist ungerundet (e, é, i, í), "
+         "darum ist der Vokal zwischen Stamm und -m ein e.");
+    noun("fotelam", 15, 1, "fotelam", {K::LinkingVowel},
+         "fotel nimmt zwischen Stamm und -m ein o oder e.");
+    noun("anyája", 151, 3, "anyája", {K::OwnStem},
+         "In der 3. Person (sein, ihr) hat anya einen eigenen Stamm: Sein letzter Vokal, a, "
+         "fällt weg.");
+    noun("kerte", 44, 1, "kerte", {K::EndingMissing}, "Die Endung der 1. Person (mein) fehlt: -m.");
+    verb("olvasol", "olvas", "olvasni", "olvasol", {K::ConjugatedForm},
+         "Das ist eine Präsensform von olvas, für die Person „du“. Gefragt ist der Infinitiv: "
+         "Er hat keine Person und endet auf -ni.");
+    language = QStringLiteral("hu");
+    noun("kertom", 44, 1, "kertom", {K::LinkingVowel},
+         "kert magas hangrendű szó, és az utolsó magánhangzója ajakréses (e, é, i, í), ezért a "
+         "tő és a végződés (-m) között e áll.");
+    noun("fotelam", 15, 1, "fotelam", {K::LinkingVowel},
+         "fotel: a tő és a végződés (-m) között o vagy e áll.");
+    noun("anyája", 151, 3, "anyája", {K::OwnStem},
+         "Harmadik személyben (az ő ...) anya saját tövet kap: az utolsó magánhangzója (a) "
+         "kiesik.");
+    noun("kerte", 44, 1, "kerte", {K::EndingMissing},
+         "Hiányzik a végződés. A feladat: első személy (az én ...), ennek végződése: -m.");
+    verb("olvasol", "olvas", "olvasni", "olvasol", {K::ConjugatedForm},
+         "Ez az ige (olvas) jelen idejű alakja, ebben a személyben: te. A feladat a főnévi "
+         "igenevet kéri: ennek nincs személye, és -ni a végződése.");
 }
 
 void TstMistakes::explained()
 {
+    QFETCH(QString, language);
+    const Language translation(language);
+    QVERIFY(translation.loaded(language));
     QFETCH(int, index);
     QFETCH(int, person);
     QFETCH(QString, verb);
@@ -569,73 +605,6 @@ void TstMistakes::explained()
     }
     QCOMPARE(foundKinds, kinds);
     QCOMPARE(texts.join(u' '), text);
-}
-
-// The same sentences as the learner reads them in German and Hungarian: a
-// noun's reason, a stem of its own, the ending missing, a real form.
-void TstMistakes::explainedTranslated_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("index"); // a noun's; -1 for a verb
-    QTest::addColumn<int>("person");
-    QTest::addColumn<QString>("verb");
-    QTest::addColumn<QString>("infinitive");
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("text");
-
-    auto noun = [](const char* language, int index, int person, const char* answer,
-                   const char* text) {
-        QTest::addRow("%s, %s", language, answer)
-            << QString::fromLatin1(language) << index << person << QString() << QString()
-            << QString::fromUtf8(answer) << QString::fromUtf8(text);
-    };
-    auto verb = [](const char* language, const char* verb, const char* infinitive,
-                   const char* answer, const char* text) {
-        QTest::addRow("%s, %s", language, answer)
-            << QString::fromLatin1(language) << -1 << 0 << QString::fromUtf8(verb)
-            << QString::fromUtf8(infinitive) << QString::fromUtf8(answer)
-            << QString::fromUtf8(text);
-    };
-    noun("de", 44, 1, "kertom",
-         "Die Vokale von kert sind helle Vokale, und der letzte ist ungerundet (e, é, i, í), "
-         "darum ist der Vokal zwischen Stamm und -m ein e.");
-    noun("de", 15, 1, "fotelam", "fotel nimmt zwischen Stamm und -m ein o oder e.");
-    noun("de", 151, 3, "anyája",
-         "In der 3. Person (sein, ihr) hat anya einen eigenen Stamm: Sein letzter Vokal, a, "
-         "fällt weg.");
-    noun("de", 44, 1, "kerte", "Die Endung der 1. Person (mein) fehlt: -m.");
-    verb("de", "olvas", "olvasni", "olvasol",
-         "Das ist eine Präsensform von olvas, für die Person „du“. Gefragt ist der Infinitiv: "
-         "Er hat keine Person und endet auf -ni.");
-    noun("hu", 44, 1, "kertom",
-         "kert magas hangrendű szó, és az utolsó magánhangzója ajakréses (e, é, i, í), ezért a "
-         "tő és a végződés (-m) között e áll.");
-    noun("hu", 15, 1, "fotelam", "fotel: a tő és a végződés (-m) között o vagy e áll.");
-    noun("hu", 151, 3, "anyája",
-         "Harmadik személyben (az ő ...) anya saját tövet kap: az utolsó magánhangzója (a) "
-         "kiesik.");
-    noun("hu", 44, 1, "kerte",
-         "Hiányzik a végződés. A feladat: első személy (az én ...), ennek végződése: -m.");
-    verb("hu", "olvas", "olvasni", "olvasol",
-         "Ez az ige (olvas) jelen idejű alakja, ebben a személyben: te. A feladat a főnévi "
-         "igenevet kéri: ennek nincs személye, és -ni a végződése.");
-}
-
-void TstMistakes::explainedTranslated()
-{
-    QFETCH(QString, language);
-    const Language translation(language);
-    QVERIFY(translation.loaded(language));
-    QFETCH(int, index);
-    QFETCH(int, person);
-    QFETCH(QString, verb);
-    QFETCH(QString, infinitive);
-    QFETCH(QString, answer);
-    QFETCH(QString, text);
-    const Mistakes found = index >= 0 ? nounMistakes(index, person, answer)
-                                      : infinitiveMistakes(verb, infinitive, answer);
-    QCOMPARE(found.size(), 1);
-    QCOMPARE(found.front().text, text);
 }
 
 void TstMistakes::takenApart_data()
