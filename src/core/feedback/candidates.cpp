@@ -20,22 +20,20 @@ Shape Edit::applied(const Shape& shape) const
     return result;
 }
 
-void addCandidate(QList<Candidate>& out, const Candidate& candidate, const QStringList& accepted)
+void addCandidate(QList<Candidate>& out, QSet<QString>& made, Candidate&& candidate,
+                  const QStringList& accepted)
 {
     const QString& form = candidate.form;
-    if (form.isEmpty() || accepted.contains(form))
+    if (form.isEmpty() || accepted.contains(form) || made.contains(form))
         return;
-    if (std::any_of(out.begin(), out.end(),
-                    [&form](const Candidate& made) { return made.form == form; }))
-        return;
-    out.append(candidate);
+    made.insert(form);
+    out.append(std::move(candidate));
 }
 
-Mistake kindAt(MistakeKind kind, const QString& form, const QString& without, const QString& base,
-               const QString& text)
+Mistake kindAt(MistakeKind kind, const QString& form, const QString& without, const QString& base)
 {
     const LetterSpan span = differingLetters(form, without == form ? base : without);
-    return {kind, span.start, span.length, text};
+    return {kind, span.start, span.length, {}};
 }
 
 namespace {
@@ -112,8 +110,14 @@ Mistakes explain(const QString& answer, const QStringList& accepted,
 
     const QString& form = built[match.index].form;
     Mistakes found;
-    if (match.index >= accepted.size())
-        found = candidates[match.index - accepted.size()].kinds;
+    if (match.index >= accepted.size()) {
+        const Candidate& candidate = candidates[match.index - accepted.size()];
+        found = candidate.kinds;
+        for (int i = 0; i < found.size(); ++i)
+            found[i].text = candidate.sentences[i]();
+        // A rule with nothing true to say of this item says nothing.
+        found.removeIf([](const Mistake& kind) { return kind.text.isEmpty(); });
+    }
     // An accent on a letter a kind already concerns is that kind's (házóm:
     // the linking vowel, told once, about the right vowel); elsewhere the
     // letter named must be the accepted answer's.

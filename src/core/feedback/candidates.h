@@ -3,6 +3,7 @@
 #include "core/feedback/mistake.h"
 
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 
@@ -56,7 +57,9 @@ template <class Item> struct Rule
 struct Candidate
 {
     QString form;
-    Mistakes kinds;     // each with its letters in the form and its sentence
+    Mistakes kinds; // each with its letters in the form; the text is said below
+    // Each kind's sentence, said only for the candidate the answer is.
+    QList<std::function<QString()>> sentences;
     bool exact = false; // matched only with the same accent marks
 };
 
@@ -80,9 +83,17 @@ Mistakes explain(const QString& answer, const QStringList& accepted,
 // The steps of candidatesOf that need no template: a candidate added
 // unless it is accepted or already made, and a kind with its letters (where
 // form differs from the form without that kind, or else from the base).
-void addCandidate(QList<Candidate>& out, const Candidate& candidate, const QStringList& accepted);
-Mistake kindAt(MistakeKind kind, const QString& form, const QString& without, const QString& base,
-               const QString& text);
+void addCandidate(QList<Candidate>& out, QSet<QString>& made, Candidate&& candidate,
+                  const QStringList& accepted);
+Mistake kindAt(MistakeKind kind, const QString& form, const QString& without, const QString& base);
+
+// The sentence of a rule for a form it made, said when it is asked for.
+template <class Item>
+std::function<QString()> sentenceOf(const Item& item, const Rule<Item>& rule, const Shape& made,
+                                    const Edit& edit)
+{
+    return [&item, &rule, made, edit] { return rule.sentence(item, made, edit); };
+}
 
 template <class Item>
 QList<Candidate> candidatesOf(const Item& item, const QList<Shape>& bases,
@@ -90,6 +101,8 @@ QList<Candidate> candidatesOf(const Item& item, const QList<Shape>& bases,
 {
     QList<Candidate> singles;
     QList<Candidate> pairs;
+    QSet<QString> madeOnce;
+    QSet<QString> madeTwice;
     for (const Shape& base : bases) {
         const QString from = base.form();
         for (int first = 0; first < rules.size(); ++first) {
@@ -97,9 +110,10 @@ QList<Candidate> candidatesOf(const Item& item, const QList<Shape>& bases,
             for (const Edit& edit : a.edits(item, base)) {
                 const Shape once = edit.applied(base);
                 const QString onceForm = once.form();
-                addCandidate(singles,
+                addCandidate(singles, madeOnce,
                              {onceForm,
-                              {kindAt(a.kind, onceForm, from, from, a.sentence(item, once, edit))},
+                              {kindAt(a.kind, onceForm, from, from)},
+                              {sentenceOf(item, a, once, edit)},
                               a.exact},
                              accepted);
                 if (a.alone)
@@ -117,11 +131,11 @@ QList<Candidate> candidatesOf(const Item& item, const QList<Shape>& bases,
                             next.person || !next.whole.isEmpty() ? Edit{} : next;
                         const QString withoutFirst = secondOnly.applied(base).form();
                         addCandidate(
-                            pairs,
+                            pairs, madeTwice,
                             {form,
-                             {kindAt(a.kind, form, withoutFirst, from,
-                                     a.sentence(item, once, edit)),
-                              kindAt(b.kind, form, onceForm, from, b.sentence(item, twice, next))},
+                             {kindAt(a.kind, form, withoutFirst, from),
+                              kindAt(b.kind, form, onceForm, from)},
+                             {sentenceOf(item, a, once, edit), sentenceOf(item, b, twice, next)},
                              a.exact || b.exact},
                             accepted);
                     }
@@ -129,7 +143,7 @@ QList<Candidate> candidatesOf(const Item& item, const QList<Shape>& bases,
             }
         }
     }
-    for (const Candidate& pair : pairs)
-        addCandidate(singles, pair, accepted);
+    for (Candidate& pair : pairs)
+        addCandidate(singles, madeOnce, std::move(pair), accepted);
     return singles;
 }

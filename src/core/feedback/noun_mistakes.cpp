@@ -516,14 +516,7 @@ Mistakes nounMistakes(int idx, Person person, const QString& answer)
     QList<Shape> bases;
     for (const QString& form : accepted)
         bases.append(shapeOf(item.facts, person, form));
-    QList<Candidate> candidates = candidatesOf(item, bases, nounRules(), accepted);
-    // A rule whose sentence has nothing true to say of this noun makes no
-    // candidate that says it.
-    candidates.removeIf([](const Candidate& candidate) {
-        return std::any_of(candidate.kinds.begin(), candidate.kinds.end(),
-                           [](const Mistake& kind) { return kind.text.isEmpty(); });
-    });
-    return explain(answer, accepted, candidates, Usefulness);
+    return explain(answer, accepted, candidatesOf(item, bases, nounRules(), accepted), Usefulness);
 }
 
 Mistakes nounMistakes(int idx, int person, const QString& answer)

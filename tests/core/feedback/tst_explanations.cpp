@@ -610,27 +610,41 @@ const std::vector<Sentence>& catalogue()
     return sentences;
 }
 
-// A translated sentence as a pattern that reads its arguments back.
-QRegularExpression patternOf(const Sentence& sentence)
+// A translated sentence as a pattern that reads its arguments back, and
+// its longest stretch of plain text, which a sentence it reads must hold.
+struct Pattern
+{
+    QRegularExpression expression;
+    QString plain;
+};
+
+Pattern patternOf(const Sentence& sentence)
 {
     const QString text = QCoreApplication::translate(sentence.context, sentence.source);
     static const QRegularExpression argument(QStringLiteral("%(\\d)"));
+    Pattern result;
     QString pattern;
     qsizetype at = 0;
+    auto plain = [&](const QString& stretch) {
+        pattern += QRegularExpression::escape(stretch);
+        if (stretch.size() > result.plain.size())
+            result.plain = stretch;
+    };
     for (auto it = argument.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        pattern += QRegularExpression::escape(text.mid(at, match.capturedStart() - at));
+        plain(text.mid(at, match.capturedStart() - at));
         pattern += QStringLiteral("(?<a%1>.+?)").arg(match.captured(1));
         at = match.capturedEnd();
     }
-    pattern += QRegularExpression::escape(text.mid(at));
-    return QRegularExpression(u'^' + pattern + u'$');
+    plain(text.mid(at));
+    result.expression = QRegularExpression(u'^' + pattern + u'$');
+    return result;
 }
 
 // The catalogue's patterns in the language installed now.
-std::vector<QRegularExpression>& patterns()
+std::vector<Pattern>& patterns()
 {
-    static std::vector<QRegularExpression> list;
+    static std::vector<Pattern> list;
     return list;
 }
 
@@ -639,7 +653,10 @@ QString judge(const Item& item, const QString& answer, const Mistake& mistake)
 {
     bool known = false;
     for (std::size_t i = 0; i < catalogue().size(); ++i) {
-        const QRegularExpressionMatch match = patterns()[i].match(mistake.text);
+        const Pattern& pattern = patterns()[i];
+        if (!mistake.text.contains(pattern.plain))
+            continue;
+        const QRegularExpressionMatch match = pattern.expression.match(mistake.text);
         if (!match.hasMatch())
             continue;
         QStringList args;
@@ -764,13 +781,15 @@ void typos(const QString& right, QList<Case>& cases)
 
 void spellingCases(const QString& right, QList<Case>& cases)
 {
-    // Every letter in turn written as another vowel or as j: whatever kind
+    // Every vowel in turn written as another vowel or as j: whatever kind
     // is found, what is said must be true.
     static const QString vowels = QStringLiteral("aáeéiíoóöőuúüűj");
     for (int i = 0; i < right.size(); ++i) {
+        if (!isVowelLetter(right.at(i)))
+            continue;
         for (QChar vowel : vowels) {
             if (vowel != right.at(i))
-                cases.append({QStringLiteral("any letter written as a vowel or j"),
+                cases.append({QStringLiteral("any vowel written as another or as j"),
                               right.left(i) + vowel + right.mid(i + 1),
                               {}});
         }
