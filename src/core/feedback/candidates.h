@@ -65,7 +65,8 @@ struct Candidate
 
 // Candidates from a base shape: each rule alone, then each pair in the
 // table's order; none that equals an accepted answer. With fewer kinds
-// first, and a form only once (the first that made it).
+// first, and a form only once (the first that made it). Their sentences
+// refer to the item and the rules: use them while those live.
 template <class Item>
 QList<Candidate> candidatesOf(const Item& item, const QList<Shape>& bases,
                               const QList<Rule<Item>>& rules, const QStringList& accepted);
