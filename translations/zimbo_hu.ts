@@ -626,7 +626,7 @@
     </message>
     <message>
         <source>%1 takes %2 in the 3rd person (his, her).</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;kávé&quot;; %2 its ending, such as &quot;-ja&quot;.</extracomment>
+        <extracomment>%1 is a Hungarian noun, such as &quot;kávé&quot;; %2 its ending, such as &quot;-ja&quot; (or two, &quot;-ja or -a&quot;).</extracomment>
         <translation>%1 harmadik személyben (az ő ...) %2 végződést kap.</translation>
     </message>
     <message>

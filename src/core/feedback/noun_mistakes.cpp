@@ -311,6 +311,15 @@ QString finalVowelText(const NounItem& item, const Shape&, const Edit&)
         .arg(noun, noun.right(1), longVowel);
 }
 
+// Which endings of the 3rd person the noun takes, and nothing of why.
+QString thirdPersonTakesText(const NounFacts& facts)
+{
+    //: %1 is a Hungarian noun, such as "kávé"; %2 its ending, such as "-ja"
+    //: (or two, "-ja or -a").
+    return QCoreApplication::translate("NounMistakes", "%1 takes %2 in the 3rd person (his, her).")
+        .arg(facts.noun, listed(thirdEndings(facts)));
+}
+
 QString thirdPersonJText(const NounItem& item, const Shape&, const Edit&)
 {
     const NounFacts& facts = item.facts;
@@ -330,10 +339,18 @@ QString thirdPersonJText(const NounItem& item, const Shape&, const Edit&)
                                            "%1 takes %2 in the 3rd person (his, her), with j.")
             .arg(facts.noun, listed(endings));
     }
-    //: %1 is a Hungarian noun, such as "ablak"; %2 its ending, such as "-a".
-    return QCoreApplication::translate("NounMistakes",
-                                       "%1 takes %2 in the 3rd person (his, her), without j.")
-        .arg(facts.noun, listed(endings));
+    const bool withoutJ = std::none_of(endings.begin(), endings.end(), [](const QString& e) {
+        return e.startsWith(QStringLiteral("-j"));
+    });
+    if (withoutJ) {
+        //: %1 is a Hungarian noun, such as "ablak"; %2 its ending, such as "-a".
+        return QCoreApplication::translate("NounMistakes",
+                                           "%1 takes %2 in the 3rd person (his, her), without j.")
+            .arg(facts.noun, listed(endings));
+    }
+    // One accepted form with j and one without (virágja, virága): only
+    // which endings the word takes.
+    return thirdPersonTakesText(facts);
 }
 
 QString thirdPersonVowelText(const NounItem& item, const Shape&, const Edit&)
@@ -357,9 +374,7 @@ QString thirdPersonVowelText(const NounItem& item, const Shape&, const Edit&)
                    "%2.")
             .arg(facts.noun, all);
     }
-    //: %1 is a Hungarian noun, such as "kávé"; %2 its ending, such as "-ja".
-    return QCoreApplication::translate("NounMistakes", "%1 takes %2 in the 3rd person (his, her).")
-        .arg(facts.noun, all);
+    return thirdPersonTakesText(facts);
 }
 
 QString endingMissingText(const NounItem& item, const Shape&, const Edit&)

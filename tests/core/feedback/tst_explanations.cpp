@@ -875,9 +875,20 @@ QList<Case> nounCases(const Item& item)
                       {K::ThirdPersonEnding}});
     }
     if (item.person == 3) {
-        const QString swapped = right.chopped(1) + (right.endsWith(u'a') ? u'e' : u'a');
-        cases.append(
-            {QStringLiteral("the 3rd person by harmony"), swapped, {K::ThirdPersonEnding}});
+        // From every accepted form: the vowel of the ending swapped, and the
+        // j toggled with it (pulóverja from pulóvere).
+        for (const QString& form : item.accepted) {
+            const QString swapped = form.chopped(1) + (form.endsWith(u'a') ? u'e' : u'a');
+            cases.append(
+                {QStringLiteral("the 3rd person by harmony"), swapped, {K::ThirdPersonEnding}});
+            const QString ending = form.mid(stem.size());
+            const QString toggled = ending.startsWith(u'j') ? ending.mid(1) : u'j' + ending;
+            cases.append({QStringLiteral("-ja for -a or the reverse"), stem + toggled,
+                          {K::ThirdPersonEnding}});
+            cases.append({QStringLiteral("-ja for -e or the reverse"),
+                          stem + toggled.chopped(1) + (form.endsWith(u'a') ? u'e' : u'a'),
+                          {K::ThirdPersonEnding}});
+        }
     }
     if (stem != lengthened(n.noun)) {
         cases.append(

@@ -435,6 +435,8 @@ void TstMistakes::explained_data()
          "After a vowel the ending of the 3rd person (his, her) is always -ja or -je.");
     noun("-a for the second form's -je", 15, 3, "fotele", {K::ThirdPersonEnding},
          "fotel takes -ja or -je in the 3rd person (his, her), with j.");
+    noun("viráge: one form with j, one without", 81, 3, "viráge", {K::ThirdPersonEnding},
+         "virág takes -ja or -a in the 3rd person (his, her).");
     noun("ablake", 0, 3, "ablake", {K::ThirdPersonEnding},
          "ablak has back vowels (a, o, u), so the ending of the 3rd person (his, her) has a: -a.");
     noun("kertja", 44, 3, "kertja", {K::ThirdPersonEnding},
