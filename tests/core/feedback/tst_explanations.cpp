@@ -828,8 +828,10 @@ QList<Case> nounCases(const Item& item)
     const QString suffix = right.mid(stem.size());
     QList<Case> cases;
     for (int other = 0; other < 3; ++other) {
-        if (other != p)
-            cases.append({QStringLiteral("another person"), n.forms[other], {K::OtherPerson}});
+        if (other == p)
+            continue;
+        for (const QString& form : item.nounForms(other + 1))
+            cases.append({QStringLiteral("another person"), form, {K::OtherPerson}});
     }
     if (item.person < 3) {
         const QString vowel = suffix.chopped(1);
