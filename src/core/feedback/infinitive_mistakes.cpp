@@ -291,7 +291,7 @@ QList<Edit> otherVerbEdits(const VerbItem& item, const Shape&)
     QList<Edit> edits;
     if (item.regular)
         return edits;
-    for (const VerbFacts& row : lessonVerbs()) {
+    for (const VerbFacts& row : verbFactsOfTable()) {
         const VerbItem other = itemOf(row.verb, row.infinitive);
         if (!other.regular && other.infinitive != item.infinitive)
             edits.append(wholeForm(other.infinitive, other.verb));
@@ -361,7 +361,7 @@ const QList<MistakeKind> Usefulness = {
 
 QString verbOfInfinitive(const QString& infinitive)
 {
-    for (const VerbFacts& row : lessonVerbs()) {
+    for (const VerbFacts& row : verbFactsOfTable()) {
         if (row.infinitive.compare(infinitive, Qt::CaseInsensitive) == 0)
             return row.verb;
     }

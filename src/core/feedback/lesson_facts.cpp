@@ -18,7 +18,7 @@ NounFacts nounFacts(int idx)
     return facts;
 }
 
-QList<VerbFacts> lessonVerbs()
+QList<VerbFacts> verbFactsOfTable()
 {
     QList<VerbFacts> verbs;
     for (int index = 0; index < DrillState::VerbCount; ++index)

@@ -32,4 +32,4 @@ struct VerbFacts
 };
 
 // Every row of the verb table, in its order.
-QList<VerbFacts> lessonVerbs();
+QList<VerbFacts> verbFactsOfTable();
