@@ -636,6 +636,45 @@
     </message>
 </context>
 <context>
+    <name>ProgressStore</name>
+    <message>
+        <source>The progress file %1 is not a database.</source>
+        <translation>Die Fortschrittsdatei %1 ist keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>The progress file %1 is damaged.</source>
+        <translation>Die Fortschrittsdatei %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The progress file %1 was written by a newer version of the program.</source>
+        <translation>Die Fortschrittsdatei %1 wurde von einer neueren Version des Programms geschrieben.</translation>
+    </message>
+    <message>
+        <source>The progress file %1 or its folder cannot be written.</source>
+        <translation>In die Fortschrittsdatei %1 oder ihren Ordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The disk of the progress file %1 is full.</source>
+        <translation>Der Datenträger der Fortschrittsdatei %1 ist voll.</translation>
+    </message>
+    <message>
+        <source>The progress file %1 is in use by another running copy of the program.</source>
+        <translation>Die Fortschrittsdatei %1 wird von einer anderen laufenden Instanz des Programms verwendet.</translation>
+    </message>
+    <message>
+        <source>The progress file %1 cannot be opened: %2</source>
+        <translation>Die Fortschrittsdatei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver (QSQLITE) is not installed.</source>
+        <translation>Der SQLite-Treiber von Qt (QSQLITE) ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>This session keeps no progress, and the file stays as it is.</source>
+        <translation>In dieser Sitzung wird kein Fortschritt gespeichert; die Datei bleibt, wie sie ist.</translation>
+    </message>
+</context>
+<context>
     <name>RewriteWindow</name>
     <message>
         <source>4. Rewrite the text. Use the modal verb &quot;akar&quot;.</source>

@@ -636,6 +636,45 @@
     </message>
 </context>
 <context>
+    <name>ProgressStore</name>
+    <message>
+        <source>The progress file %1 is not a database.</source>
+        <translation>A haladási fájl (%1) nem adatbázis.</translation>
+    </message>
+    <message>
+        <source>The progress file %1 is damaged.</source>
+        <translation>A haladási fájl (%1) megsérült.</translation>
+    </message>
+    <message>
+        <source>The progress file %1 was written by a newer version of the program.</source>
+        <translation>A haladási fájlt (%1) a program egy újabb változata írta.</translation>
+    </message>
+    <message>
+        <source>The progress file %1 or its folder cannot be written.</source>
+        <translation>A haladási fájl (%1) vagy a mappája nem írható.</translation>
+    </message>
+    <message>
+        <source>The disk of the progress file %1 is full.</source>
+        <translation>Megtelt a lemez, amelyen a haladási fájl (%1) van.</translation>
+    </message>
+    <message>
+        <source>The progress file %1 is in use by another running copy of the program.</source>
+        <translation>A haladási fájlt (%1) a program egy másik, futó példánya használja.</translation>
+    </message>
+    <message>
+        <source>The progress file %1 cannot be opened: %2</source>
+        <translation>A haladási fájl (%1) nem nyitható meg: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver (QSQLITE) is not installed.</source>
+        <translation>A Qt SQLite-illesztőprogramja (QSQLITE) nincs telepítve.</translation>
+    </message>
+    <message>
+        <source>This session keeps no progress, and the file stays as it is.</source>
+        <translation>Ebben a munkamenetben a program nem menti a haladást, a fájl pedig változatlan marad.</translation>
+    </message>
+</context>
+<context>
     <name>RewriteWindow</name>
     <message>
         <source>4. Rewrite the text. Use the modal verb &quot;akar&quot;.</source>

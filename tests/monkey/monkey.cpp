@@ -1,8 +1,7 @@
 #include "monkey.h"
 
-#include "core/common/answer.h"
 #include "core/common/shared_state.h"
-#include "core/drill/drill_engine.h"
+#include "core/drill/drill_item.h"
 #include "core/drill/drill_state.h"
 #include "core/feedback/infinitive_mistakes.h"
 #include "core/rewrite/rewrite_state.h"
@@ -72,6 +71,16 @@ const QStringList Foreign = {QStringLiteral("\u00df"), QStringLiteral("\u00e7"),
 const QStringList Emoji = {QStringLiteral("\U0001F600"), QStringLiteral("\U0001F44D\U0001F3FD"),
                            QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
                            QStringLiteral("\u2764\uFE0F")};
+
+// What the answer box holds, read as an answer is judged: letter for letter
+// after NFC, the blanks before and after it aside. Read from the box's own
+// text here, not through the program's tidy-up, which the check of a right
+// answer judged wrong is there to catch as well.
+QString answerInBox(const QTextEdit* box)
+{
+    static const QRegularExpression blanksAround(QStringLiteral("^ +| +$"));
+    return box->toPlainText().normalized(QString::NormalizationForm_C).remove(blanksAround);
+}
 
 template <std::size_t N> QStringList toList(const std::array<QString, N>& table)
 {
@@ -784,21 +793,30 @@ bool Monkey::fireTimer()
     return true;
 }
 
+// The drill's run while an item is on display; nullptr otherwise.
+static const DrillSession* drillRun(const Program* program)
+{
+    const DrillState* state = program ? program->drillState() : nullptr;
+    const DrillSession* run = state ? state->session.get() : nullptr;
+    return run && run->isActive() ? run : nullptr;
+}
+
 QStringList Monkey::acceptedAnswers(const QWidget* window) const
 {
     const QString name = window->objectName();
     if (name == QLatin1String("h09d1")) {
-        const DrillState* state = m_program->drillState();
+        const DrillSession* run = drillRun(m_program.get());
         const Exercise exercise = m_program->shared().exercise;
-        if (!state || state->total == 0)
+        if (!run)
             return {};
-        const int idx = state->idx;
+        const int idx = run->current()->row;
         if (isNounExercise(exercise) && idx >= 0 && idx < m_nouns.size()) {
             // 1a, 1b and 1c ask for their own person, 1a-c for the one drawn.
             const int person = exercise == Exercise::Nouns1a   ? 1
                                : exercise == Exercise::Nouns1b ? 2
-                               : exercise == Exercise::Nouns1c ? 3
-                                                               : state->person;
+                               : exercise == Exercise::Nouns1c
+                                   ? 3
+                                   : personNumber(run->current()->person);
             if (person < 1 || person > 3)
                 return {};
             const NounRow& row = m_nouns.at(idx);
@@ -884,17 +902,17 @@ QString toggleFirstAccent(QString word)
 
 Monkey::Mistaken Monkey::mistaken(const QString& right)
 {
-    const DrillState* state = m_program->drillState();
+    const DrillSession* run = drillRun(m_program.get());
     const Exercise exercise = m_program->shared().exercise;
-    if (!state || right.isEmpty())
+    if (!run || right.isEmpty())
         return {};
     QString capital = right;
     capital[0] = capital[0].toUpper();
     Mistaken result{QStringLiteral("a capital"), capital};
     if (isNounExercise(exercise)) {
         // From the word fixture: the item's stem, and the ending after it.
-        const NounRow& row = m_nouns.at(state->idx);
-        const int person = state->person;
+        const NounRow& row = m_nouns.at(run->current()->row);
+        const int person = personNumber(run->current()->person);
         const QString& stem = row.stems[person - 1];
         const QString ending = right.mid(stem.size());
         QString lengthened = row.noun;
@@ -936,7 +954,7 @@ Monkey::Mistaken Monkey::mistaken(const QString& right)
             return {};
         return result;
     }
-    const QString verb = m_verbs.at(state->idx).verb;
+    const QString verb = m_verbs.at(run->current()->row).verb;
     const bool ik = verb.endsWith(QStringLiteral("ik"));
     const QString stem = ik ? verb.chopped(2) : verb;
     // A regular infinitive is the stem and -ni, -ani or -eni.
@@ -1047,6 +1065,10 @@ void Monkey::answerRight()
             note(QStringLiteral("wrong answer (") + wrong.kind + QStringLiteral(") \""));
         }
     }
+    // Now and then with its accents apart from their letters, as an input
+    // method or a paste may give them: still the right answer.
+    if (answer == right && chance(0.2))
+        answer = answer.normalized(QString::NormalizationForm_D);
     note(QStringLiteral("answer \"") + answer + QStringLiteral("\" in ") + describe(window));
     const QPointer<QWidget> guard(window);
     if (blocked(box) || chance(0.3)) {
@@ -1267,8 +1289,9 @@ void Monkey::noteCompletion()
         return;
     const RewriteState* story = m_program->rewriteState();
     const DrillState* drill = m_program->drillState();
-    const bool plus =
-        exercise == Exercise::Story4 ? story && story->plusMode : drill && drill->plusMode;
+    const bool plus = exercise == Exercise::Story4
+                          ? story && story->plusMode
+                          : drill && drill->session && drill->session->isExtended();
     ++m_report.completedRuns[name + (plus ? QStringLiteral(" Plus") : QString())];
 }
 
@@ -1294,42 +1317,38 @@ void Monkey::check(const QList<QWidget*>& windows)
         return fail(QStringLiteral("the main menu and the exercise windows: %1 open at once")
                         .arg(navigable));
 
-    // The drill's tables hold the words of the table, or nothing where an
-    // item has left the pool.
-    if (const DrillState* drill = m_program->drillState()) {
-        for (int i = 0; i < DrillState::NounCount; ++i) {
-            const QString& entry = drill->nouns[std::size_t(i)];
-            if (!entry.isEmpty() && entry != m_nouns.at(i).noun)
-                return fail(QStringLiteral("noun %1 is \"%2\"").arg(i).arg(entry));
+    // The drill's pool holds items of its table, the one on display among
+    // them, and as many as the run has not yet done.
+    if (const DrillSession* drill = drillRun(m_program.get())) {
+        const QList<DrillItem> left = drill->itemsLeft();
+        for (const DrillItem& item : left) {
+            const bool noun = item.kind == DrillItem::Kind::Noun;
+            const int rows = int(noun ? m_nouns.size() : m_verbs.size());
+            if (item.row < 0 || item.row >= rows ||
+                item.word() != (noun ? m_nouns.at(item.row).noun : m_verbs.at(item.row).verb))
+                return fail(QStringLiteral("drill: an item of row %1 is \"%2\"")
+                                .arg(item.row)
+                                .arg(item.word()));
         }
-        for (int i = 0; i < DrillState::VerbCount; ++i) {
-            const QString& entry = drill->verbs[std::size_t(i)];
-            if (!entry.isEmpty() && entry != m_verbs.at(i).verb)
-                return fail(QStringLiteral("verb %1 is \"%2\"").arg(i).arg(entry));
-        }
-        if (drill->done < 0 || drill->done > drill->total)
-            return fail(QStringLiteral("drill: done %1 of %2").arg(drill->done).arg(drill->total));
+        const DrillItem& current = *drill->current();
+        if (std::none_of(left.begin(), left.end(), [&current](const DrillItem& item) {
+                return item.kind == current.kind && item.row == current.row;
+            }))
+            return fail(QStringLiteral("drill: \"%1\" on display is no item of the pool")
+                            .arg(drill->current()->word()));
+        if (drill->done() < 0 || drill->done() > drill->size() ||
+            int(left.size()) != drill->size() - drill->done())
+            return fail(QStringLiteral("drill: %1 items left, done %2 of %3")
+                            .arg(left.size())
+                            .arg(drill->done())
+                            .arg(drill->size()));
         // While the drill window is open its run is that of the current
-        // exercise; its pool holds what is left of the run.
+        // exercise.
         const Exercise exercise = m_program->shared().exercise;
-        if (shown.value(QStringLiteral("h09d1")) == 1 && drill->total > 0) {
-            const Pool pool = drillPool(exercise, drill->plusMode);
-            if (pool.total() != drill->total)
-                return fail(QStringLiteral("drill: a run of %1 in a pool of %2")
-                                .arg(drill->total)
-                                .arg(pool.total()));
-            int left = 0;
-            for (int i = pool.low; i <= pool.high; ++i) {
-                const QString& entry = isVerbExercise(exercise) ? drill->verbs[std::size_t(i)]
-                                                                : drill->nouns[std::size_t(i)];
-                left += entry.isEmpty() ? 0 : 1;
-            }
-            if (left != drill->total - drill->done)
-                return fail(QStringLiteral("drill: %1 entries left, done %2 of %3")
-                                .arg(left)
-                                .arg(drill->done)
-                                .arg(drill->total));
-        }
+        const qsizetype pool = drillItems(exercise, drill->isExtended()).size();
+        if (shown.value(QStringLiteral("h09d1")) == 1 && pool != drill->size())
+            return fail(
+                QStringLiteral("drill: a run of %1 in a pool of %2").arg(drill->size()).arg(pool));
     }
 
     if (const RewriteState* story = m_program->rewriteState()) {
@@ -1404,12 +1423,22 @@ void Monkey::checkRecord(QWidget* drillWindow)
                 return fail(QStringLiteral("the record leaves the * off \"%1\", answered wrongly "
                                            "before")
                                 .arg(form));
+            // A word just missed does not come straight back while others
+            // remain.
+            const DrillSession* run = drillRun(m_program.get());
+            if (starred && run && run->itemsLeft().size() > 1 &&
+                int(run->current()->kind) == m_record.kind && run->current()->row == m_record.row)
+                return fail(QStringLiteral("\"%1\", answered wrongly, came straight back")
+                                .arg(run->current()->word()));
         }
         m_record.missed = false; // the next item is drawn afresh
     }
     m_record.text = text;
-    if (m_program->drillState()->total == 0)
+    const DrillSession* run = drillRun(m_program.get());
+    if (!run)
         m_record.missed = false; // no run; the next one begins without a miss
+    m_record.kind = run ? int(run->current()->kind) : -1;
+    m_record.row = run ? run->current()->row : -1;
     m_record.accepted = acceptedAnswers(drillWindow);
 }
 
@@ -1453,24 +1482,24 @@ void Monkey::checkScreen(const QList<QWidget*>& windows)
         const QString name = window->objectName();
         auto* start = window->findChild<QAbstractButton*>(QStringLiteral("Command1"));
         if (name == QLatin1String("h09d1")) {
-            const DrillState* state = m_program->drillState();
+            const DrillSession* run = drillRun(m_program.get());
             const Exercise exercise = m_program->shared().exercise;
             auto* prompt = window->findChild<QLabel*>(QStringLiteral("Label8"));
-            if (!state || !start || !prompt ||
+            if (!m_program->drillState() || !start || !prompt ||
                 (!isNounExercise(exercise) && !isVerbExercise(exercise)))
                 continue;
-            const bool going = state->total > 0;
+            const bool going = run != nullptr;
             if (start->isEnabled() == going)
                 return fail(QStringLiteral("drill: Start is %1 while %2")
                                 .arg(going ? QStringLiteral("enabled") : QStringLiteral("disabled"),
                                      going ? QStringLiteral("a run is going")
                                            : QStringLiteral("no run is going")));
             QString word;
-            if (going && isNounExercise(exercise) && state->idx >= 0 && state->idx < m_nouns.size())
-                word = m_nouns.at(state->idx).noun;
-            else if (going && isVerbExercise(exercise) && state->idx >= 0 &&
-                     state->idx < m_verbs.size())
-                word = m_verbs.at(state->idx).verb;
+            const int idx = going ? run->current()->row : -1;
+            if (going && isNounExercise(exercise) && idx >= 0 && idx < m_nouns.size())
+                word = m_nouns.at(idx).noun;
+            else if (going && isVerbExercise(exercise) && idx >= 0 && idx < m_verbs.size())
+                word = m_verbs.at(idx).verb;
             if (prompt->text().trimmed() != word)
                 return fail(QStringLiteral("drill: the window shows \"%1\", the item is \"%2\"")
                                 .arg(prompt->text().trimmed(), word));
@@ -1520,7 +1549,7 @@ void Monkey::checkMessage(QWidget* window, QMessageBox::Icon icon, const QString
     if (wrongText.isEmpty() || !text.startsWith(wrongText))
         return;
     auto* box = window->findChild<QTextEdit*>(QStringLiteral("Text1"));
-    const QString typed = box ? typedAnswer(box->toPlainText()) : QString();
+    const QString typed = box ? answerInBox(box) : QString();
     if (accepted.contains(typed))
         return fail(
             QStringLiteral("%1: the right answer \"%2\" was judged wrong").arg(name, typed));

@@ -244,6 +244,9 @@ private:
         QString text;
         QStringList accepted;
         bool missed = false;
+        // The item then on display, by its table and row: -1 for none.
+        int kind = -1;
+        int row = -1;
     };
     Record m_record;
 

@@ -97,5 +97,7 @@ void ExerciseFixture::answer(const QString& text) const
 
 int ExerciseFixture::progress() const
 {
-    return isDrill() ? drill.done : story.idx;
+    if (!isDrill())
+        return story.idx;
+    return drill.session && drill.session->isActive() ? drill.session->done() : 0;
 }

@@ -127,7 +127,7 @@ void TstExerciseWindow::helpAndSolution()
         // dictionary form where the stem differs, the stem, the suffix's
         // linking vowel and ending (1a asks for the 1st person).
         if (f.isDrill()) {
-            const NounRow row = nounTable().at(f.drill.idx);
+            const NounRow row = nounTable().at(f.drill.session->current()->row);
             const QString suffix = row.forms[0].mid(row.stems[0].size());
             QStringList parts = {row.stems[0]};
             if (suffix.size() > 1)
