@@ -1,19 +1,20 @@
 #include "core/feedback/lesson_facts.h"
 
-#include "core/drill/drill_state.h"
-#include "core/drill/noun_forms.h"
 #include "core/drill/word_tables.h"
 
 NounFacts nounFacts(int idx)
 {
-    const NounItemForms forms = nounItemForms(idx);
     NounFacts facts;
-    facts.noun = forms.noun;
-    facts.dictionaryStem = lengthenedStem(forms.noun);
-    for (std::size_t i = 0; i < 3; ++i) {
-        facts.stems[i] = forms.stems[i];
-        facts.suffixes[i] = forms.suffixes[i];
-        facts.accepted[i] = forms.accepted[i];
+    const LessonNoun* row = nounRow(idx);
+    if (!row)
+        return facts;
+    facts.noun = row->word;
+    facts.dictionaryStem = lengthenedStem(row->word);
+    for (const Person person : AllPersons) {
+        const std::size_t i = personIndex(person);
+        facts.stems[i] = row->stem(person);
+        facts.suffixes[i] = row->suffix(person);
+        facts.accepted[i] = row->accepted(person);
     }
     return facts;
 }
@@ -21,7 +22,7 @@ NounFacts nounFacts(int idx)
 QList<VerbFacts> verbFactsOfTable()
 {
     QList<VerbFacts> verbs;
-    for (int index = 0; index < DrillState::VerbCount; ++index)
-        verbs.append({verbAt(index), infinitiveAt(index)});
+    for (const LessonVerb& row : lessonVerbs())
+        verbs.append({row.dictionary, row.infinitive});
     return verbs;
 }
