@@ -7,7 +7,6 @@
 
 #include "core/drill/drill_state.h"
 #include "core/rewrite/rewrite_state.h"
-#include "core/rewrite/story_tables.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
 #include "support/window_ids.h"
@@ -86,7 +85,7 @@ struct BoxRun
     QString storyAnswer() const
     {
         const RewriteState* story = program.rewriteState();
-        return story->expectedAnswers()[std::size_t(story->idx)];
+        return toldSentence(story->sentence, story->person).answer;
     }
 
     // Answers the item on display right. False, with the test failed, where
@@ -222,10 +221,8 @@ void compareKept(const Kept& now, const Kept& then)
     QVERIFY(now.drill.current == then.drill.current);
     QCOMPARE(now.drill.extended, then.drill.extended);
     QVERIFY(now.drill.left == then.drill.left);
-    QCOMPARE(now.story.idx, then.story.idx);
-    QCOMPARE(now.story.plusMode, then.story.plusMode);
-    QVERIFY(now.story.leadIns == then.story.leadIns);
-    QVERIFY(now.story.closings == then.story.closings);
+    QCOMPARE(now.story.sentence, then.story.sentence);
+    QVERIFY(now.story.person == then.story.person);
 }
 
 } // namespace
@@ -302,15 +299,15 @@ std::function<void()> TstWindowUnderBox::prepare(BoxRun& run, const QString& win
         // At the first sentence that begins with its phrase, in small letters.
         const RewriteState* story = run.program.rewriteState();
         if (!run.answerRightUntil(
-                "h09d4", [story] { return beginsSentence(story->idx); },
-                RewriteState::SentenceCount))
+                "h09d4",
+                [story] { return toldSentence(story->sentence, story->person).beginsSentence(); },
+                SentenceCount))
             return {};
         return [&run] { run.answer("h09d4", run.storyAnswer().toLower()); };
     }
     const RewriteState* story = run.program.rewriteState();
     if (!run.answerRightUntil(
-            "h09d4", [story] { return story->idx >= RewriteState::SentenceCount - 1; },
-            RewriteState::SentenceCount))
+            "h09d4", [story] { return story->sentence >= SentenceCount - 1; }, SentenceCount))
         return {};
     return [&run] { run.answer("h09d4", run.storyAnswer()); };
 }
@@ -347,7 +344,7 @@ void TstWindowUnderBox::reopen(BoxRun& run, const QString& window)
         QCOMPARE(drillDone(run.program), 1);
     } else {
         QVERIFY(run.control<QTextEdit>(name, "Text4")->toPlainText().contains(answer));
-        QCOMPARE(run.program.rewriteState()->idx, 1);
+        QCOMPARE(run.program.rewriteState()->sentence, 1);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "core/drill/drill_state.h"
 #include "core/feedback/infinitive_mistakes.h"
 #include "core/rewrite/rewrite_state.h"
-#include "core/rewrite/story_tables.h"
 #include "support/window_fixture.h"
 #include "ui/shell/program.h"
 
@@ -15,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -80,24 +80,6 @@ QString answerInBox(const QTextEdit* box)
 {
     static const QRegularExpression blanksAround(QStringLiteral("^ +| +$"));
     return box->toPlainText().normalized(QString::NormalizationForm_C).remove(blanksAround);
-}
-
-template <std::size_t N> QStringList toList(const std::array<QString, N>& table)
-{
-    QStringList list;
-    for (const QString& entry : table)
-        list.append(QString(entry.constData(), entry.size())); // a copy of its own
-    return list;
-}
-
-template <std::size_t N> bool same(const std::array<QString, N>& table, const QStringList& snapshot)
-{
-    return std::equal(table.cbegin(), table.cend(), snapshot.cbegin(), snapshot.cend());
-}
-
-template <std::size_t N> bool empty(const std::array<QString, N>& table)
-{
-    return std::all_of(table.cbegin(), table.cend(), [](const QString& s) { return s.isEmpty(); });
 }
 
 QString describe(const QObject* object)
@@ -213,18 +195,6 @@ Monkey::Monkey(const MonkeyOptions& options)
 
     m_nouns = nounTable();
     m_verbs = verbTable();
-
-    RewriteState story;
-    fillLeadIns(story);
-    fillClosings(story);
-    fillPhrases(story);
-    fillAnswers(story);
-    fillFirstPersonPhrases(story);
-    fillFirstPersonAnswers(story);
-    m_storySnapshot = {toList(story.leadIns), toList(story.closings), toList(story.phrases),
-                       toList(story.answers), toList(story.phrases2), toList(story.answers2)};
-    tellInFirstPerson(story);
-    m_firstPersonSnapshot = {toList(story.leadIns), toList(story.closings)};
 }
 
 Monkey::~Monkey()
@@ -835,11 +805,13 @@ QStringList Monkey::acceptedAnswers(const QWidget* window) const
         if (!state || !next)
             return {};
         // The sentence that Next checks, during a run and before Start alike;
-        // after a run, the story's first, where Restart begins.
-        const int sentence = next->isEnabled() ? state->idx : 0;
-        if (sentence < 0 || sentence >= RewriteState::SentenceCount)
+        // none after a run: the story's answer first, then the other good
+        // orders.
+        const int sentence = state->sentence;
+        if (!next->isEnabled() || sentence < 0 || sentence >= SentenceCount)
             return {};
-        return {m_storySnapshot.at(state->plusMode ? 5 : 3).at(sentence)};
+        const ToldSentence& told = toldSentence(sentence, state->person);
+        return QStringList{told.answer} + told.alsoGood;
     }
     return {};
 }
@@ -1112,13 +1084,15 @@ enum class StoryMistake
     FullStop,
     Capital,
     InfinitiveWrong,
+    AkarOtherForm,
+    WordTwice,
     Count
 };
 
 const char* const StoryMistakeNames[] = {
-    "akar missing",        "akar in another person", "not infinitive", "another order",
-    "a word missing",      "a word too many",        "a full stop",    "a capital",
-    "the infinitive wrong"};
+    "akar missing",         "akar in another person", "not infinitive",    "another order",
+    "a word missing",       "a word too many",        "a full stop",       "a capital",
+    "the infinitive wrong", "another form of akar",   "a word typed twice"};
 
 // Selects letters after the box, rather than putting the caret between them.
 bool selectsLetters(StoryMistake kind)
@@ -1177,6 +1151,18 @@ QString wrongStoryAnswer(const QString& right, StoryMistake kind)
         }
         break;
     }
+    case StoryMistake::AkarOtherForm: {
+        // The definite form of the same person.
+        static const QHash<QString, QString> definite = {{"akar", "akarja"},
+                                                         {"akarok", "akarom"},
+                                                         {"akarnak", "akarják"},
+                                                         {"akarunk", "akarjuk"}};
+        words[akar] = definite.value(words.at(akar), QStringLiteral("akarja"));
+        break;
+    }
+    case StoryMistake::WordTwice:
+        words.insert(akar, words.at(akar));
+        break;
     case StoryMistake::Capital:
     case StoryMistake::Count:
         words[akar][0] = u'A';
@@ -1196,13 +1182,12 @@ void Monkey::answerWrongStory(QWidget* window, const QString& rightAnswer)
     note(QStringLiteral("wrong answer, %1: \"%2\" in %3")
              .arg(QLatin1String(StoryMistakeNames[int(kind)]), wrong, describe(window)));
     const RewriteState* state = m_program->rewriteState();
-    const int sentence = state->idx;
+    const int sentence = state->sentence;
     const int boxes = m_dialogs.count;
     // Only where nothing else can happen under the box is what follows it
-    // known at once; and only a sentence whose tables are filled has an
-    // answer to explain against (the first-person ones are filled by Start).
+    // known at once; the mistakes are made from the story's own answer.
     const bool checked = !m_options.realBoxes && !openBox() &&
-                         state->expectedAnswers()[std::size_t(sentence)] == rightAnswer;
+                         toldSentence(sentence, state->person).answer == rightAnswer;
     const QPointer<QWidget> guard(window);
     box->setPlainText(wrong);
     if (!checked) {
@@ -1226,7 +1211,7 @@ void Monkey::answerWrongStory(QWidget* window, const QString& rightAnswer)
                         .arg(QLatin1String(StoryMistakeNames[int(kind)]), m_dialogs.lastText));
     if (m_dialogs.lastText.contains(rightAnswer, Qt::CaseInsensitive))
         return fail(QStringLiteral("story: the box gives the answer away"));
-    if (m_program->rewriteState()->idx != sentence)
+    if (m_program->rewriteState()->sentence != sentence)
         return fail(QStringLiteral("story: a wrong answer moved on"));
     ++m_report.explainedMistakes[QStringLiteral("story, ") +
                                  QLatin1String(StoryMistakeNames[int(kind)])];
@@ -1290,7 +1275,7 @@ void Monkey::noteCompletion()
     const RewriteState* story = m_program->rewriteState();
     const DrillState* drill = m_program->drillState();
     const bool plus = exercise == Exercise::Story4
-                          ? story && story->plusMode
+                          ? story && story->person == StoryPerson::First
                           : drill && drill->session && drill->session->isExtended();
     ++m_report.completedRuns[name + (plus ? QStringLiteral(" Plus") : QString())];
 }
@@ -1352,17 +1337,8 @@ void Monkey::check(const QList<QWidget*>& windows)
     }
 
     if (const RewriteState* story = m_program->rewriteState()) {
-        if (story->idx < 0 || story->idx >= RewriteState::SentenceCount)
-            return fail(QStringLiteral("rewrite: sentence %1").arg(story->idx));
-        const RewriteState::Table* tables[] = {&story->leadIns, &story->closings, &story->phrases,
-                                               &story->answers, &story->phrases2, &story->answers2};
-        for (int t = 0; t < int(std::size(tables)); ++t) {
-            const RewriteState::Table& table = *tables[t];
-            const bool asAtStart = same(table, m_storySnapshot.at(t));
-            const bool firstPerson = t < 2 && same(table, m_firstPersonSnapshot.at(t));
-            if (!asAtStart && !firstPerson && !empty(table))
-                return fail(QStringLiteral("rewrite: story table %1 changed").arg(t));
-        }
+        if (story->sentence < 0 || story->sentence >= SentenceCount)
+            return fail(QStringLiteral("rewrite: sentence %1").arg(story->sentence));
     }
 
     QWidget* drillWindow = nullptr;
@@ -1456,7 +1432,7 @@ void Monkey::checkStory(QWidget* rewriteWindow)
     // The text is read again only where it changed: it may hold a long paste.
     const int revision = rewritten->document()->revision();
     if (m_story.window == rewriteWindow && revision == m_story.revision) {
-        m_story.sentence = state->idx;
+        m_story.sentence = state->sentence;
         m_story.answer = answer;
         return;
     }
@@ -1468,12 +1444,12 @@ void Monkey::checkStory(QWidget* rewriteWindow)
                                text.size() > m_story.text.size() && text.startsWith(m_story.text) &&
                                text.endsWith(u'\n') &&
                                text.indexOf(m_story.answer, m_story.text.size()) >= 0;
-    if (sentenceAdded && m_story.sentence < RewriteState::SentenceCount - 1 &&
-        state->idx != m_story.sentence + 1)
+    if (sentenceAdded && m_story.sentence < SentenceCount - 1 &&
+        state->sentence != m_story.sentence + 1)
         return fail(QStringLiteral("rewrite: sentence %1 answered, and the story is at %2")
                         .arg(m_story.sentence + 1)
-                        .arg(state->idx + 1));
-    m_story = {rewriteWindow, revision, text, state->idx, answer};
+                        .arg(state->sentence + 1));
+    m_story = {rewriteWindow, revision, text, state->sentence, answer};
 }
 
 void Monkey::checkScreen(const QList<QWidget*>& windows)
@@ -1506,21 +1482,21 @@ void Monkey::checkScreen(const QList<QWidget*>& windows)
         } else if (name == QLatin1String("h09d4")) {
             const RewriteState* state = m_program->rewriteState();
             auto* phrase = window->findChild<QLabel*>(QStringLiteral("Label3"));
-            if (!state || !start || !phrase || state->idx < 0 ||
-                state->idx >= RewriteState::SentenceCount)
+            if (!state || !start || !phrase || state->sentence < 0 ||
+                state->sentence >= SentenceCount)
                 continue;
             // A run goes from Start to its last sentence: a sentence is on
             // display exactly while Start is disabled, and it is the current one.
-            const QString sentence =
-                start->isEnabled() ? QString()
-                                   : m_storySnapshot.at(state->plusMode ? 4 : 2).at(state->idx);
+            const QString sentence = start->isEnabled()
+                                         ? QString()
+                                         : toldSentence(state->sentence, state->person).phrase;
             if (phrase->text() != sentence)
                 return fail(QStringLiteral("rewrite: Start %1, the window shows \"%2\", sentence "
                                            "%3 is \"%4\"")
                                 .arg(start->isEnabled() ? QStringLiteral("enabled")
                                                         : QStringLiteral("disabled"),
                                      phrase->text())
-                                .arg(state->idx + 1)
+                                .arg(state->sentence + 1)
                                 .arg(sentence));
         }
     }

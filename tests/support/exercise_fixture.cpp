@@ -68,7 +68,7 @@ QString ExerciseFixture::expectedAnswer() const
 {
     const QString shown = onDisplay();
     if (!isDrill())
-        return story.expectedAnswers()[std::size_t(story.idx)];
+        return toldSentence(story.sentence, story.person).answer;
     if (shared.exercise == Exercise::Verbs2) {
         for (const VerbRow& row : verbTable()) {
             if (row.verb == shown)
@@ -98,6 +98,6 @@ void ExerciseFixture::answer(const QString& text) const
 int ExerciseFixture::progress() const
 {
     if (!isDrill())
-        return story.idx;
+        return story.sentence;
     return drill.session && drill.session->isActive() ? drill.session->done() : 0;
 }

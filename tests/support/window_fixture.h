@@ -35,7 +35,7 @@ bool typeKeys(QWidget* target, const QString& text);
 // at the first answer that failed the test, and fails the test once, naming
 // `what`, when the limit is used up. True once the state is reached; on false
 // the test has failed and should return, so that the failure is told once:
-//     if (!answerUntil("Next disabled", DrillState::VerbCount, nextDisabled, answerRight))
+//     if (!answerUntil("Next disabled", StandardVerbs, nextDisabled, answerRight))
 //         return;
 [[nodiscard]] bool answerUntil(const char* what, int limit, const std::function<bool()>& reached,
                                const std::function<void()>& answer);

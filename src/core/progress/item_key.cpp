@@ -1,7 +1,7 @@
 #include "core/progress/item_key.h"
 
 #include "core/drill/word_tables.h"
-#include "core/rewrite/rewrite_state.h"
+#include "core/rewrite/story.h"
 
 #include <QSet>
 #include <algorithm>
@@ -61,7 +61,7 @@ QStringList verbKeys()
 QStringList storyKeys(Person teller)
 {
     QStringList keys;
-    for (int sentence = 1; sentence <= RewriteState::SentenceCount; ++sentence)
+    for (int sentence = 1; sentence <= SentenceCount; ++sentence)
         keys.append(storyItemKey(teller, sentence));
     return keys;
 }
@@ -123,7 +123,7 @@ std::optional<ItemRef> parseItemKey(const QString& key)
         if (!numeric || !teller || *teller == Person::Second)
             return std::nullopt;
         const int sentence = parts[2].toInt(&numeric);
-        if (!numeric || sentence < 1 || sentence > RewriteState::SentenceCount)
+        if (!numeric || sentence < 1 || sentence > SentenceCount)
             return std::nullopt;
         return ItemRef{ItemKind::Story, QString(), *teller, sentence};
     }

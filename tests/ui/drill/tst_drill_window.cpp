@@ -558,7 +558,9 @@ void TstDrillWindow::wrongThenRight()
     // The item stays, with what the learner typed, ready to be mended, the
     // letters the explanation concerns selected.
     QCOMPARE(d.word(), word);
-    QCOMPARE(typedAnswer(d.answerBox()->text()), typedAnswer(wrongAnswer));
+    // The box itself, not a normalised copy: an accent typed apart from its
+    // letter stands there joined to it, as the check took it.
+    QCOMPARE(d.answerBox()->text().trimmed(), wrongAnswer.normalized(QString::NormalizationForm_C));
     QCOMPARE(QApplication::focusWidget(), d.answerBox());
     const QTextCursor cursor = d.answerBox()->textCursor();
     QCOMPARE(cursor.selectionStart(), selectionStart);
@@ -992,8 +994,10 @@ void TstDrillWindow::solutionOnlyOfItemOnDisplay()
     d.click("Command6");
     d.shared.exercise = Exercise::Verbs2;
     d.click("Command1");
-    while (d.button("Command2")->isEnabled())
-        d.answer(d.expectedAnswer());
+    if (!answerUntil(
+            "Next disabled", StandardVerbs, [&d] { return !d.button("Command2")->isEnabled(); },
+            [&d] { d.answer(d.expectedAnswer()); }))
+        return;
     QCOMPARE(d.button("Command1")->text(), QStringLiteral("Re&start"));
     d.click("Command4");
     QCOMPARE(
