@@ -135,6 +135,21 @@ class Source:
         inner = self.args(first + 1)
         return self.literal(inner[0]) if inner and self.is_literal(inner[0]) else '?'
 
+    def cell_mark(self, part):
+        """The context of a cell's mark: QT_TRANSLATE_NOOP(context, text) in the
+        cell, or a constant of this file named there and defined as one
+        (const char* const Past = QT_TRANSLATE_NOOP(...), shared by rows)."""
+        found = self.mark(part)
+        first, end = part
+        if found is not None or end - first != 1 or self.tokens[first].kind != 'ident':
+            return found
+        toks = self.tokens
+        for i, t in enumerate(toks[:-3]):
+            if t.text == toks[first].text and toks[i + 1].text == '=' and \
+                    toks[i + 2].text in MARKS and i + 3 in self.match:
+                return self.mark((i + 2, self.match[i + 3] + 1))
+        return None
+
     def marks_within(self, first, end):
         return {self.mark((i, self.match[i + 1] + 1))
                 for i in range(first, end)
@@ -382,8 +397,8 @@ class Checker:
                 for (member, kind), cell in zip(layout, cells):
                     texts = src.texts(cell)
                     if kind == 'text':
-                        fits = fits and (src.is_literal(cell) or src.mark(cell) is not None or
-                                         texts == ['nullptr'])
+                        fits = fits and (src.is_literal(cell) or src.cell_mark(cell) is not None
+                                         or texts == ['nullptr'])
                     elif kind == 'number':
                         fits = fits and src.tokens[cell[1] - 1].kind == 'number'
                 if fits:
@@ -400,14 +415,14 @@ class Checker:
         for struct in candidates:
             index = [m for m, _ in self.layouts[struct]].index(member)
             rows = self.rows_of(struct)
-            if not any(src.mark(cells[index]) == context for src, cells in rows):
+            if not any(src.cell_mark(cells[index]) == context for src, cells in rows):
                 continue
             marked = True
             for src, cells in rows:
                 cell = cells[index]
-                if src.mark(cell) not in (None, context):
+                if src.cell_mark(cell) not in (None, context):
                     self.problems.append(f'{src.where(cell[0])}: {struct}::{member} marked in '
-                                         f'{src.mark(cell)}, looked up in {context}')
+                                         f'{src.cell_mark(cell)}, looked up in {context}')
                 elif src.is_literal(cell) and has_words(src.literal(cell)):
                     self.problems.append(
                         f'{src.where(cell[0])}: "{src.literal(cell)}", the {member} of a '
@@ -550,7 +565,7 @@ class Checker:
                     self.check_together(src, parts)
 
     def check_together(self, src, cells):
-        contexts = {src.mark(c) for c in cells} - {None}
+        contexts = {src.cell_mark(c) for c in cells} - {None}
         if not contexts:
             return
         if len(contexts) > 1:
