@@ -781,6 +781,11 @@ void typos(const QString& right, QList<Case>& cases)
 
 void spellingCases(const QString& right, QList<Case>& cases)
 {
+    // An accent slip first, so that its kind is checked: the sweep below
+    // makes the same answer again and counts only whether it is true.
+    const QString slip = accentSlip(right, 0);
+    if (!slip.isEmpty())
+        cases.append({QStringLiteral("an accent slip"), slip, {K::VowelLength, K::VowelLetter}});
     // Every vowel in turn written as another vowel or as j: whatever kind
     // is found, what is said must be true.
     static const QString vowels = QStringLiteral("aáeéiíoóöőuúüűj");
@@ -794,9 +799,6 @@ void spellingCases(const QString& right, QList<Case>& cases)
                               {}});
         }
     }
-    const QString slip = accentSlip(right, 0);
-    if (!slip.isEmpty())
-        cases.append({QStringLiteral("an accent slip"), slip, {K::VowelLength, K::VowelLetter}});
     QString capital = right;
     capital[0] = capital[0].toUpper();
     cases.append({QStringLiteral("a capital"), capital, {K::Capital}});
@@ -885,7 +887,8 @@ QList<Case> nounCases(const Item& item)
                 {QStringLiteral("the 3rd person by harmony"), swapped, {K::ThirdPersonEnding}});
             const QString ending = form.mid(stem.size());
             const QString toggled = ending.startsWith(u'j') ? ending.mid(1) : u'j' + ending;
-            cases.append({QStringLiteral("-ja for -a or the reverse"), stem + toggled,
+            cases.append({QStringLiteral("-ja for -a or the reverse"),
+                          stem + toggled,
                           {K::ThirdPersonEnding}});
             cases.append({QStringLiteral("-ja for -e or the reverse"),
                           stem + toggled.chopped(1) + (form.endsWith(u'a') ? u'e' : u'a'),
