@@ -28,6 +28,10 @@ void BenchMistakes::classify_data()
     QTest::addRow("híd, 3rd person, fits no kind") << 29 << 3 << "hidxyz";
     QTest::addRow("tetszik, two kinds") << 46 << 0 << "tetszikni";
     QTest::addRow("dohányzik, fits no kind") << 7 << 0 << "dohanyzxni";
+    QTest::addRow("anya, a stem of its own written long") << 151 << 3 << "ANYÁJA";
+    QTest::addRow("eszik, another verb's infinitive") << 11 << 0 << "inni";
+    QTest::addRow("megy, a real form") << 5 << 0 << "mész";
+    QTest::addRow("ablak, one letter too many") << 0 << 1 << "ablakkom";
 }
 
 void BenchMistakes::classify()

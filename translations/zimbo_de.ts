@@ -244,6 +244,119 @@
     </message>
 </context>
 <context>
+    <name>InfinitiveMistakes</name>
+    <message>
+        <source>%1 → irregular: %2</source>
+        <extracomment>The infinitive of a verb that the rule does not make: %1 is the verb, such as &quot;eszik&quot;, %2 its infinitive, such as &quot;enni&quot;.</extracomment>
+        <translation>%1 → unregelmäßig: %2</translation>
+    </message>
+    <message>
+        <source>%1 is an -ik verb: leave out the -ik before -ni.</source>
+        <extracomment>%1 is a Hungarian verb ending in -ik, such as &quot;dolgozik&quot;.</extracomment>
+        <translation>%1 ist ein -ik-Verb: Lassen Sie das -ik vor -ni weg.</translation>
+    </message>
+    <message>
+        <source>After the stem %1 the ending is just -ni, with no vowel before it.</source>
+        <extracomment>%1 is the stem of a Hungarian verb, such as &quot;főz&quot; or &quot;dolgoz&quot;.</extracomment>
+        <translation>Nach dem Stamm %1 lautet die Endung nur -ni, ohne Vokal davor.</translation>
+    </message>
+    <message>
+        <source>The stem %1 ends in -ít, so a vowel comes before -ni: %2.</source>
+        <extracomment>%1 is the stem of a Hungarian verb, such as &quot;tanít&quot;; %2 the ending, such as &quot;-ani&quot;.</extracomment>
+        <translation>Der Stamm %1 endet auf -ít, darum steht vor -ni ein Vokal: %2.</translation>
+    </message>
+    <message>
+        <source>The stem %1 ends in two consonants, so a vowel comes before -ni: %2.</source>
+        <extracomment>%1 is the stem of a Hungarian verb, such as &quot;küld&quot;; %2 the ending, such as &quot;-eni&quot;.</extracomment>
+        <translation>Der Stamm %1 endet auf zwei Konsonanten, darum steht vor -ni ein Vokal: %2.</translation>
+    </message>
+    <message>
+        <source>The stem %1 has a back vowel (a, o, u), so the vowel before -ni is a.</source>
+        <extracomment>%1 is the stem of a Hungarian verb, such as &quot;tanít&quot;.</extracomment>
+        <translation>Der Stamm %1 hat einen dunklen Vokal (a, o, u), darum ist der Vokal vor -ni ein a.</translation>
+    </message>
+    <message>
+        <source>The stem %1 has front vowels alone, so the vowel before -ni is e.</source>
+        <extracomment>%1 is the stem of a Hungarian verb, such as &quot;segít&quot;.</extracomment>
+        <translation>Der Stamm %1 hat nur helle Vokale, darum ist der Vokal vor -ni ein e.</translation>
+    </message>
+    <message>
+        <source>The stem %1 takes %2, with a vowel before -ni.</source>
+        <extracomment>%1 is the stem of a Hungarian verb; %2 its ending, such as &quot;-eni&quot;.</extracomment>
+        <translation>Nach dem Stamm %1 lautet die Endung %2, mit einem Vokal vor -ni.</translation>
+    </message>
+    <message>
+        <source>%1 is irregular: its infinitive comes from its other stem, %2.</source>
+        <extracomment>%1 is a Hungarian verb, &quot;van&quot;; %2 its other stem, &quot;lesz&quot;.</extracomment>
+        <translation>%1 ist unregelmäßig: Sein Infinitiv kommt von seinem anderen Stamm, %2.</translation>
+    </message>
+    <message>
+        <source>%1 is irregular: before -ni its stem gets back the vowel it lost.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;dohányzik&quot;.</extracomment>
+        <translation>%1 ist unregelmäßig: Vor -ni bekommt sein Stamm den Vokal zurück, den er verloren hat.</translation>
+    </message>
+    <message>
+        <source>%1 is irregular: its infinitive is not made by the rule, and the %2 of its stem changes.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;eszik&quot;; %2 the letters of its stem that change, such as &quot;sz&quot;.</extracomment>
+        <translation>%1 ist unregelmäßig: Sein Infinitiv folgt nicht der Regel, und das %2 seines Stamms ändert sich.</translation>
+    </message>
+    <message>
+        <source>%1 is irregular: its infinitive is not made by the rule.</source>
+        <extracomment>%1 is a Hungarian verb.</extracomment>
+        <translation>%1 ist unregelmäßig: Sein Infinitiv folgt nicht der Regel.</translation>
+    </message>
+    <message>
+        <source>That is the infinitive of %1, another verb.</source>
+        <extracomment>%1 is another Hungarian verb, such as &quot;iszik&quot;, whose infinitive the learner typed.</extracomment>
+        <translation>Das ist der Infinitiv von %1, einem anderen Verb.</translation>
+    </message>
+    <message>
+        <source>The infinitive of %1 has a double n: nn.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;megy&quot;.</extracomment>
+        <translation>Der Infinitiv von %1 hat ein doppeltes n: nn.</translation>
+    </message>
+    <message>
+        <source>The stem %1 ends in n, and -ni follows it: nn.</source>
+        <extracomment>%1 is the stem of a Hungarian verb ending in n, such as &quot;jön&quot;.</extracomment>
+        <translation>Der Stamm %1 endet auf n, und -ni folgt darauf: nn.</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <extracomment>Who a present-tense form is for: &quot;That is the present tense of olvas for I.&quot;</extracomment>
+        <translation>ich</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>du</translation>
+    </message>
+    <message>
+        <source>he or she</source>
+        <translation>er oder sie</translation>
+    </message>
+    <message>
+        <source>we</source>
+        <translation>wir</translation>
+    </message>
+    <message>
+        <source>you (plural)</source>
+        <translation>ihr</translation>
+    </message>
+    <message>
+        <source>they</source>
+        <translation>sie (Plural)</translation>
+    </message>
+    <message>
+        <source>That is the past tense of %1 (he or she did). The infinitive is asked: it has no person and ends in -ni.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;tanul&quot;.</extracomment>
+        <translation>Das ist die Vergangenheitsform von %1 (er oder sie). Gefragt ist der Infinitiv: Er hat keine Person und endet auf -ni.</translation>
+    </message>
+    <message>
+        <source>That is the present tense of %1 for %2. The infinitive is asked: it has no person and ends in -ni.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;olvas&quot;; %2 a person, such as &quot;you&quot;.</extracomment>
+        <translation>Das ist eine Präsensform von %1, für die Person „%2“. Gefragt ist der Infinitiv: Er hat keine Person und endet auf -ni.</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source> (1st person singular)</source>
@@ -385,6 +498,166 @@
         <source>a letter missing, too many or changed</source>
         <translation>ein Buchstabe fehlt, zu viel oder anders</translation>
     </message>
+    <message>
+        <source>the ending missing</source>
+        <translation>die fehlende Endung</translation>
+    </message>
+    <message>
+        <source>o/ö/ő and u/ü/ű</source>
+        <translation>o/ö/ő und u/ü/ű</translation>
+    </message>
+    <message>
+        <source>a letter too many</source>
+        <translation>ein Buchstabe zu viel</translation>
+    </message>
+    <message>
+        <source>a letter missing</source>
+        <translation>ein fehlender Buchstabe</translation>
+    </message>
+    <message>
+        <source>another verb&apos;s infinitive</source>
+        <translation>der Infinitiv eines anderen Verbs</translation>
+    </message>
+</context>
+<context>
+    <name>NounMistakes</name>
+    <message>
+        <source>1st person (my)</source>
+        <extracomment>The person of a possessive form, in the sentences that explain a mistake (&quot;That is the 2nd person (your).&quot;).</extracomment>
+        <translation>1. Person (mein)</translation>
+    </message>
+    <message>
+        <source>2nd person (your)</source>
+        <translation>2. Person (dein)</translation>
+    </message>
+    <message>
+        <source>3rd person (his, her)</source>
+        <translation>3. Person (sein, ihr)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Two endings or vowels that are both right, such as &quot;-ja or -je&quot;.</extracomment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>That is the %1. The %2 is asked.</source>
+        <extracomment>%1 is the person of the form typed, %2 the person asked, such as &quot;2nd person (your)&quot; and &quot;1st person (my)&quot;.</extracomment>
+        <translation>Das ist die %1. Gefragt ist die %2.</translation>
+    </message>
+    <message>
+        <source>%1 ends in a vowel, so %2 follows it directly, with no vowel between.</source>
+        <extracomment>%1 is a Hungarian noun ending in a vowel, such as &quot;autó&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>%1 endet auf einen Vokal, darum folgt %2 direkt, ohne Vokal dazwischen.</translation>
+    </message>
+    <message>
+        <source>%1 is one of the words that take a, not o, between the stem and %2.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ház&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>%1 gehört zu den Wörtern, die zwischen Stamm und %2 ein a nehmen, kein o.</translation>
+    </message>
+    <message>
+        <source>%1 has back vowels (a, o, u), so the vowel between the stem and %2 is o.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ablak&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>%1 hat dunkle Vokale (a, o, u), darum ist der Vokal zwischen Stamm und %2 ein o.</translation>
+    </message>
+    <message>
+        <source>The vowels of %1 are front vowels and the last of them is unrounded (e, é, i, í), so the vowel between the stem and %2 is e.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;kert&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>Die Vokale von %1 sind helle Vokale, und der letzte ist ungerundet (e, é, i, í), darum ist der Vokal zwischen Stamm und %2 ein e.</translation>
+    </message>
+    <message>
+        <source>The vowels of %1 are front vowels and the last of them is rounded (ö, ő, ü, ű), so the vowel between the stem and %2 is ö.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;tükör&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>Die Vokale von %1 sind helle Vokale, und der letzte ist gerundet (ö, ő, ü, ű), darum ist der Vokal zwischen Stamm und %2 ein ö.</translation>
+    </message>
+    <message>
+        <source>%1 is one of the words that take e, not ö, between the stem and %2.</source>
+        <extracomment>%1 is a Hungarian noun whose last vowel is rounded but which takes e all the same, such as &quot;fül&quot;; %2 the ending.</extracomment>
+        <translation>%1 gehört zu den Wörtern, die zwischen Stamm und %2 ein e nehmen, kein ö.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 between the stem and %3.</source>
+        <extracomment>%1 is a Hungarian noun; %2 its linking vowel (or two, &quot;o or e&quot;); %3 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>%1 nimmt zwischen Stamm und %3 ein %2.</translation>
+    </message>
+    <message>
+        <source>%1 has a stem of its own before an ending: the %2 of its last syllable drops out.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;gyomor&quot;; %2 the vowel that drops out, such as &quot;o&quot;.</extracomment>
+        <translation>%1 hat vor einer Endung einen eigenen Stamm: Das %2 der letzten Silbe fällt weg.</translation>
+    </message>
+    <message>
+        <source>%1 has a stem of its own before an ending: its long %2 becomes short %3.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;kanál&quot;; %2 its long vowel, such as &quot;á&quot;; %3 the short vowel, such as &quot;a&quot;.</extracomment>
+        <translation>%1 hat vor einer Endung einen eigenen Stamm: Sein langes %2 wird zum kurzen %3.</translation>
+    </message>
+    <message>
+        <source>In the 3rd person (his, her) %1 keeps the stem of its dictionary form; only the 1st and 2nd person change it.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;híd&quot;.</extracomment>
+        <translation>In der 3. Person (sein, ihr) behält %1 den Stamm der Wörterbuchform; nur die 1. und 2. Person ändern ihn.</translation>
+    </message>
+    <message>
+        <source>%1 has a stem of its own in the 1st and 2nd person (my, your): its long %2 becomes short %3.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;híd&quot;; %2 its long vowel, such as &quot;í&quot;; %3 the short vowel, such as &quot;i&quot;.</extracomment>
+        <translation>%1 hat in der 1. und 2. Person (mein, dein) einen eigenen Stamm: Sein langes %2 wird zum kurzen %3.</translation>
+    </message>
+    <message>
+        <source>%1 has that stem only in the 3rd person (his, her).</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ajtó&quot;.</extracomment>
+        <translation>Diesen Stamm hat %1 nur in der 3. Person (sein, ihr).</translation>
+    </message>
+    <message>
+        <source>In the 3rd person (his, her) %1 has a stem of its own: its last vowel, %2, drops out.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;anya&quot;; %2 its last vowel, &quot;a&quot;.</extracomment>
+        <translation>In der 3. Person (sein, ihr) hat %1 einen eigenen Stamm: Sein letzter Vokal, %2, fällt weg.</translation>
+    </message>
+    <message>
+        <source>In the 3rd person (his, her) %1 has a stem of its own: its last vowel, %2, becomes %3.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ajtó&quot;; %2 its last vowel, such as &quot;ó&quot;; %3 the vowel of the stem, such as &quot;a&quot;.</extracomment>
+        <translation>In der 3. Person (sein, ihr) hat %1 einen eigenen Stamm: Sein letzter Vokal, %2, wird zu %3.</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2, which becomes long before an ending: %3.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;alma&quot;; %2 its final vowel, such as &quot;a&quot;; %3 the long vowel, such as &quot;á&quot;.</extracomment>
+        <translation>%1 endet auf %2, das vor einer Endung lang wird: %3.</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2, which becomes long before -m and -d: %3.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;anya&quot;, whose 3rd person has a stem of its own; %2 its final vowel, &quot;a&quot;; %3 the long vowel, &quot;á&quot;.</extracomment>
+        <translation>%1 endet auf %2, das vor -m und -d lang wird: %3.</translation>
+    </message>
+    <message>
+        <source>After a vowel the ending of the 3rd person (his, her) is always -ja or -je.</source>
+        <translation>Nach einem Vokal lautet die Endung der 3. Person (sein, ihr) immer -ja oder -je.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 in the 3rd person (his, her), with j.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;bank&quot;; %2 its ending, such as &quot;-ja&quot; (or two, &quot;-ja or -je&quot;).</extracomment>
+        <translation>%1 hat in der 3. Person (sein, ihr) die Endung %2, mit j.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 in the 3rd person (his, her), without j.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ablak&quot;; %2 its ending, such as &quot;-a&quot;.</extracomment>
+        <translation>%1 hat in der 3. Person (sein, ihr) die Endung %2, ohne j.</translation>
+    </message>
+    <message>
+        <source>%1 has back vowels (a, o, u), so the ending of the 3rd person (his, her) has a: %2.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ablak&quot;; %2 its ending, such as &quot;-a&quot;.</extracomment>
+        <translation>%1 hat dunkle Vokale (a, o, u), darum hat die Endung der 3. Person (sein, ihr) ein a: %2.</translation>
+    </message>
+    <message>
+        <source>%1 has front vowels alone, so the ending of the 3rd person (his, her) has e: %2.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;kert&quot;; %2 its ending, such as &quot;-je&quot;.</extracomment>
+        <translation>%1 hat nur helle Vokale, darum hat die Endung der 3. Person (sein, ihr) ein e: %2.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 in the 3rd person (his, her).</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;kávé&quot;; %2 its ending, such as &quot;-ja&quot; (or two, &quot;-ja or -a&quot;).</extracomment>
+        <translation>%1 hat in der 3. Person (sein, ihr) die Endung %2.</translation>
+    </message>
+    <message>
+        <source>The ending of the %1 is missing: %2.</source>
+        <extracomment>%1 is a person, such as &quot;1st person (my)&quot;; %2 its ending, such as &quot;-m&quot;.</extracomment>
+        <translation>Die Endung der %1 fehlt: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStore</name>
@@ -501,6 +774,42 @@
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>SpellingMistakes</name>
+    <message>
+        <source>Here the word has %1, not %2: in Hungarian they are different letters.</source>
+        <extracomment>%1 is the right Hungarian letter, %2 the one the learner typed, such as &quot;ú&quot; and &quot;u&quot;.</extracomment>
+        <translation>Hier hat das Wort %1, nicht %2: Im Ungarischen sind das verschiedene Buchstaben.</translation>
+    </message>
+    <message>
+        <source>Here the word has %1, not %2, and %3, not %4: in Hungarian they are different letters.</source>
+        <extracomment>%1 and %3 are the right Hungarian letters, %2 and %4 the ones the learner typed, such as &quot;ü&quot;, &quot;u&quot;, &quot;ö&quot;, &quot;o&quot;.</extracomment>
+        <translation>Hier hat das Wort %1, nicht %2, und %3, nicht %4: Im Ungarischen sind das verschiedene Buchstaben.</translation>
+    </message>
+    <message>
+        <source>One letter too many here: %1.</source>
+        <extracomment>%1 is the letter typed once too often, such as &quot;k&quot;.</extracomment>
+        <translation>Hier steht ein Buchstabe zu viel: %1.</translation>
+    </message>
+    <message>
+        <source>A letter is missing here.</source>
+        <translation>Hier fehlt ein Buchstabe.</translation>
+    </message>
+    <message>
+        <source>The word is written in capitals: write it in small letters.</source>
+        <translation>Das Wort ist in Großbuchstaben geschrieben: Schreiben Sie es klein.</translation>
+    </message>
+    <message>
+        <source>The word has no capital letter here: write %1 as a small letter.</source>
+        <extracomment>%1 is the capital letter the learner typed, such as &quot;A&quot;.</extracomment>
+        <translation>Das Wort hat hier keinen Großbuchstaben: Schreiben Sie %1 klein.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a capital letter here.</source>
+        <extracomment>%1 is the small letter the learner typed, such as &quot;t&quot;.</extracomment>
+        <translation>Schreiben Sie %1 hier groß.</translation>
     </message>
 </context>
 <context>
@@ -657,185 +966,6 @@
     <message>
         <source>“%1” is a definite form of akar, used with a definite object (as in “wants it”); the story asks for its present indefinite form for %2.</source>
         <translation>„%1“ ist eine Form von akar in der bestimmten Konjugation, die bei einem bestimmten Objekt steht (wie in „will es“); die Geschichte verlangt die Präsensform der unbestimmten Konjugation für %2.</translation>
-    </message>
-</context>
-<context>
-    <name>WrongAnswerBox</name>
-    <message>
-        <source>After %1 the ending is just -ni, with no vowel before it.</source>
-        <extracomment>%1 is a Hungarian verb, such as &quot;főz&quot;.</extracomment>
-        <translation>Nach %1 lautet die Endung nur -ni, ohne Vokal davor.</translation>
-    </message>
-    <message>
-        <source>The stem %1 ends in -ít, so a vowel comes before -ni: %2.</source>
-        <extracomment>%1 is the stem of a Hungarian verb, such as &quot;tanít&quot;; %2 the ending, such as &quot;-ani&quot;.</extracomment>
-        <translation>Der Stamm %1 endet auf -ít, darum steht vor -ni ein Vokal: %2.</translation>
-    </message>
-    <message>
-        <source>The stem %1 ends in two consonants, so a vowel comes before -ni: %2.</source>
-        <extracomment>%1 is the stem of a Hungarian verb, such as &quot;küld&quot;; %2 the ending, such as &quot;-eni&quot;.</extracomment>
-        <translation>Der Stamm %1 endet auf zwei Konsonanten, darum steht vor -ni ein Vokal: %2.</translation>
-    </message>
-    <message>
-        <source>%1 takes %2, with a vowel before -ni.</source>
-        <extracomment>%1 is a Hungarian verb; %2 its ending, such as &quot;-eni&quot;.</extracomment>
-        <translation>%1 hat die Endung %2, mit einem Vokal vor -ni.</translation>
-    </message>
-    <message>
-        <source>%1 has back vowels (a, o, u), so the vowel before -ni is a.</source>
-        <extracomment>%1 is a Hungarian verb, such as &quot;tanít&quot;.</extracomment>
-        <translation>%1 hat dunkle Vokale (a, o, u), darum ist der Vokal vor -ni ein a.</translation>
-    </message>
-    <message>
-        <source>%1 has only front vowels, so the vowel before -ni is e.</source>
-        <extracomment>%1 is a Hungarian verb, such as &quot;segít&quot;.</extracomment>
-        <translation>%1 hat nur helle Vokale, darum ist der Vokal vor -ni ein e.</translation>
-    </message>
-    <message>
-        <source>%1 takes %2.</source>
-        <extracomment>%1 is a Hungarian verb; %2 its ending, such as &quot;-eni&quot;.</extracomment>
-        <translation>%1 hat die Endung %2.</translation>
-    </message>
-    <message>
-        <source>%1 is irregular: its infinitive is not made by the rule, and the %2 of its stem changes.</source>
-        <extracomment>%1 is a Hungarian verb, such as &quot;eszik&quot;; %2 the letters of its stem that change, such as &quot;sz&quot;.</extracomment>
-        <translation>%1 ist unregelmäßig: Sein Infinitiv folgt nicht der Regel, und das %2 seines Stamms ändert sich.</translation>
-    </message>
-    <message>
-        <source>%1 is irregular: before -ni its stem gets back the vowel it lost.</source>
-        <extracomment>%1 is a Hungarian verb, such as &quot;dohányzik&quot;.</extracomment>
-        <translation>%1 ist unregelmäßig: Vor -ni bekommt sein Stamm den Vokal zurück, den er verloren hat.</translation>
-    </message>
-    <message>
-        <source>%1 is irregular: its infinitive is not made by the rule.</source>
-        <extracomment>%1 is a Hungarian verb.</extracomment>
-        <translation>%1 ist unregelmäßig: Sein Infinitiv folgt nicht der Regel.</translation>
-    </message>
-    <message>
-        <source>%1 is an -ik verb: leave out the -ik before -ni.</source>
-        <extracomment>%1 is a Hungarian verb ending in -ik, such as &quot;dolgozik&quot;.</extracomment>
-        <translation>%1 ist ein -ik-Verb: Lassen Sie das -ik vor -ni weg.</translation>
-    </message>
-    <message>
-        <source>That is a form of the verb with a person in it (I, you, he, she). The infinitive is asked: it has no person and ends in -ni.</source>
-        <translation>Das ist eine Form des Verbs mit einer Person (ich, du, er, sie). Gefragt ist der Infinitiv: Er hat keine Person und endet auf -ni.</translation>
-    </message>
-    <message>
-        <source>%1 → irregular: %2</source>
-        <extracomment>The infinitive of a verb that the rule does not make: %1 is the verb, such as &quot;eszik&quot;, %2 its infinitive, such as &quot;enni&quot;.</extracomment>
-        <translation>%1 → unregelmäßig: %2</translation>
-    </message>
-    <message>
-        <source>1st person (my)</source>
-        <extracomment>The person of a possessive form, in the sentences that explain a mistake (&quot;That is the 2nd person (your).&quot;).</extracomment>
-        <translation>1. Person (mein)</translation>
-    </message>
-    <message>
-        <source>2nd person (your)</source>
-        <translation>2. Person (dein)</translation>
-    </message>
-    <message>
-        <source>3rd person (his, her)</source>
-        <translation>3. Person (sein, ihr)</translation>
-    </message>
-    <message>
-        <source>%1 ends in a vowel, so %2 follows it directly, with no vowel between.</source>
-        <extracomment>%1 is a Hungarian noun ending in a vowel, such as &quot;autó&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>%1 endet auf einen Vokal, darum folgt %2 direkt, ohne Vokal dazwischen.</translation>
-    </message>
-    <message>
-        <source>%1 is one of the words that take a, not o, between the stem and %2.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;ház&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>%1 gehört zu den Wörtern, die zwischen Stamm und %2 ein a nehmen, kein o.</translation>
-    </message>
-    <message>
-        <source>%1 takes %2 between the stem and %3.</source>
-        <extracomment>%1 is a Hungarian noun; %2 a vowel, such as &quot;e&quot;; %3 the ending.</extracomment>
-        <translation>%1 nimmt zwischen Stamm und %3 ein %2.</translation>
-    </message>
-    <message>
-        <source>%1 has back vowels (a, o, u), so the vowel between the stem and %2 is o.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;ablak&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>%1 hat dunkle Vokale (a, o, u), darum ist der Vokal zwischen Stamm und %2 ein o.</translation>
-    </message>
-    <message>
-        <source>The last vowel of %1 is ö or ő, so the vowel between the stem and %2 is ö.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;tükör&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>Der letzte Vokal von %1 ist ö oder ő, darum ist der Vokal zwischen Stamm und %2 ein ö.</translation>
-    </message>
-    <message>
-        <source>%1 has only front vowels, so the vowel between the stem and %2 is e.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;kert&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>%1 hat nur helle Vokale, darum ist der Vokal zwischen Stamm und %2 ein e.</translation>
-    </message>
-    <message>
-        <source>In the 3rd person (his, her) %1 keeps the stem of its dictionary form; only the 1st and 2nd person change it.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;híd&quot;.</extracomment>
-        <translation>In der 3. Person (sein, ihr) behält %1 den Stamm der Wörterbuchform; nur die 1. und 2. Person ändern ihn.</translation>
-    </message>
-    <message>
-        <source>%1 has that stem only in the 3rd person (his, her).</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;ajtó&quot;.</extracomment>
-        <translation>Diesen Stamm hat %1 nur in der 3. Person (sein, ihr).</translation>
-    </message>
-    <message>
-        <source>%1 has a stem of its own before an ending: the %2 of its last syllable drops out.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;gyomor&quot;; %2 the vowel that drops out, such as &quot;o&quot;.</extracomment>
-        <translation>%1 hat vor einer Endung einen eigenen Stamm: Das %2 der letzten Silbe fällt weg.</translation>
-    </message>
-    <message>
-        <source>%1 has a stem of its own before an ending: its long %2 becomes short %3.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;kanál&quot;; %2 its long vowel, such as &quot;á&quot;; %3 the short vowel, such as &quot;a&quot;.</extracomment>
-        <translation>%1 hat vor einer Endung einen eigenen Stamm: Sein langes %2 wird zum kurzen %3.</translation>
-    </message>
-    <message>
-        <source>%1 has a stem of its own in the %2.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;ajtó&quot;; %2 a person, such as &quot;3rd person (his, her)&quot;.</extracomment>
-        <translation>%1 hat in der %2 einen eigenen Stamm.</translation>
-    </message>
-    <message>
-        <source>After a vowel the ending of the 3rd person (his, her) is always -ja or -je.</source>
-        <translation>Nach einem Vokal lautet die Endung der 3. Person (sein, ihr) immer -ja oder -je.</translation>
-    </message>
-    <message>
-        <source>%1 takes %2 in the 3rd person (his, her), with j.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;bank&quot;; %2 its ending, such as &quot;-ja&quot;.</extracomment>
-        <translation>%1 hat in der 3. Person (sein, ihr) die Endung %2, mit j.</translation>
-    </message>
-    <message>
-        <source>%1 takes %2 in the 3rd person (his, her), without j.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;ablak&quot;; %2 its ending, such as &quot;-a&quot;.</extracomment>
-        <translation>%1 hat in der 3. Person (sein, ihr) die Endung %2, ohne j.</translation>
-    </message>
-    <message>
-        <source>That is the %1. The %2 is asked.</source>
-        <extracomment>%1 is the person of the form typed, %2 the person asked, such as &quot;2nd person (your)&quot; and &quot;1st person (my)&quot;.</extracomment>
-        <translation>Das ist die %1. Gefragt ist die %2.</translation>
-    </message>
-    <message>
-        <source>%1 ends in %2, which becomes long before an ending: %3.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;alma&quot;; %2 its final vowel, such as &quot;a&quot;; %3 the long vowel, such as &quot;á&quot;.</extracomment>
-        <translation>%1 endet auf %2, das vor einer Endung lang wird: %3.</translation>
-    </message>
-    <message>
-        <source>Here the word has %1, not %2: in Hungarian they are different letters.</source>
-        <extracomment>%1 is the right Hungarian letter, %2 the one the learner typed, such as &quot;ú&quot; and &quot;u&quot;.</extracomment>
-        <translation>Hier hat das Wort %1, nicht %2: Im Ungarischen sind das verschiedene Buchstaben.</translation>
-    </message>
-    <message>
-        <source>Here the word has %1, not %2, and %3, not %4: in Hungarian they are different letters.</source>
-        <extracomment>%1 and %3 are the right Hungarian letters, %2 and %4 the ones the learner typed, such as &quot;ü&quot;, &quot;u&quot;, &quot;ö&quot;, &quot;o&quot;.</extracomment>
-        <translation>Hier hat das Wort %1, nicht %2, und %3, nicht %4: Im Ungarischen sind das verschiedene Buchstaben.</translation>
-    </message>
-    <message>
-        <source>The word has no capital letter here: write %1 as a small letter.</source>
-        <extracomment>%1 is the capital letter the learner typed, such as &quot;A&quot;.</extracomment>
-        <translation>Das Wort hat hier keinen Großbuchstaben: Schreiben Sie %1 klein.</translation>
-    </message>
-    <message>
-        <source>Write %1 as a capital letter here.</source>
-        <extracomment>%1 is the small letter the learner typed, such as &quot;t&quot;.</extracomment>
-        <translation>Schreiben Sie %1 hier groß.</translation>
     </message>
 </context>
 </TS>

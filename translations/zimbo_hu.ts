@@ -244,6 +244,119 @@
     </message>
 </context>
 <context>
+    <name>InfinitiveMistakes</name>
+    <message>
+        <source>%1 → irregular: %2</source>
+        <extracomment>The infinitive of a verb that the rule does not make: %1 is the verb, such as &quot;eszik&quot;, %2 its infinitive, such as &quot;enni&quot;.</extracomment>
+        <translation>%1 → rendhagyó: %2</translation>
+    </message>
+    <message>
+        <source>%1 is an -ik verb: leave out the -ik before -ni.</source>
+        <extracomment>%1 is a Hungarian verb ending in -ik, such as &quot;dolgozik&quot;.</extracomment>
+        <translation>%1 ikes ige: a -ni előtt hagyja el az -ik-et.</translation>
+    </message>
+    <message>
+        <source>After the stem %1 the ending is just -ni, with no vowel before it.</source>
+        <extracomment>%1 is the stem of a Hungarian verb, such as &quot;főz&quot; or &quot;dolgoz&quot;.</extracomment>
+        <translation>A tő (%1) után a végződés egyszerűen -ni, előtte nincs magánhangzó.</translation>
+    </message>
+    <message>
+        <source>The stem %1 ends in -ít, so a vowel comes before -ni: %2.</source>
+        <extracomment>%1 is the stem of a Hungarian verb, such as &quot;tanít&quot;; %2 the ending, such as &quot;-ani&quot;.</extracomment>
+        <translation>A tő (%1) -ít-re végződik, ezért a -ni előtt magánhangzó áll: %2.</translation>
+    </message>
+    <message>
+        <source>The stem %1 ends in two consonants, so a vowel comes before -ni: %2.</source>
+        <extracomment>%1 is the stem of a Hungarian verb, such as &quot;küld&quot;; %2 the ending, such as &quot;-eni&quot;.</extracomment>
+        <translation>A tő (%1) két mássalhangzóra végződik, ezért a -ni előtt magánhangzó áll: %2.</translation>
+    </message>
+    <message>
+        <source>The stem %1 has a back vowel (a, o, u), so the vowel before -ni is a.</source>
+        <extracomment>%1 is the stem of a Hungarian verb, such as &quot;tanít&quot;.</extracomment>
+        <translation>A tőben (%1) mély magánhangzó van (a, o, u), ezért a -ni előtti magánhangzó a.</translation>
+    </message>
+    <message>
+        <source>The stem %1 has front vowels alone, so the vowel before -ni is e.</source>
+        <extracomment>%1 is the stem of a Hungarian verb, such as &quot;segít&quot;.</extracomment>
+        <translation>A tő (%1) magas hangrendű, ezért a -ni előtti magánhangzó e.</translation>
+    </message>
+    <message>
+        <source>The stem %1 takes %2, with a vowel before -ni.</source>
+        <extracomment>%1 is the stem of a Hungarian verb; %2 its ending, such as &quot;-eni&quot;.</extracomment>
+        <translation>A tő (%1) után a végződés %2, a -ni előtt magánhangzóval.</translation>
+    </message>
+    <message>
+        <source>%1 is irregular: its infinitive comes from its other stem, %2.</source>
+        <extracomment>%1 is a Hungarian verb, &quot;van&quot;; %2 its other stem, &quot;lesz&quot;.</extracomment>
+        <translation>%1 rendhagyó: a főnévi igeneve a másik tövéből (%2) képződik.</translation>
+    </message>
+    <message>
+        <source>%1 is irregular: before -ni its stem gets back the vowel it lost.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;dohányzik&quot;.</extracomment>
+        <translation>%1 rendhagyó: a -ni előtt a tő visszakapja a kiesett magánhangzóját.</translation>
+    </message>
+    <message>
+        <source>%1 is irregular: its infinitive is not made by the rule, and the %2 of its stem changes.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;eszik&quot;; %2 the letters of its stem that change, such as &quot;sz&quot;.</extracomment>
+        <translation>%1 rendhagyó: a főnévi igeneve nem a szabály szerint képződik, és a tövében megváltozik ez: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is irregular: its infinitive is not made by the rule.</source>
+        <extracomment>%1 is a Hungarian verb.</extracomment>
+        <translation>%1 rendhagyó: a főnévi igeneve nem a szabály szerint képződik.</translation>
+    </message>
+    <message>
+        <source>That is the infinitive of %1, another verb.</source>
+        <extracomment>%1 is another Hungarian verb, such as &quot;iszik&quot;, whose infinitive the learner typed.</extracomment>
+        <translation>Ez egy másik ige (%1) főnévi igeneve.</translation>
+    </message>
+    <message>
+        <source>The infinitive of %1 has a double n: nn.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;megy&quot;.</extracomment>
+        <translation>Ennek az igének (%1) a főnévi igenevében kettős n van: nn.</translation>
+    </message>
+    <message>
+        <source>The stem %1 ends in n, and -ni follows it: nn.</source>
+        <extracomment>%1 is the stem of a Hungarian verb ending in n, such as &quot;jön&quot;.</extracomment>
+        <translation>A tő (%1) n-re végződik, és ezt követi a -ni: nn.</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <extracomment>Who a present-tense form is for: &quot;That is the present tense of olvas for I.&quot;</extracomment>
+        <translation>én</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>te</translation>
+    </message>
+    <message>
+        <source>he or she</source>
+        <translation>ő</translation>
+    </message>
+    <message>
+        <source>we</source>
+        <translation>mi</translation>
+    </message>
+    <message>
+        <source>you (plural)</source>
+        <translation>ti</translation>
+    </message>
+    <message>
+        <source>they</source>
+        <translation>ők</translation>
+    </message>
+    <message>
+        <source>That is the past tense of %1 (he or she did). The infinitive is asked: it has no person and ends in -ni.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;tanul&quot;.</extracomment>
+        <translation>Ez az ige (%1) múlt idejű alakja (ő). A feladat a főnévi igenevet kéri: ennek nincs személye, és -ni a végződése.</translation>
+    </message>
+    <message>
+        <source>That is the present tense of %1 for %2. The infinitive is asked: it has no person and ends in -ni.</source>
+        <extracomment>%1 is a Hungarian verb, such as &quot;olvas&quot;; %2 a person, such as &quot;you&quot;.</extracomment>
+        <translation>Ez az ige (%1) jelen idejű alakja, ebben a személyben: %2. A feladat a főnévi igenevet kéri: ennek nincs személye, és -ni a végződése.</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source> (1st person singular)</source>
@@ -385,6 +498,166 @@
         <source>a letter missing, too many or changed</source>
         <translation>hiányzó, fölösleges vagy elírt betű</translation>
     </message>
+    <message>
+        <source>the ending missing</source>
+        <translation>hiányzó végződés</translation>
+    </message>
+    <message>
+        <source>o/ö/ő and u/ü/ű</source>
+        <translation>o/ö/ő és u/ü/ű</translation>
+    </message>
+    <message>
+        <source>a letter too many</source>
+        <translation>eggyel több betű</translation>
+    </message>
+    <message>
+        <source>a letter missing</source>
+        <translation>hiányzó betű</translation>
+    </message>
+    <message>
+        <source>another verb&apos;s infinitive</source>
+        <translation>másik ige főnévi igeneve</translation>
+    </message>
+</context>
+<context>
+    <name>NounMistakes</name>
+    <message>
+        <source>1st person (my)</source>
+        <extracomment>The person of a possessive form, in the sentences that explain a mistake (&quot;That is the 2nd person (your).&quot;).</extracomment>
+        <translation>első személy (az én ...)</translation>
+    </message>
+    <message>
+        <source>2nd person (your)</source>
+        <translation>második személy (a te ...)</translation>
+    </message>
+    <message>
+        <source>3rd person (his, her)</source>
+        <translation>harmadik személy (az ő ...)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Two endings or vowels that are both right, such as &quot;-ja or -je&quot;.</extracomment>
+        <translation>%1 vagy %2</translation>
+    </message>
+    <message>
+        <source>That is the %1. The %2 is asked.</source>
+        <extracomment>%1 is the person of the form typed, %2 the person asked, such as &quot;2nd person (your)&quot; and &quot;1st person (my)&quot;.</extracomment>
+        <translation>Ez a következő alak: %1. A feladat: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ends in a vowel, so %2 follows it directly, with no vowel between.</source>
+        <extracomment>%1 is a Hungarian noun ending in a vowel, such as &quot;autó&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>%1 magánhangzóra végződik, ezért a végződés (%2) közvetlenül követi, kötőhang nélkül.</translation>
+    </message>
+    <message>
+        <source>%1 is one of the words that take a, not o, between the stem and %2.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ház&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>%1 azok közé a szavak közé tartozik, amelyeknél a tő és a végződés (%2) között a áll, nem o.</translation>
+    </message>
+    <message>
+        <source>%1 has back vowels (a, o, u), so the vowel between the stem and %2 is o.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ablak&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>%1 mély hangrendű (a, o, u), ezért a tő és a végződés (%2) között o áll.</translation>
+    </message>
+    <message>
+        <source>The vowels of %1 are front vowels and the last of them is unrounded (e, é, i, í), so the vowel between the stem and %2 is e.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;kert&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>%1 magas hangrendű szó, és az utolsó magánhangzója ajakréses (e, é, i, í), ezért a tő és a végződés (%2) között e áll.</translation>
+    </message>
+    <message>
+        <source>The vowels of %1 are front vowels and the last of them is rounded (ö, ő, ü, ű), so the vowel between the stem and %2 is ö.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;tükör&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>%1 magas hangrendű szó, és az utolsó magánhangzója ajakkerekítéses (ö, ő, ü, ű), ezért a tő és a végződés (%2) között ö áll.</translation>
+    </message>
+    <message>
+        <source>%1 is one of the words that take e, not ö, between the stem and %2.</source>
+        <extracomment>%1 is a Hungarian noun whose last vowel is rounded but which takes e all the same, such as &quot;fül&quot;; %2 the ending.</extracomment>
+        <translation>%1 azok közé a szavak közé tartozik, amelyeknél a tő és a végződés (%2) között e áll, nem ö.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 between the stem and %3.</source>
+        <extracomment>%1 is a Hungarian noun; %2 its linking vowel (or two, &quot;o or e&quot;); %3 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
+        <translation>%1: a tő és a végződés (%3) között %2 áll.</translation>
+    </message>
+    <message>
+        <source>%1 has a stem of its own before an ending: the %2 of its last syllable drops out.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;gyomor&quot;; %2 the vowel that drops out, such as &quot;o&quot;.</extracomment>
+        <translation>%1 végződés előtt saját tövet kap: az utolsó szótag magánhangzója (%2) kiesik.</translation>
+    </message>
+    <message>
+        <source>%1 has a stem of its own before an ending: its long %2 becomes short %3.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;kanál&quot;; %2 its long vowel, such as &quot;á&quot;; %3 the short vowel, such as &quot;a&quot;.</extracomment>
+        <translation>%1 végződés előtt saját tövet kap: a hosszú %2 rövid %3 lesz.</translation>
+    </message>
+    <message>
+        <source>In the 3rd person (his, her) %1 keeps the stem of its dictionary form; only the 1st and 2nd person change it.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;híd&quot;.</extracomment>
+        <translation>Harmadik személyben (az ő ...) %1 megtartja a szótári alak tövét; csak első és második személyben változik meg.</translation>
+    </message>
+    <message>
+        <source>%1 has a stem of its own in the 1st and 2nd person (my, your): its long %2 becomes short %3.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;híd&quot;; %2 its long vowel, such as &quot;í&quot;; %3 the short vowel, such as &quot;i&quot;.</extracomment>
+        <translation>%1 első és második személyben (az én ..., a te ...) saját tövet kap: a hosszú %2 rövid %3 lesz.</translation>
+    </message>
+    <message>
+        <source>%1 has that stem only in the 3rd person (his, her).</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ajtó&quot;.</extracomment>
+        <translation>Ezt a tövet %1 csak harmadik személyben (az ő ...) kapja.</translation>
+    </message>
+    <message>
+        <source>In the 3rd person (his, her) %1 has a stem of its own: its last vowel, %2, drops out.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;anya&quot;; %2 its last vowel, &quot;a&quot;.</extracomment>
+        <translation>Harmadik személyben (az ő ...) %1 saját tövet kap: az utolsó magánhangzója (%2) kiesik.</translation>
+    </message>
+    <message>
+        <source>In the 3rd person (his, her) %1 has a stem of its own: its last vowel, %2, becomes %3.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ajtó&quot;; %2 its last vowel, such as &quot;ó&quot;; %3 the vowel of the stem, such as &quot;a&quot;.</extracomment>
+        <translation>Harmadik személyben (az ő ...) %1 saját tövet kap: az utolsó magánhangzójából (%2) %3 lesz.</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2, which becomes long before an ending: %3.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;alma&quot;; %2 its final vowel, such as &quot;a&quot;; %3 the long vowel, such as &quot;á&quot;.</extracomment>
+        <translation>%1 végén %2 áll, amely végződés előtt megnyúlik: %3.</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2, which becomes long before -m and -d: %3.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;anya&quot;, whose 3rd person has a stem of its own; %2 its final vowel, &quot;a&quot;; %3 the long vowel, &quot;á&quot;.</extracomment>
+        <translation>%1 végén %2 áll, amely az -m és a -d előtt megnyúlik: %3.</translation>
+    </message>
+    <message>
+        <source>After a vowel the ending of the 3rd person (his, her) is always -ja or -je.</source>
+        <translation>Magánhangzó után a harmadik személy (az ő ...) végződése mindig -ja vagy -je.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 in the 3rd person (his, her), with j.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;bank&quot;; %2 its ending, such as &quot;-ja&quot; (or two, &quot;-ja or -je&quot;).</extracomment>
+        <translation>%1 harmadik személyben (az ő ...) %2 végződést kap, j-vel.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 in the 3rd person (his, her), without j.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ablak&quot;; %2 its ending, such as &quot;-a&quot;.</extracomment>
+        <translation>%1 harmadik személyben (az ő ...) %2 végződést kap, j nélkül.</translation>
+    </message>
+    <message>
+        <source>%1 has back vowels (a, o, u), so the ending of the 3rd person (his, her) has a: %2.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;ablak&quot;; %2 its ending, such as &quot;-a&quot;.</extracomment>
+        <translation>%1 mély hangrendű (a, o, u), ezért a harmadik személy (az ő ...) végződésében a áll: %2.</translation>
+    </message>
+    <message>
+        <source>%1 has front vowels alone, so the ending of the 3rd person (his, her) has e: %2.</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;kert&quot;; %2 its ending, such as &quot;-je&quot;.</extracomment>
+        <translation>%1 magas hangrendű, ezért a harmadik személy (az ő ...) végződésében e áll: %2.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 in the 3rd person (his, her).</source>
+        <extracomment>%1 is a Hungarian noun, such as &quot;kávé&quot;; %2 its ending, such as &quot;-ja&quot; (or two, &quot;-ja or -a&quot;).</extracomment>
+        <translation>%1 harmadik személyben (az ő ...) %2 végződést kap.</translation>
+    </message>
+    <message>
+        <source>The ending of the %1 is missing: %2.</source>
+        <extracomment>%1 is a person, such as &quot;1st person (my)&quot;; %2 its ending, such as &quot;-m&quot;.</extracomment>
+        <translation>Hiányzik a végződés. A feladat: %1, ennek végződése: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStore</name>
@@ -501,6 +774,42 @@
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>SpellingMistakes</name>
+    <message>
+        <source>Here the word has %1, not %2: in Hungarian they are different letters.</source>
+        <extracomment>%1 is the right Hungarian letter, %2 the one the learner typed, such as &quot;ú&quot; and &quot;u&quot;.</extracomment>
+        <translation>Itt a szóban %1 áll, nem %2: a magyarban ezek különböző betűk.</translation>
+    </message>
+    <message>
+        <source>Here the word has %1, not %2, and %3, not %4: in Hungarian they are different letters.</source>
+        <extracomment>%1 and %3 are the right Hungarian letters, %2 and %4 the ones the learner typed, such as &quot;ü&quot;, &quot;u&quot;, &quot;ö&quot;, &quot;o&quot;.</extracomment>
+        <translation>Itt a szóban %1 áll, nem %2, és %3, nem %4: a magyarban ezek különböző betűk.</translation>
+    </message>
+    <message>
+        <source>One letter too many here: %1.</source>
+        <extracomment>%1 is the letter typed once too often, such as &quot;k&quot;.</extracomment>
+        <translation>Itt eggyel több betű van: %1.</translation>
+    </message>
+    <message>
+        <source>A letter is missing here.</source>
+        <translation>Itt hiányzik egy betű.</translation>
+    </message>
+    <message>
+        <source>The word is written in capitals: write it in small letters.</source>
+        <translation>A szó csupa nagybetűvel van írva: írja kisbetűvel.</translation>
+    </message>
+    <message>
+        <source>The word has no capital letter here: write %1 as a small letter.</source>
+        <extracomment>%1 is the capital letter the learner typed, such as &quot;A&quot;.</extracomment>
+        <translation>A szóban itt nincs nagybetű: %1 helyett írjon kisbetűt.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a capital letter here.</source>
+        <extracomment>%1 is the small letter the learner typed, such as &quot;t&quot;.</extracomment>
+        <translation>Itt %1 helyett nagybetűt írjon.</translation>
     </message>
 </context>
 <context>
@@ -657,185 +966,6 @@
     <message>
         <source>“%1” is a definite form of akar, used with a definite object (as in “wants it”); the story asks for its present indefinite form for %2.</source>
         <translation>„%1” az akar tárgyas ragozású alakja, amely határozott tárggyal áll; a történet a jelen idejű, alanyi ragozású alakot kéri ehhez a személyhez: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>WrongAnswerBox</name>
-    <message>
-        <source>After %1 the ending is just -ni, with no vowel before it.</source>
-        <extracomment>%1 is a Hungarian verb, such as &quot;főz&quot;.</extracomment>
-        <translation>%1: a végződés egyszerűen -ni, előtte nincs magánhangzó.</translation>
-    </message>
-    <message>
-        <source>The stem %1 ends in -ít, so a vowel comes before -ni: %2.</source>
-        <extracomment>%1 is the stem of a Hungarian verb, such as &quot;tanít&quot;; %2 the ending, such as &quot;-ani&quot;.</extracomment>
-        <translation>A tő (%1) -ít-re végződik, ezért a -ni előtt magánhangzó áll: %2.</translation>
-    </message>
-    <message>
-        <source>The stem %1 ends in two consonants, so a vowel comes before -ni: %2.</source>
-        <extracomment>%1 is the stem of a Hungarian verb, such as &quot;küld&quot;; %2 the ending, such as &quot;-eni&quot;.</extracomment>
-        <translation>A tő (%1) két mássalhangzóra végződik, ezért a -ni előtt magánhangzó áll: %2.</translation>
-    </message>
-    <message>
-        <source>%1 takes %2, with a vowel before -ni.</source>
-        <extracomment>%1 is a Hungarian verb; %2 its ending, such as &quot;-eni&quot;.</extracomment>
-        <translation>%1: a végződés %2, a -ni előtt magánhangzóval.</translation>
-    </message>
-    <message>
-        <source>%1 has back vowels (a, o, u), so the vowel before -ni is a.</source>
-        <extracomment>%1 is a Hungarian verb, such as &quot;tanít&quot;.</extracomment>
-        <translation>%1 mély hangrendű (a, o, u), ezért a -ni előtti magánhangzó a.</translation>
-    </message>
-    <message>
-        <source>%1 has only front vowels, so the vowel before -ni is e.</source>
-        <extracomment>%1 is a Hungarian verb, such as &quot;segít&quot;.</extracomment>
-        <translation>%1 magas hangrendű, ezért a -ni előtti magánhangzó e.</translation>
-    </message>
-    <message>
-        <source>%1 takes %2.</source>
-        <extracomment>%1 is a Hungarian verb; %2 its ending, such as &quot;-eni&quot;.</extracomment>
-        <translation>%1: a végződés %2.</translation>
-    </message>
-    <message>
-        <source>%1 is irregular: its infinitive is not made by the rule, and the %2 of its stem changes.</source>
-        <extracomment>%1 is a Hungarian verb, such as &quot;eszik&quot;; %2 the letters of its stem that change, such as &quot;sz&quot;.</extracomment>
-        <translation>%1 rendhagyó: a főnévi igeneve nem a szabály szerint képződik, és a tövében megváltozik ez: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is irregular: before -ni its stem gets back the vowel it lost.</source>
-        <extracomment>%1 is a Hungarian verb, such as &quot;dohányzik&quot;.</extracomment>
-        <translation>%1 rendhagyó: a -ni előtt a tő visszakapja a kiesett magánhangzóját.</translation>
-    </message>
-    <message>
-        <source>%1 is irregular: its infinitive is not made by the rule.</source>
-        <extracomment>%1 is a Hungarian verb.</extracomment>
-        <translation>%1 rendhagyó: a főnévi igeneve nem a szabály szerint képződik.</translation>
-    </message>
-    <message>
-        <source>%1 is an -ik verb: leave out the -ik before -ni.</source>
-        <extracomment>%1 is a Hungarian verb ending in -ik, such as &quot;dolgozik&quot;.</extracomment>
-        <translation>%1 ikes ige: a -ni előtt hagyja el az -ik-et.</translation>
-    </message>
-    <message>
-        <source>That is a form of the verb with a person in it (I, you, he, she). The infinitive is asked: it has no person and ends in -ni.</source>
-        <translation>Ez az ige személyragos alakja (én, te, ő). A feladat a főnévi igenevet kéri: ennek nincs személye, és -ni a végződése.</translation>
-    </message>
-    <message>
-        <source>%1 → irregular: %2</source>
-        <extracomment>The infinitive of a verb that the rule does not make: %1 is the verb, such as &quot;eszik&quot;, %2 its infinitive, such as &quot;enni&quot;.</extracomment>
-        <translation>%1 → rendhagyó: %2</translation>
-    </message>
-    <message>
-        <source>1st person (my)</source>
-        <extracomment>The person of a possessive form, in the sentences that explain a mistake (&quot;That is the 2nd person (your).&quot;).</extracomment>
-        <translation>első személy (az én ...)</translation>
-    </message>
-    <message>
-        <source>2nd person (your)</source>
-        <translation>második személy (a te ...)</translation>
-    </message>
-    <message>
-        <source>3rd person (his, her)</source>
-        <translation>harmadik személy (az ő ...)</translation>
-    </message>
-    <message>
-        <source>%1 ends in a vowel, so %2 follows it directly, with no vowel between.</source>
-        <extracomment>%1 is a Hungarian noun ending in a vowel, such as &quot;autó&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>%1 magánhangzóra végződik, ezért a végződés (%2) közvetlenül követi, kötőhang nélkül.</translation>
-    </message>
-    <message>
-        <source>%1 is one of the words that take a, not o, between the stem and %2.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;ház&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>%1 azok közé a szavak közé tartozik, amelyeknél a tő és a végződés (%2) között a áll, nem o.</translation>
-    </message>
-    <message>
-        <source>%1 takes %2 between the stem and %3.</source>
-        <extracomment>%1 is a Hungarian noun; %2 a vowel, such as &quot;e&quot;; %3 the ending.</extracomment>
-        <translation>%1: a tő és a végződés (%3) között %2 áll.</translation>
-    </message>
-    <message>
-        <source>%1 has back vowels (a, o, u), so the vowel between the stem and %2 is o.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;ablak&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>%1 mély hangrendű (a, o, u), ezért a tő és a végződés (%2) között o áll.</translation>
-    </message>
-    <message>
-        <source>The last vowel of %1 is ö or ő, so the vowel between the stem and %2 is ö.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;tükör&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>A szó (%1) utolsó magánhangzója ö vagy ő, ezért a tő és a végződés (%2) között ö áll.</translation>
-    </message>
-    <message>
-        <source>%1 has only front vowels, so the vowel between the stem and %2 is e.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;kert&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>%1 magas hangrendű, ezért a tő és a végződés (%2) között e áll.</translation>
-    </message>
-    <message>
-        <source>In the 3rd person (his, her) %1 keeps the stem of its dictionary form; only the 1st and 2nd person change it.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;híd&quot;.</extracomment>
-        <translation>Harmadik személyben (az ő ...) %1 megtartja a szótári alak tövét; csak első és második személyben változik meg.</translation>
-    </message>
-    <message>
-        <source>%1 has that stem only in the 3rd person (his, her).</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;ajtó&quot;.</extracomment>
-        <translation>Ezt a tövet %1 csak harmadik személyben (az ő ...) kapja.</translation>
-    </message>
-    <message>
-        <source>%1 has a stem of its own before an ending: the %2 of its last syllable drops out.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;gyomor&quot;; %2 the vowel that drops out, such as &quot;o&quot;.</extracomment>
-        <translation>%1 végződés előtt saját tövet kap: az utolsó szótag magánhangzója (%2) kiesik.</translation>
-    </message>
-    <message>
-        <source>%1 has a stem of its own before an ending: its long %2 becomes short %3.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;kanál&quot;; %2 its long vowel, such as &quot;á&quot;; %3 the short vowel, such as &quot;a&quot;.</extracomment>
-        <translation>%1 végződés előtt saját tövet kap: a hosszú %2 rövid %3 lesz.</translation>
-    </message>
-    <message>
-        <source>%1 has a stem of its own in the %2.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;ajtó&quot;; %2 a person, such as &quot;3rd person (his, her)&quot;.</extracomment>
-        <translation>%1 saját tövet kap ebben a személyben: %2.</translation>
-    </message>
-    <message>
-        <source>After a vowel the ending of the 3rd person (his, her) is always -ja or -je.</source>
-        <translation>Magánhangzó után a harmadik személy (az ő ...) végződése mindig -ja vagy -je.</translation>
-    </message>
-    <message>
-        <source>%1 takes %2 in the 3rd person (his, her), with j.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;bank&quot;; %2 its ending, such as &quot;-ja&quot;.</extracomment>
-        <translation>%1 harmadik személyben (az ő ...) %2 végződést kap, j-vel.</translation>
-    </message>
-    <message>
-        <source>%1 takes %2 in the 3rd person (his, her), without j.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;ablak&quot;; %2 its ending, such as &quot;-a&quot;.</extracomment>
-        <translation>%1 harmadik személyben (az ő ...) %2 végződést kap, j nélkül.</translation>
-    </message>
-    <message>
-        <source>That is the %1. The %2 is asked.</source>
-        <extracomment>%1 is the person of the form typed, %2 the person asked, such as &quot;2nd person (your)&quot; and &quot;1st person (my)&quot;.</extracomment>
-        <translation>Ez a következő alak: %1. A feladat: %2.</translation>
-    </message>
-    <message>
-        <source>%1 ends in %2, which becomes long before an ending: %3.</source>
-        <extracomment>%1 is a Hungarian noun, such as &quot;alma&quot;; %2 its final vowel, such as &quot;a&quot;; %3 the long vowel, such as &quot;á&quot;.</extracomment>
-        <translation>%1 végén %2 áll, amely végződés előtt megnyúlik: %3.</translation>
-    </message>
-    <message>
-        <source>Here the word has %1, not %2: in Hungarian they are different letters.</source>
-        <extracomment>%1 is the right Hungarian letter, %2 the one the learner typed, such as &quot;ú&quot; and &quot;u&quot;.</extracomment>
-        <translation>Itt a szóban %1 áll, nem %2: a magyarban ezek különböző betűk.</translation>
-    </message>
-    <message>
-        <source>Here the word has %1, not %2, and %3, not %4: in Hungarian they are different letters.</source>
-        <extracomment>%1 and %3 are the right Hungarian letters, %2 and %4 the ones the learner typed, such as &quot;ü&quot;, &quot;u&quot;, &quot;ö&quot;, &quot;o&quot;.</extracomment>
-        <translation>Itt a szóban %1 áll, nem %2, és %3, nem %4: a magyarban ezek különböző betűk.</translation>
-    </message>
-    <message>
-        <source>The word has no capital letter here: write %1 as a small letter.</source>
-        <extracomment>%1 is the capital letter the learner typed, such as &quot;A&quot;.</extracomment>
-        <translation>A szóban itt nincs nagybetű: %1 helyett írjon kisbetűt.</translation>
-    </message>
-    <message>
-        <source>Write %1 as a capital letter here.</source>
-        <extracomment>%1 is the small letter the learner typed, such as &quot;t&quot;.</extracomment>
-        <translation>Itt %1 helyett nagybetűt írjon.</translation>
     </message>
 </context>
 </TS>

@@ -135,6 +135,21 @@ class Source:
         inner = self.args(first + 1)
         return self.literal(inner[0]) if inner and self.is_literal(inner[0]) else '?'
 
+    def cell_mark(self, part):
+        """The context of a cell's mark: QT_TRANSLATE_NOOP(context, text) in the
+        cell, or a constant of this file named there and defined as one
+        (const char* const Past = QT_TRANSLATE_NOOP(...), shared by rows)."""
+        found = self.mark(part)
+        first, end = part
+        if found is not None or end - first != 1 or self.tokens[first].kind != 'ident':
+            return found
+        toks = self.tokens
+        for i, t in enumerate(toks[:-3]):
+            if t.text == toks[first].text and toks[i + 1].text == '=' and \
+                    toks[i + 2].text in MARKS and i + 3 in self.match:
+                return self.mark((i + 2, self.match[i + 3] + 1))
+        return None
+
     def marks_within(self, first, end):
         return {self.mark((i, self.match[i + 1] + 1))
                 for i in range(first, end)
@@ -177,24 +192,6 @@ class Source:
                 if toks[j].text in (';', ','):
                     return self.literal((i + 2, j))
         return None
-
-    def constant_mark(self, name):
-        """The context of a constant of this file defined as NAME =
-        QT_TRANSLATE_NOOP(context, text); None otherwise."""
-        toks = self.tokens
-        for i, t in enumerate(toks[:-2]):
-            if t.text == name and toks[i + 1].text == '=' and toks[i + 2].text in MARKS and \
-                    i + 3 in self.match:
-                return self.mark((i + 2, self.match[i + 3] + 1))
-        return None
-
-    def cell_mark(self, cell):
-        """The context a cell of a table is marked in: written at the cell, or
-        where the constant it names is defined."""
-        mark = self.mark(cell)
-        if mark is None and cell[1] - cell[0] == 1 and self.tokens[cell[0]].kind == 'ident':
-            mark = self.constant_mark(self.tokens[cell[0]].text)
-        return mark
 
     def functions(self):
         """(name, parameter names, body start, body end, parameter types) of every
@@ -400,9 +397,8 @@ class Checker:
                 for (member, kind), cell in zip(layout, cells):
                     texts = src.texts(cell)
                     if kind == 'text':
-                        named = len(texts) == 1 and src.tokens[cell[0]].kind == 'ident'
-                        fits = fits and (src.is_literal(cell) or src.mark(cell) is not None or
-                                         named)
+                        fits = fits and (src.is_literal(cell) or src.cell_mark(cell) is not None
+                                         or texts == ['nullptr'])
                     elif kind == 'number':
                         fits = fits and src.tokens[cell[1] - 1].kind == 'number'
                 if fits:
@@ -432,14 +428,6 @@ class Checker:
                         f'{src.where(cell[0])}: "{src.literal(cell)}", the {member} of a '
                         f'{struct}, is looked up in {context} but not marked for lupdate: '
                         'QT_TRANSLATE_NOOP')
-                elif src.cell_mark(cell) is None and src.tokens[cell[0]].kind == 'ident':
-                    name = src.tokens[cell[0]].text
-                    text = src.constant_literal(name)
-                    if text is not None and has_words(text):
-                        self.problems.append(
-                            f'{src.where(cell[0])}: {name} ("{text}"), the {member} of a '
-                            f'{struct}, is looked up in {context} but not marked for lupdate '
-                            'where it is defined: QT_TRANSLATE_NOOP')
         return marked
 
     def marked_constant(self, name, context):
@@ -577,7 +565,7 @@ class Checker:
                     self.check_together(src, parts)
 
     def check_together(self, src, cells):
-        contexts = {src.mark(c) for c in cells} - {None}
+        contexts = {src.cell_mark(c) for c in cells} - {None}
         if not contexts:
             return
         if len(contexts) > 1:

@@ -1,12 +1,29 @@
 #include "core/feedback/infinitive_mistakes.h"
 
-#include "core/drill/drill_state.h"
-#include "core/drill/word_tables.h"
+#include "core/feedback/candidates.h"
+#include "core/feedback/lesson_facts.h"
 #include "core/feedback/spelling.h"
+#include "core/feedback/verb_forms.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+
+// The rules of the infinitive, each beside its sentence. A form made by the
+// rule is held in four parts: the stem (the verb without an -ik), the -ik,
+// the vowel before -ni, and -ni. An infinitive the rule does not make is
+// irregular and held whole. The forms of the verb with a person in it come
+// from the table of the verbs' present and past forms, never from the stem's
+// vowels.
 
 namespace {
+
+enum Part
+{
+    StemPart = 0,
+    IkPart = 1,
+    VowelPart = 2,
+    NiPart = 3,
+};
 
 const QString Ni = QStringLiteral("ni");
 const QString Ik = QStringLiteral("ik");
@@ -14,7 +31,7 @@ const QString Ik = QStringLiteral("ik");
 // How the verb table's infinitive is made from its verb: the stem (the verb
 // without an -ik), and -ni with or without a vowel before it; an infinitive
 // the rule does not make is irregular.
-struct InfinitiveRule
+struct VerbItem
 {
     QString verb; // in small letters, as the verb table has it
     QString stem;
@@ -22,165 +39,331 @@ struct InfinitiveRule
     bool regular = false;
     QString vowel;      // before -ni: "", "a" or "e"
     QString infinitive; // in small letters
+    const VerbForms* forms = nullptr;
 };
 
-InfinitiveRule ruleOf(const QString& verb, const QString& infinitive)
+VerbItem itemOf(const QString& verb, const QString& infinitive)
 {
-    InfinitiveRule rule;
-    rule.verb = verb.toLower();
-    rule.infinitive = infinitive.toLower();
-    rule.ikVerb = rule.verb.endsWith(Ik);
-    rule.stem = rule.ikVerb ? rule.verb.chopped(2) : rule.verb;
+    VerbItem item;
+    item.verb = verb.toLower();
+    item.infinitive = infinitive.toLower();
+    item.ikVerb = item.verb.endsWith(Ik);
+    item.stem = item.ikVerb ? item.verb.chopped(2) : item.verb;
     for (const QString& vowel : {QString(), QStringLiteral("a"), QStringLiteral("e")}) {
-        if (rule.infinitive == rule.stem + vowel + Ni) {
-            rule.regular = true;
-            rule.vowel = vowel;
+        if (item.infinitive == item.stem + vowel + Ni) {
+            item.regular = true;
+            item.vowel = vowel;
         }
     }
-    return rule;
+    item.forms = verbForms(item.verb);
+    return item;
 }
+
+bool isMadeByRule(const VerbItem& item, const Shape& shape)
+{
+    return shape.parts[StemPart] == item.stem && shape.parts[NiPart] == Ni;
+}
+
+const QString BackVowels = QStringLiteral("aáoóuú");
 
 bool hasBackVowel(const QString& word)
 {
-    return std::any_of(word.begin(), word.end(), [](QChar letter) {
-        return QStringLiteral("aáoóuú").contains(letter.toLower());
-    });
+    return std::any_of(word.begin(), word.end(),
+                       [](QChar letter) { return BackVowels.contains(letter); });
 }
 
-// The vowel before -ni that the word's vowels ask for: a after a word with
-// back vowels, e after one with front vowels alone.
-QString harmonyVowel(const QString& word)
+bool hasFrontVowelsAlone(const QString& word)
 {
-    return hasBackVowel(word) ? QStringLiteral("a") : QStringLiteral("e");
+    return !hasBackVowel(word) && std::any_of(word.begin(), word.end(), isVowel);
 }
 
-// The present-tense personal endings, by the vowels of the stem, that make
-// a conjugated form of it: I, you, we, you (plural), they.
-QStringList personalEndings(const QString& stem)
+// The last two sounds of the stem consonants (küld, tetsz: a two-letter
+// consonant such as sz counts once).
+bool endsInTwoConsonants(const QString& stem)
 {
-    const QString vowels = QStringLiteral("aáeéiíoóöőuúüű");
-    QChar last;
-    for (QChar letter : stem) {
-        if (vowels.contains(letter))
-            last = letter;
+    static const QStringList digraphs = {
+        QStringLiteral("sz"), QStringLiteral("zs"), QStringLiteral("cs"), QStringLiteral("gy"),
+        QStringLiteral("ly"), QStringLiteral("ny"), QStringLiteral("ty"), QStringLiteral("dz")};
+    QString rest = stem;
+    for (int consonant = 0; consonant < 2; ++consonant) {
+        if (rest.isEmpty() || isVowel(rest.back()))
+            return false;
+        const bool digraph = std::any_of(digraphs.begin(), digraphs.end(),
+                                         [&rest](const QString& d) { return rest.endsWith(d); });
+        rest.chop(digraph ? 2 : 1);
     }
-    if (hasBackVowel(stem))
-        return {QStringLiteral("ok"),   QStringLiteral("om"),  QStringLiteral("sz"),
-                QStringLiteral("asz"),  QStringLiteral("unk"), QStringLiteral("tok"),
-                QStringLiteral("otok"), QStringLiteral("nak"), QStringLiteral("anak")};
-    if (QStringLiteral("öőüű").contains(last))
-        return {QStringLiteral("ök"),   QStringLiteral("öm"),  QStringLiteral("sz"),
-                QStringLiteral("esz"),  QStringLiteral("ünk"), QStringLiteral("tök"),
-                QStringLiteral("ötök"), QStringLiteral("nek"), QStringLiteral("enek")};
-    return {QStringLiteral("ek"),   QStringLiteral("em"),  QStringLiteral("sz"),
-            QStringLiteral("esz"),  QStringLiteral("ünk"), QStringLiteral("tek"),
-            QStringLiteral("etek"), QStringLiteral("nek"), QStringLiteral("enek")};
+    return true;
 }
 
-// A form made by the rule with one or two of its steps missed, and the
-// parts it was made of, for the letters each kind concerns.
-struct InfinitiveForm
-{
-    bool ikKept = false;
-    QString vowel;
-    bool conjugated = false;
-};
+// The sentences, each true of the verbs its rule makes forms for.
 
-QString linkingVowelText(const InfinitiveRule& rule, const QString& typedVowel)
+QString ikKeptText(const VerbItem& item, const Shape&, const Edit&)
 {
-    const QString ending = QLatin1Char('-') + rule.vowel + Ni;
-    if (rule.vowel.isEmpty()) {
-        //: %1 is a Hungarian verb, such as "főz".
-        return QCoreApplication::translate("WrongAnswerBox",
-                                           "After %1 the ending is just -ni, with no vowel "
-                                           "before it.")
-            .arg(rule.verb);
+    //: %1 is a Hungarian verb ending in -ik, such as "dolgozik".
+    return QCoreApplication::translate("InfinitiveMistakes",
+                                       "%1 is an -ik verb: leave out the -ik before -ni.")
+        .arg(item.verb);
+}
+
+QString linkingVowelText(const VerbItem& item, const Shape&, const Edit& edit)
+{
+    const QString ending = QLatin1Char('-') + item.vowel + Ni;
+    const QString& stem = item.stem;
+    if (item.vowel.isEmpty()) {
+        //: %1 is the stem of a Hungarian verb, such as "főz" or "dolgoz".
+        return QCoreApplication::translate(
+                   "InfinitiveMistakes",
+                   "After the stem %1 the ending is just -ni, with no vowel before it.")
+            .arg(stem);
     }
-    if (typedVowel.isEmpty()) {
-        const QString stem = rule.stem;
-        const bool twoConsonants =
-            stem.size() >= 2 && !isVowel(stem.back()) && !isVowel(stem.at(stem.size() - 2));
+    if (edit.note.isEmpty()) {
         if (stem.endsWith(QStringLiteral("ít"))) {
             //: %1 is the stem of a Hungarian verb, such as "tanít"; %2 the
             //: ending, such as "-ani".
-            return QCoreApplication::translate("WrongAnswerBox",
-                                               "The stem %1 ends in -ít, so a vowel comes before "
-                                               "-ni: %2.")
+            return QCoreApplication::translate(
+                       "InfinitiveMistakes",
+                       "The stem %1 ends in -ít, so a vowel comes before -ni: %2.")
                 .arg(stem, ending);
         }
-        if (twoConsonants) {
+        if (endsInTwoConsonants(stem)) {
             //: %1 is the stem of a Hungarian verb, such as "küld"; %2 the
             //: ending, such as "-eni".
-            return QCoreApplication::translate("WrongAnswerBox",
-                                               "The stem %1 ends in two consonants, so a vowel "
-                                               "comes before -ni: %2.")
+            return QCoreApplication::translate(
+                       "InfinitiveMistakes",
+                       "The stem %1 ends in two consonants, so a vowel comes before -ni: %2.")
                 .arg(stem, ending);
         }
-        //: %1 is a Hungarian verb; %2 its ending, such as "-eni".
-        return QCoreApplication::translate("WrongAnswerBox",
-                                           "%1 takes %2, with a vowel before -ni.")
-            .arg(rule.verb, ending);
+    } else if (item.vowel == QStringLiteral("a") && hasBackVowel(stem)) {
+        //: %1 is the stem of a Hungarian verb, such as "tanít".
+        return QCoreApplication::translate(
+                   "InfinitiveMistakes",
+                   "The stem %1 has a back vowel (a, o, u), so the vowel before -ni is a.")
+            .arg(stem);
+    } else if (item.vowel == QStringLiteral("e") && hasFrontVowelsAlone(stem)) {
+        //: %1 is the stem of a Hungarian verb, such as "segít".
+        return QCoreApplication::translate(
+                   "InfinitiveMistakes",
+                   "The stem %1 has front vowels alone, so the vowel before -ni is e.")
+            .arg(stem);
     }
-    if (harmonyVowel(rule.stem) == rule.vowel) {
-        if (rule.vowel == QStringLiteral("a")) {
-            //: %1 is a Hungarian verb, such as "tanít".
-            return QCoreApplication::translate("WrongAnswerBox",
-                                               "%1 has back vowels (a, o, u), so the vowel "
-                                               "before -ni is a.")
-                .arg(rule.verb);
-        }
-        //: %1 is a Hungarian verb, such as "segít".
-        return QCoreApplication::translate("WrongAnswerBox",
-                                           "%1 has only front vowels, so the vowel before -ni "
-                                           "is e.")
-            .arg(rule.verb);
-    }
-    //: %1 is a Hungarian verb; %2 its ending, such as "-eni".
-    return QCoreApplication::translate("WrongAnswerBox", "%1 takes %2.").arg(rule.verb, ending);
+    //: %1 is the stem of a Hungarian verb; %2 its ending, such as "-eni".
+    return QCoreApplication::translate("InfinitiveMistakes",
+                                       "The stem %1 takes %2, with a vowel before -ni.")
+        .arg(stem, ending);
 }
 
-QString irregularText(const InfinitiveRule& rule)
+QString irregularText(const VerbItem& item, const Shape&, const Edit&)
 {
-    const QString byRule = rule.stem + Ni;
-    const LetterSpan changed = differingLetters(byRule, rule.infinitive);
-    if (changed.length > 0) {
+    if (item.forms && !item.forms->otherStem.isEmpty()) {
+        //: %1 is a Hungarian verb, "van"; %2 its other stem, "lesz".
+        return QCoreApplication::translate(
+                   "InfinitiveMistakes",
+                   "%1 is irregular: its infinitive comes from its other stem, %2.")
+            .arg(item.verb, item.forms->otherStem);
+    }
+    const QString byRule = item.stem + Ni;
+    const LetterSpan changed = differingLetters(byRule, item.infinitive);
+    const LetterSpan added = differingLetters(item.infinitive, byRule);
+    const QString letters = item.infinitive.mid(added.start, added.length);
+    if (changed.length == 0 && !letters.isEmpty() &&
+        std::all_of(letters.begin(), letters.end(), isVowel)) {
+        //: %1 is a Hungarian verb, such as "dohányzik".
+        return QCoreApplication::translate(
+                   "InfinitiveMistakes",
+                   "%1 is irregular: before -ni its stem gets back the vowel it lost.")
+            .arg(item.verb);
+    }
+    // The letters that change stand at the end of the stem (esz-, megy-).
+    if (changed.length > 0 && changed.start + changed.length == item.stem.size()) {
         //: %1 is a Hungarian verb, such as "eszik"; %2 the letters of its
         //: stem that change, such as "sz".
-        return QCoreApplication::translate("WrongAnswerBox",
-                                           "%1 is irregular: its infinitive is not made by the "
-                                           "rule, and the %2 of its stem changes.")
-            .arg(rule.verb, byRule.mid(changed.start, changed.length));
-    }
-    const LetterSpan added = differingLetters(rule.infinitive, byRule);
-    const QString letters = rule.infinitive.mid(added.start, added.length);
-    if (!letters.isEmpty() && std::all_of(letters.begin(), letters.end(), isVowel)) {
-        //: %1 is a Hungarian verb, such as "dohányzik".
-        return QCoreApplication::translate("WrongAnswerBox",
-                                           "%1 is irregular: before -ni its stem gets back the "
-                                           "vowel it lost.")
-            .arg(rule.verb);
+        return QCoreApplication::translate(
+                   "InfinitiveMistakes",
+                   "%1 is irregular: its infinitive is not made by the rule, and the %2 "
+                   "of its stem changes.")
+            .arg(item.verb, byRule.mid(changed.start, changed.length));
     }
     //: %1 is a Hungarian verb.
-    return QCoreApplication::translate("WrongAnswerBox",
+    return QCoreApplication::translate("InfinitiveMistakes",
                                        "%1 is irregular: its infinitive is not made by the rule.")
-        .arg(rule.verb);
+        .arg(item.verb);
+}
+
+QString otherVerbText(const VerbItem&, const Shape&, const Edit& edit)
+{
+    //: %1 is another Hungarian verb, such as "iszik", whose infinitive the
+    //: learner typed.
+    return QCoreApplication::translate("InfinitiveMistakes",
+                                       "That is the infinitive of %1, another verb.")
+        .arg(edit.note);
+}
+
+QString doubleNIrregularText(const VerbItem& item, const Shape&, const Edit&)
+{
+    //: %1 is a Hungarian verb, such as "megy".
+    return QCoreApplication::translate("InfinitiveMistakes",
+                                       "The infinitive of %1 has a double n: nn.")
+        .arg(item.verb);
+}
+
+QString doubleNRegularText(const VerbItem& item, const Shape&, const Edit&)
+{
+    //: %1 is the stem of a Hungarian verb ending in n, such as "jön".
+    return QCoreApplication::translate("InfinitiveMistakes",
+                                       "The stem %1 ends in n, and -ni follows it: nn.")
+        .arg(item.stem);
+}
+
+QString presentPersonName(int person)
+{
+    switch (person) {
+    case 0:
+        //: Who a present-tense form is for: "That is the present tense of
+        //: olvas for I."
+        return QCoreApplication::translate("InfinitiveMistakes", "I");
+    case 1:
+        return QCoreApplication::translate("InfinitiveMistakes", "you");
+    case 2:
+        return QCoreApplication::translate("InfinitiveMistakes", "he or she");
+    case 3:
+        return QCoreApplication::translate("InfinitiveMistakes", "we");
+    case 4:
+        return QCoreApplication::translate("InfinitiveMistakes", "you (plural)");
+    default:
+        return QCoreApplication::translate("InfinitiveMistakes", "they");
+    }
+}
+
+QString conjugatedText(const VerbItem& item, const Shape&, const Edit& edit)
+{
+    if (edit.note.isEmpty()) {
+        //: %1 is a Hungarian verb, such as "tanul".
+        return QCoreApplication::translate(
+                   "InfinitiveMistakes",
+                   "That is the past tense of %1 (he or she did). The infinitive is asked: "
+                   "it has no person and ends in -ni.")
+            .arg(item.verb);
+    }
+    //: %1 is a Hungarian verb, such as "olvas"; %2 a person, such as "you".
+    return QCoreApplication::translate(
+               "InfinitiveMistakes",
+               "That is the present tense of %1 for %2. The infinitive is asked: it has "
+               "no person and ends in -ni.")
+        .arg(item.verb, presentPersonName(edit.note.toInt()));
+}
+
+// The edits of each rule.
+
+QList<Edit> byRuleEdits(const VerbItem& item, const Shape& shape)
+{
+    if (item.regular || isMadeByRule(item, shape))
+        return {};
+    return {{{{StemPart, item.stem}, {NiPart, Ni}}, 0, {}, {}}};
+}
+
+QList<Edit> ikKeptEdits(const VerbItem& item, const Shape& shape)
+{
+    if (!item.ikVerb || !isMadeByRule(item, shape))
+        return {};
+    return {{{{IkPart, Ik}}, 0, {}, {}}};
+}
+
+QList<Edit> linkingVowelEdits(const VerbItem& item, const Shape& shape)
+{
+    if (!item.regular || !isMadeByRule(item, shape))
+        return {};
+    QList<Edit> edits;
+    for (const QString& vowel : {QString(), QStringLiteral("a"), QStringLiteral("e")}) {
+        if (vowel != item.vowel)
+            edits.append({{{VowelPart, vowel}}, 0, {}, vowel});
+    }
+    return edits;
+}
+
+Edit wholeForm(const QString& form, const QString& note)
+{
+    return {{}, 0, {form, QString(), QString(), QString()}, note};
+}
+
+// The infinitive of another irregular verb (inni for eszik).
+QList<Edit> otherVerbEdits(const VerbItem& item, const Shape&)
+{
+    QList<Edit> edits;
+    if (item.regular)
+        return edits;
+    for (const VerbFacts& row : verbFactsOfTable()) {
+        const VerbItem other = itemOf(row.verb, row.infinitive);
+        if (!other.regular && other.infinitive != item.infinitive)
+            edits.append(wholeForm(other.infinitive, other.verb));
+    }
+    return edits;
+}
+
+QList<Edit> singleNEdits(const VerbItem& item, bool regular)
+{
+    const int at = int(item.infinitive.indexOf(QStringLiteral("nn")));
+    if (at < 0 || item.regular != regular)
+        return {};
+    return {wholeForm(QString(item.infinitive).remove(at, 1), {})};
+}
+
+// The verb's real forms with a person in it, and its past.
+QList<Edit> conjugatedEdits(const VerbItem& item, const Shape&)
+{
+    QList<Edit> edits;
+    if (!item.forms)
+        return edits;
+    for (int person = 0; person < 6; ++person) {
+        for (const QString& form : item.forms->present[person])
+            edits.append(wholeForm(form, QString::number(person)));
+    }
+    edits.append(wholeForm(item.forms->past, {}));
+    return edits;
+}
+
+// The rules in the order they are tried and combined: the irregular
+// infinitive made by the rule first, so that the -ik kept applies to it.
+const QList<Rule<VerbItem>>& verbRules()
+{
+    static const QList<Rule<VerbItem>> rules = {
+        {MistakeKind::IrregularInfinitive, byRuleEdits, irregularText},
+        {MistakeKind::IkKept, ikKeptEdits, ikKeptText},
+        {MistakeKind::InfinitiveLinkingVowel, linkingVowelEdits, linkingVowelText},
+        {MistakeKind::OtherVerbInfinitive, otherVerbEdits, otherVerbText, true, true},
+        {MistakeKind::IrregularInfinitive,
+         [](const VerbItem& item, const Shape&) { return singleNEdits(item, false); },
+         doubleNIrregularText, true},
+        {MistakeKind::LetterMissing,
+         [](const VerbItem& item, const Shape&) { return singleNEdits(item, true); },
+         doubleNRegularText, true},
+        {MistakeKind::ConjugatedForm, conjugatedEdits, conjugatedText, true, true},
+    };
+    return rules;
 }
 
 // The kinds in the order a learner is best told them: the verb's own
 // irregularity first (mending the rest does not help then), the spelling
 // last.
 const QList<MistakeKind> Usefulness = {
-    MistakeKind::IrregularInfinitive,    MistakeKind::ConjugatedForm, MistakeKind::IkKept,
-    MistakeKind::InfinitiveLinkingVowel, MistakeKind::VowelLength,    MistakeKind::Capital,
+    MistakeKind::IrregularInfinitive,
+    MistakeKind::OtherVerbInfinitive,
+    MistakeKind::ConjugatedForm,
+    MistakeKind::IkKept,
+    MistakeKind::InfinitiveLinkingVowel,
+    MistakeKind::VowelLength,
+    MistakeKind::VowelLetter,
+    MistakeKind::Capital,
+    MistakeKind::LetterExtra,
+    MistakeKind::LetterMissing,
 };
 
 } // namespace
 
 QString verbOfInfinitive(const QString& infinitive)
 {
-    for (int index = 0; index < DrillState::VerbCount; ++index) {
-        if (infinitiveAt(index).compare(infinitive, Qt::CaseInsensitive) == 0)
-            return verbAt(index);
+    for (const VerbFacts& row : verbFactsOfTable()) {
+        if (row.infinitive.compare(infinitive, Qt::CaseInsensitive) == 0)
+            return row.verb;
     }
     return QString();
 }
@@ -189,106 +372,35 @@ Mistakes infinitiveMistakes(const QString& verb, const QString& infinitive, cons
 {
     if (answer == infinitive)
         return {};
-    const InfinitiveRule rule = ruleOf(verb, infinitive);
-
-    // Every form the rule makes with a step missed, and the conjugated forms.
-    QList<BuiltForm> built;
-    QList<InfinitiveForm> parts;
-    auto add = [&](const QString& form, QList<MistakeKind> kinds, const InfinitiveForm& made) {
-        if (form == rule.infinitive)
-            return;
-        built.append({form, kinds});
-        parts.append(made);
-    };
-    built.append({rule.infinitive, {}});
-    parts.append(InfinitiveForm{});
-    if (!rule.verb.isEmpty()) {
-        for (const bool ikKept : {false, true}) {
-            if (ikKept && !rule.ikVerb)
-                continue;
-            for (const QString& vowel : {QString(), QStringLiteral("a"), QStringLiteral("e")}) {
-                QList<MistakeKind> kinds;
-                if (!rule.regular)
-                    kinds.append(MistakeKind::IrregularInfinitive);
-                else if (vowel != rule.vowel)
-                    kinds.append(MistakeKind::InfinitiveLinkingVowel);
-                if (ikKept)
-                    kinds.append(MistakeKind::IkKept);
-                add(rule.stem + (ikKept ? Ik : QString()) + vowel + Ni, kinds, {ikKept, vowel});
-            }
-        }
-        add(rule.verb, {MistakeKind::ConjugatedForm}, {false, {}, true});
-        for (const QString& ending : personalEndings(rule.stem))
-            add(rule.stem + ending, {MistakeKind::ConjugatedForm}, {false, {}, true});
+    const VerbItem item = itemOf(verb, infinitive);
+    QList<Candidate> candidates;
+    if (!item.verb.isEmpty()) {
+        const Shape base = item.regular
+                               ? Shape{0, {item.stem, QString(), item.vowel, Ni}}
+                               : Shape{0, {item.infinitive, QString(), QString(), QString()}};
+        candidates = candidatesOf(item, {base}, verbRules(), {item.infinitive});
     }
-    // A capital that begins a sentence begins every built form too.
+    // A capital that begins a sentence begins every candidate too.
     if (!infinitive.isEmpty() && infinitive.front().isUpper()) {
-        for (BuiltForm& form : built)
-            form.form.front() = form.form.front().toUpper();
+        for (Candidate& candidate : candidates)
+            candidate.form.front() = candidate.form.front().toUpper();
     }
-
-    const FormMatch match = matchBuiltForm(answer, built);
-    if (match.index < 0)
-        return {};
-    const InfinitiveForm& made = parts[match.index];
-    const QString& form = built[match.index].form;
-    const int stemLength = int(rule.stem.size());
-
-    Mistakes found;
-    for (const MistakeKind kind : built[match.index].kinds) {
-        Mistake mistake{kind, 0, 0, {}};
-        switch (kind) {
-        case MistakeKind::IkKept:
-            mistake.start = stemLength;
-            mistake.length = 2;
-            //: %1 is a Hungarian verb ending in -ik, such as "dolgozik".
-            mistake.text = QCoreApplication::translate("WrongAnswerBox",
-                                                       "%1 is an -ik verb: leave out the -ik "
-                                                       "before -ni.")
-                               .arg(rule.verb);
-            break;
-        case MistakeKind::InfinitiveLinkingVowel:
-            mistake.start = stemLength + (made.ikKept ? 2 : 0);
-            mistake.length = int(made.vowel.size());
-            mistake.text = linkingVowelText(rule, made.vowel);
-            break;
-        case MistakeKind::IrregularInfinitive: {
-            const LetterSpan span = differingLetters(form, built.front().form);
-            mistake.start = span.start;
-            mistake.length = span.length;
-            mistake.text = irregularText(rule);
-            break;
-        }
-        case MistakeKind::ConjugatedForm:
-            mistake.start = stemLength;
-            mistake.length = int(form.size()) - stemLength;
-            mistake.text = QCoreApplication::translate(
-                "WrongAnswerBox",
-                "That is a form of the verb with a person in it (I, you, he, she). The "
-                "infinitive is asked: it has no person and ends in -ni.");
-            break;
-        default:
-            break;
-        }
-        found.append(mistake);
-    }
-    found.append(spellingMistakes(answer, form, match.spelling));
-    return mostUseful(found, Usefulness, {infinitive});
+    return explain(answer, {infinitive}, candidates, Usefulness);
 }
 
 QString infinitiveTakenApart(const QString& verb, const QString& infinitive)
 {
-    const InfinitiveRule rule = ruleOf(verb, infinitive);
-    if (!rule.regular) {
+    const VerbItem item = itemOf(verb, infinitive);
+    if (!item.regular) {
         //: The infinitive of a verb that the rule does not make: %1 is the
         //: verb, such as "eszik", %2 its infinitive, such as "enni".
-        return QCoreApplication::translate("WrongAnswerBox", "%1 → irregular: %2")
+        return QCoreApplication::translate("InfinitiveMistakes", "%1 → irregular: %2")
             .arg(verb, infinitive);
     }
-    QStringList parts = {rule.stem};
-    if (!rule.vowel.isEmpty())
-        parts.append(rule.vowel);
+    QStringList parts = {item.stem};
+    if (!item.vowel.isEmpty())
+        parts.append(item.vowel);
     parts.append(Ni);
     const QString apart = parts.join(QStringLiteral(" + "));
-    return rule.ikVerb ? verb + QStringLiteral(" → ") + apart : apart;
+    return item.ikVerb ? verb + QStringLiteral(" → ") + apart : apart;
 }

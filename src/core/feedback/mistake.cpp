@@ -16,10 +16,18 @@ QString mistakeKindName(MistakeKind kind)
         return QCoreApplication::translate("MistakeKind", "the stem of its own");
     case MistakeKind::ThirdPersonEnding:
         return QCoreApplication::translate("MistakeKind", "-ja/-je or -a/-e");
+    case MistakeKind::EndingMissing:
+        return QCoreApplication::translate("MistakeKind", "the ending missing");
     case MistakeKind::VowelLength:
         return QCoreApplication::translate("MistakeKind", "long vowels");
+    case MistakeKind::VowelLetter:
+        return QCoreApplication::translate("MistakeKind", "o/ö/ő and u/ü/ű");
     case MistakeKind::Capital:
         return QCoreApplication::translate("MistakeKind", "capitals");
+    case MistakeKind::LetterExtra:
+        return QCoreApplication::translate("MistakeKind", "a letter too many");
+    case MistakeKind::LetterMissing:
+        return QCoreApplication::translate("MistakeKind", "a letter missing");
     case MistakeKind::IkKept:
         return QCoreApplication::translate("MistakeKind", "-ik kept");
     case MistakeKind::InfinitiveLinkingVowel:
@@ -28,6 +36,8 @@ QString mistakeKindName(MistakeKind kind)
         return QCoreApplication::translate("MistakeKind", "irregular infinitives");
     case MistakeKind::ConjugatedForm:
         return QCoreApplication::translate("MistakeKind", "a conjugated form");
+    case MistakeKind::OtherVerbInfinitive:
+        return QCoreApplication::translate("MistakeKind", "another verb's infinitive");
     case MistakeKind::AkarMissing:
         return QCoreApplication::translate("MistakeKind", "akar missing");
     case MistakeKind::AkarPerson:

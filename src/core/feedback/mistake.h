@@ -14,15 +14,20 @@ enum class MistakeKind
     LinkingVowel,      // the vowel between stem and ending wrong or missing
     FinalVowelLength,  // a final a or e not lengthened before the ending
     OwnStem,           // the dictionary form where the noun has a stem of its own, or the reverse
-    ThirdPersonEnding, // -ja/-je where the word takes -a/-e, or the reverse
-    VowelLength,       // a long or short vowel elsewhere in the word
-    Capital,           // a capital letter where the word has none, or the reverse
+    ThirdPersonEnding, // -ja/-je where the word takes -a/-e, or the reverse, or -a for -e
+    EndingMissing,     // the ending of the person left out (the bare noun, kerte for kertem)
+    VowelLength,   // a long vowel for a short one, or the reverse (a/á, o/ó, ö/ő, u/ú, ü/ű)
+    VowelLetter,   // another vowel of the same shape: o/ö/ő, u/ü/ű
+    Capital,       // a capital letter where the word has none, or the reverse
+    LetterExtra,   // one letter too many, where no rule of the lesson fits
+    LetterMissing, // one letter missing, where no rule of the lesson fits
 
     // The infinitives.
     IkKept,                 // the -ik of the dictionary form kept before -ni
     InfinitiveLinkingVowel, // the a or e before -ni missing or added
     IrregularInfinitive,    // an irregular infinitive made by the rule
     ConjugatedForm,         // a conjugated form typed instead of the infinitive
+    OtherVerbInfinitive,    // the infinitive of another verb (inni for eszik)
 
     // The sentences of the story.
     AkarMissing,       // no form of akar

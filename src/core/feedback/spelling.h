@@ -51,9 +51,16 @@ struct FormMatch
 FormMatch matchBuiltForm(const QString& typed, const QList<BuiltForm>& forms);
 
 // The mistakes of capitals and accent marks between typed and the form it
-// was matched with, each with its letters and its sentence.
+// was matched with, each with its letters and its sentence: a long vowel
+// for a short one (VowelLength) apart from another vowel of the same letter
+// (VowelLetter, o/ö/ő, u/ü/ű); a word all in capitals as one mistake, the
+// whole word.
 Mistakes spellingMistakes(const QString& typed, const QString& form,
                           const SpellingDifference& spelling);
+
+// The sentences of one letter too many (the letter named) and of one missing.
+QString extraLetterText(const QString& letter);
+QString missingLetterText();
 
 // The two most useful of the mistakes, in the order given, leaving out any
 // whose text holds an accepted answer whole (a sentence gives the form away,

@@ -716,30 +716,40 @@ void StoryClassifier::verb()
         m_expectedMatch[std::size_t(m_infinitiveIndex)] = run.first;
         return;
     }
-    // The infinitive itself wrong: what the drill says of it, in its place in
-    // the answer; else a personal ending, or one letter wrong.
+    // The infinitive itself wrong: a personal ending (a real form, which the
+    // drill would take for a letter too many); else what the drill says of a
+    // rule of the lesson, in its place in the answer; else one letter wrong,
+    // said of the word.
+    const auto byRule = [](const Mistake& m) {
+        return m.kind != MistakeKind::LetterExtra && m.kind != MistakeKind::LetterMissing;
+    };
     for (int i = 0; i < int(m_typed.size()); ++i) {
         const Word& typed = typedWord(i);
         if (handled(i) || !isVerbForm(typed.key) ||
             !(isTypedAsInfinitive(typed.key) || isPersonalInfinitive(typed.key)))
             continue;
-        const Mistakes wrong = infinitiveMistakes(m_verb, infinitive.text, typed.text);
-        for (const Mistake& m : wrong) {
-            add(m.kind, typed.start + m.start, m.length, m.text);
-            m_infinitiveKinds.append(m.kind);
-        }
-        if (wrong.isEmpty() && isPersonalInfinitive(typed.key)) {
+        if (isPersonalInfinitive(typed.key)) {
             addAt(typed, MistakeKind::NotInfinitive,
                   QCoreApplication::translate(
                       "StoryFeedback",
                       "“%1” is the infinitive with a personal ending, as it stands after kell; "
                       "after akar the infinitive takes no ending: it ends in -ni.")
                       .arg(typed.text));
-        } else if (wrong.isEmpty() && oneLetterApart(typed.key, infinitive.key)) {
-            add(misspelling(typed, infinitive.text));
-        } else if (wrong.isEmpty()) {
+            pair(i, m_infinitiveIndex);
             return;
         }
+        const Mistakes wrong = infinitiveMistakes(m_verb, infinitive.text, typed.text);
+        const bool letterOff = !std::all_of(wrong.begin(), wrong.end(), byRule);
+        for (const Mistake& m : wrong) {
+            if (!byRule(m))
+                continue;
+            add(m.kind, typed.start + m.start, m.length, m.text);
+            m_infinitiveKinds.append(m.kind);
+        }
+        if ((wrong.isEmpty() || letterOff) && oneLetterApart(typed.key, infinitive.key))
+            add(misspelling(typed, infinitive.text));
+        else if (wrong.isEmpty())
+            return;
         pair(i, m_infinitiveIndex);
         return;
     }

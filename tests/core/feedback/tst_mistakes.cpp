@@ -2,6 +2,7 @@
 #include "core/drill/word_tables.h"
 #include "core/feedback/infinitive_mistakes.h"
 #include "core/feedback/noun_mistakes.h"
+#include "support/grammar_fixture.h"
 #include "support/word_fixture.h"
 
 #include <QCoreApplication>
@@ -40,16 +41,6 @@ const char* const PersonNames[3] = {"1st person", "2nd person", "3rd person"};
 // Where the span is not stated exactly: the letters outside it stand as they
 // do in the right form, so that typing over it can give that form.
 constexpr int AnyRightSpan = -1;
-
-QString lengthened(const QString& word)
-{
-    QString stem = word;
-    if (stem.endsWith(u'a'))
-        stem.back() = u'á';
-    else if (stem.endsWith(u'e'))
-        stem.back() = u'é';
-    return stem;
-}
 
 // The first vowel of the word with its accent mark taken off or put on:
 // "bútor" gives "butor", "ablak" gives "áblak"; -1 where it has no vowel.
@@ -297,8 +288,7 @@ void TstMistakes::verbKinds_data()
             typical.append(
                 {stem + QStringLiteral("ni"), MistakeKind::IrregularInfinitive, AnyRightSpan, 0});
         }
-        typical.append(
-            {row.verb, MistakeKind::ConjugatedForm, stemSize, int(row.verb.size()) - stemSize});
+        typical.append({row.verb, MistakeKind::ConjugatedForm, AnyRightSpan, 0});
         QString accent = right;
         const int at = toggleFirstAccent(accent);
         if (at >= 0)
@@ -346,6 +336,7 @@ void TstMistakes::acceptedInfinitives()
 // examples, and answers that fit no kind.
 void TstMistakes::explained_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("index"); // a noun's; -1 for a verb
     QTest::addColumn<int>("person");
     QTest::addColumn<QString>("verb");
@@ -355,16 +346,20 @@ void TstMistakes::explained_data()
     QTest::addColumn<QString>("text");
 
     using K = MistakeKind;
-    auto noun = [](const char* name, int index, int person, const char* answer,
-                   QList<MistakeKind> kinds, const char* text) {
-        QTest::newRow(name) << index << person << QString() << QString()
-                            << QString::fromUtf8(answer) << kinds << QString::fromUtf8(text);
+    QString language = QStringLiteral("en");
+    auto noun = [&language](const char* name, int index, int person, const char* answer,
+                            QList<MistakeKind> kinds, const char* text) {
+        QTest::addRow("%s: %s", qPrintable(language), name)
+            << language << index << person << QString() << QString() << QString::fromUtf8(answer)
+            << kinds << QString::fromUtf8(text);
     };
-    auto verb = [](const char* name, const char* verb, const char* infinitive, const char* answer,
-                   QList<MistakeKind> kinds, const char* text) {
-        QTest::newRow(name) << -1 << 0 << QString::fromUtf8(verb) << QString::fromUtf8(infinitive)
-                            << QString::fromUtf8(answer) << kinds << QString::fromUtf8(text);
+    auto verb = [&language](const char* name, const char* verb, const char* infinitive,
+                            const char* answer, QList<MistakeKind> kinds, const char* text) {
+        QTest::addRow("%s: %s", qPrintable(language), name)
+            << language << -1 << 0 << QString::fromUtf8(verb) << QString::fromUtf8(infinitive)
+            << QString::fromUtf8(answer) << kinds << QString::fromUtf8(text);
     };
+    // Another person, the linking vowel with each reason that decides it.
     noun("ablakod for the 1st person", 0, 1, "ablakod", {K::OtherPerson},
          "That is the 2nd person (your). The 1st person (my) is asked.");
     noun("ablakam", 0, 1, "ablakam", {K::LinkingVowel},
@@ -373,45 +368,116 @@ void TstMistakes::explained_data()
          "That is the 2nd person (your). The 1st person (my) is asked. ablak has back vowels "
          "(a, o, u), so the vowel between the stem and -d is o.");
     noun("kertom", 44, 1, "kertom", {K::LinkingVowel},
-         "kert has only front vowels, so the vowel between the stem and -m is e.");
+         "The vowels of kert are front vowels and the last of them is unrounded (e, é, i, í), so "
+         "the vowel between the stem and -m is e.");
+    noun("szemöm: unrounded, not only front", 41, 1, "szemöm", {K::LinkingVowel},
+         "The vowels of szem are front vowels and the last of them is unrounded (e, é, i, í), so "
+         "the vowel between the stem and -m is e.");
+    noun("tükrem", 46, 2, "tükred", {K::LinkingVowel},
+         "The vowels of tükör are front vowels and the last of them is rounded (ö, ő, ü, ű), so "
+         "the vowel between the stem and -d is ö.");
+    noun("fülöm: e as a property of the word", 33, 1, "fülöm", {K::LinkingVowel},
+         "fül is one of the words that take e, not ö, between the stem and -m.");
+    noun("fülom", 33, 1, "fülom", {K::LinkingVowel}, "fül takes e between the stem and -m.");
     noun("házom", 84, 1, "házom", {K::LinkingVowel},
          "ház is one of the words that take a, not o, between the stem and -m.");
-    noun("pulóvorem, where the vowels and the table disagree", 101, 1, "pulóverom",
+    noun("hidem: a, and nothing said of o", 29, 1, "hidem", {K::LinkingVowel},
+         "híd takes a between the stem and -m.");
+    noun("telefonem: mixed vowels", 20, 1, "telefonem", {K::LinkingVowel},
+         "telefon takes o between the stem and -m.");
+    noun("fotelam: both vowels accepted", 15, 1, "fotelam", {K::LinkingVowel},
+         "fotel takes o or e between the stem and -m.");
+    noun("pulóverom, where the vowels and the table disagree", 101, 1, "pulóverom",
          {K::LinkingVowel}, "pulóver takes e between the stem and -m.");
     noun("autóom", 47, 1, "autóom", {K::LinkingVowel},
          "autó ends in a vowel, so -m follows it directly, with no vowel between.");
+    // A wrong vowel also written long: the vowel rule once, about the right vowel.
+    noun("ablakám", 0, 1, "ablakám", {K::LinkingVowel},
+         "ablak has back vowels (a, o, u), so the vowel between the stem and -m is o.");
+    noun("házóm", 84, 1, "házóm", {K::LinkingVowel},
+         "ház is one of the words that take a, not o, between the stem and -m.");
+    noun("tükrém", 46, 1, "tükrém", {K::LinkingVowel},
+         "The vowels of tükör are front vowels and the last of them is rounded (ö, ő, ü, ű), so "
+         "the vowel between the stem and -m is ö.");
+    noun("autóóm", 47, 1, "autóóm", {K::LinkingVowel},
+         "autó ends in a vowel, so -m follows it directly, with no vowel between.");
+
+    // The final vowel, the stems of their own, for the persons that have them.
     noun("almam: no, szobam", 55, 1, "szobam", {K::FinalVowelLength},
          "szoba ends in a, which becomes long before an ending: á.");
+    noun("anyam: long before -m and -d only", 151, 1, "anyam", {K::FinalVowelLength},
+         "anya ends in a, which becomes long before -m and -d: á.");
     noun("gyomorom", 7, 1, "gyomorom", {K::OwnStem},
          "gyomor has a stem of its own before an ending: the o of its last syllable drops out.");
     noun("kanálam", 25, 1, "kanálam", {K::OwnStem},
          "kanál has a stem of its own before an ending: its long á becomes short a.");
+    noun("hídam", 29, 1, "hídam", {K::OwnStem},
+         "híd has a stem of its own in the 1st and 2nd person (my, your): its long í becomes "
+         "short i.");
     noun("hidja", 29, 3, "hidja", {K::OwnStem},
          "In the 3rd person (his, her) híd keeps the stem of its dictionary form; only the 1st "
          "and 2nd person change it.");
     noun("ajtója", 48, 3, "ajtója", {K::OwnStem},
-         "ajtó has a stem of its own in the 3rd person (his, her).");
+         "In the 3rd person (his, her) ajtó has a stem of its own: its last vowel, ó, becomes a.");
+    noun("ajtam", 48, 1, "ajtam", {K::OwnStem},
+         "ajtó has that stem only in the 3rd person (his, her).");
+    noun("anyája", 151, 3, "anyája", {K::OwnStem},
+         "In the 3rd person (his, her) anya has a stem of its own: its last vowel, a, drops out.");
+    noun("anyaja", 151, 3, "anyaja", {K::OwnStem},
+         "In the 3rd person (his, her) anya has a stem of its own: its last vowel, a, drops out.");
+
+    // The 3rd person's ending: j, and its vowel by harmony.
     noun("ablakja", 0, 3, "ablakja", {K::ThirdPersonEnding},
          "ablak takes -a in the 3rd person (his, her), without j.");
     noun("banka", 13, 3, "banka", {K::ThirdPersonEnding},
          "bank takes -ja in the 3rd person (his, her), with j.");
     noun("autóa", 47, 3, "autóa", {K::ThirdPersonEnding},
          "After a vowel the ending of the 3rd person (his, her) is always -ja or -je.");
+    noun("-a for the second form's -je", 15, 3, "fotele", {K::ThirdPersonEnding},
+         "fotel takes -ja or -je in the 3rd person (his, her), with j.");
+    noun("viráge: one form with j, one without", 81, 3, "viráge", {K::ThirdPersonEnding},
+         "virág takes -ja or -a in the 3rd person (his, her).");
+    noun("ablake", 0, 3, "ablake", {K::ThirdPersonEnding},
+         "ablak has back vowels (a, o, u), so the ending of the 3rd person (his, her) has a: -a.");
+    noun("kertja", 44, 3, "kertja", {K::ThirdPersonEnding},
+         "kert has front vowels alone, so the ending of the 3rd person (his, her) has e: -je.");
+    noun("ablakje: j and vowel both, one sentence", 0, 3, "ablakje", {K::ThirdPersonEnding},
+         "ablak takes -a in the 3rd person (his, her), without j.");
+    noun("kávéje", 120, 3, "kávéje", {K::ThirdPersonEnding},
+         "kávé has back vowels (a, o, u), so the ending of the 3rd person (his, her) has a: "
+         "-ja.");
+    noun("telefonje: mixed vowels", 20, 3, "telefonje", {K::ThirdPersonEnding},
+         "telefon takes -ja in the 3rd person (his, her).");
+
+    // The ending left out: never called the 3rd person.
+    noun("ablako", 0, 1, "ablako", {K::EndingMissing},
+         "The ending of the 1st person (my) is missing: -m.");
+    noun("kerte for the 1st person", 44, 1, "kerte", {K::EndingMissing},
+         "The ending of the 1st person (my) is missing: -m.");
+    noun("the bare noun", 0, 2, "ablak", {K::EndingMissing},
+         "The ending of the 2nd person (your) is missing: -d.");
+    noun("anya for the 1st person", 151, 1, "anya", {K::EndingMissing},
+         "The ending of the 1st person (my) is missing: -m.");
+    noun("the bare noun for the 3rd person", 13, 3, "bank", {K::EndingMissing},
+         "The ending of the 3rd person (his, her) is missing: -ja.");
+
+    // Spelling, capitals, one letter.
     noun("butorom", 4, 1, "butorom", {K::VowelLength},
          "Here the word has ú, not u: in Hungarian they are different letters.");
-    noun("tukrom", 46, 1, "tukrom", {K::VowelLength},
+    noun("tukrom: other letters, not length", 46, 1, "tukrom", {K::VowelLetter},
          "Here the word has ü, not u, and ö, not o: in Hungarian they are different letters.");
     noun("Gyomorom", 7, 1, "Gyomorom", {K::OwnStem, K::Capital},
          "gyomor has a stem of its own before an ending: the o of its last syllable drops out. "
          "The word has no capital letter here: write G as a small letter.");
+    noun("ABLAKOM", 0, 1, "ABLAKOM", {K::Capital},
+         "The word is written in capitals: write it in small letters.");
     noun("fotelom's second form in the 2nd person", 15, 1, "foteled", {K::OtherPerson},
          "That is the 2nd person (your). The 1st person (my) is asked.");
     noun("a second form with a capital", 101, 3, "Pulóverje", {K::Capital},
          "The word has no capital letter here: write P as a small letter.");
-    noun("-a for the second form's -je", 15, 3, "fotele", {K::ThirdPersonEnding},
-         "fotel takes -ja in the 3rd person (his, her), with j.");
+    noun("a letter doubled", 0, 1, "ablakkom", {K::LetterExtra}, "One letter too many here: k.");
+    noun("a letter missing", 0, 1, "ablkom", {K::LetterMissing}, "A letter is missing here.");
     noun("a typo fits no kind", 0, 1, "ablakon", {}, "");
-    noun("the word alone fits no kind", 0, 1, "ablak", {}, "");
 
     verb("dolgozikni", "dolgozik", "dolgozni", "dolgozikni", {K::IkKept},
          "dolgozik is an -ik verb: leave out the -ik before -ni.");
@@ -420,9 +486,14 @@ void TstMistakes::explained_data()
     verb("küldni", "küld", "küldeni", "küldni", {K::InfinitiveLinkingVowel},
          "The stem küld ends in two consonants, so a vowel comes before -ni: -eni.");
     verb("taníteni", "tanít", "tanítani", "taníteni", {K::InfinitiveLinkingVowel},
-         "tanít has back vowels (a, o, u), so the vowel before -ni is a.");
+         "The stem tanít has a back vowel (a, o, u), so the vowel before -ni is a.");
+    verb("segítani", "segít", "segíteni", "segítani", {K::InfinitiveLinkingVowel},
+         "The stem segít has front vowels alone, so the vowel before -ni is e.");
     verb("főzeni", "főz", "főzni", "főzeni", {K::InfinitiveLinkingVowel},
-         "After főz the ending is just -ni, with no vowel before it.");
+         "After the stem főz the ending is just -ni, with no vowel before it.");
+    verb("dolgozani: the ending follows the stem", "dolgozik", "dolgozni", "dolgozani",
+         {K::InfinitiveLinkingVowel},
+         "After the stem dolgoz the ending is just -ni, with no vowel before it.");
     verb("tetszikni", "tetszik", "tetszeni", "tetszikni", {K::IkKept, K::InfinitiveLinkingVowel},
          "tetszik is an -ik verb: leave out the -ik before -ni. The stem tetsz ends in two "
          "consonants, so a vowel comes before -ni: -eni.");
@@ -437,22 +508,88 @@ void TstMistakes::explained_data()
          "changes.");
     verb("dohányzni", "dohányzik", "dohányozni", "dohányzni", {K::IrregularInfinitive},
          "dohányzik is irregular: before -ni its stem gets back the vowel it lost.");
+    verb("vanni: from the other stem", "van", "lenni", "vanni", {K::IrregularInfinitive},
+         "van is irregular: its infinitive comes from its other stem, lesz.");
+    verb("inni for eszik", "eszik", "enni", "inni", {K::OtherVerbInfinitive},
+         "That is the infinitive of iszik, another verb.");
+    verb("meni", "megy", "menni", "meni", {K::IrregularInfinitive},
+         "The infinitive of megy has a double n: nn.");
+    verb("jöni", "jön", "jönni", "jöni", {K::LetterMissing},
+         "The stem jön ends in n, and -ni follows it: nn.");
+    // Real forms only, each called what it is.
     verb("dolgozom", "dolgozik", "dolgozni", "dolgozom", {K::ConjugatedForm},
-         "That is a form of the verb with a person in it (I, you, he, she). The infinitive is "
-         "asked: it has no person and ends in -ni.");
+         "That is the present tense of dolgozik for I. The infinitive is asked: it has no person "
+         "and ends in -ni.");
+    verb("olvasol", "olvas", "olvasni", "olvasol", {K::ConjugatedForm},
+         "That is the present tense of olvas for you. The infinitive is asked: it has no person "
+         "and ends in -ni.");
+    verb("írunk: a back-vowel form, nothing to correct", "ír", "írni", "írunk", {K::ConjugatedForm},
+         "That is the present tense of ír for we. The infinitive is asked: it has no person and "
+         "ends in -ni.");
+    verb("mész", "megy", "menni", "mész", {K::ConjugatedForm},
+         "That is the present tense of megy for you. The infinitive is asked: it has no person "
+         "and ends in -ni.");
+    verb("vagyok", "van", "lenni", "vagyok", {K::ConjugatedForm},
+         "That is the present tense of van for I. The infinitive is asked: it has no person and "
+         "ends in -ni.");
+    verb("tanulnak", "tanul", "tanulni", "tanulnak", {K::ConjugatedForm},
+         "That is the present tense of tanul for they. The infinitive is asked: it has no person "
+         "and ends in -ni.");
+    verb("the past", "megy", "menni", "ment", {K::ConjugatedForm},
+         "That is the past tense of megy (he or she did). The infinitive is asked: it has no "
+         "person and ends in -ni.");
+    verb("a made-up form is not called conjugated", "tanul", "tanulni", "tanulasz", {}, "");
     verb("tanitani", "tanít", "tanítani", "tanitani", {K::VowelLength},
          "Here the word has í, not i: in Hungarian they are different letters.");
     verb("Tanulni", "tanul", "tanulni", "Tanulni", {K::Capital},
          "The word has no capital letter here: write T as a small letter.");
+    verb("TANULNI", "tanul", "tanulni", "TANULNI", {K::Capital},
+         "The word is written in capitals: write it in small letters.");
     verb("telefonálni where the sentence begins", "telefonál", "Telefonálni", "telefonálni",
          {K::Capital}, "Write t as a capital letter here.");
     verb("a verb the table does not hold", "", "aludni", "áludni", {K::VowelLength},
          "Here the word has a, not á: in Hungarian they are different letters.");
+    verb("a letter doubled", "tanul", "tanulni", "tannulni", {K::LetterExtra},
+         "One letter too many here: n.");
     verb("a typo fits no kind", "tanul", "tanulni", "tanulny", {}, "");
+
+    // The same sentences as the learner reads them in German and Hungarian:
+    // a noun's reason, both vowels of a second form, a stem of its own, the
+    // ending missing, a real form.
+    language = QStringLiteral("de");
+    noun("kertom", 44, 1, "kertom", {K::LinkingVowel},
+         "Die Vokale von kert sind helle Vokale, und der letzte ist ungerundet (e, é, i, í), "
+         "darum ist der Vokal zwischen Stamm und -m ein e.");
+    noun("fotelam", 15, 1, "fotelam", {K::LinkingVowel},
+         "fotel nimmt zwischen Stamm und -m ein o oder e.");
+    noun("anyája", 151, 3, "anyája", {K::OwnStem},
+         "In der 3. Person (sein, ihr) hat anya einen eigenen Stamm: Sein letzter Vokal, a, "
+         "fällt weg.");
+    noun("kerte", 44, 1, "kerte", {K::EndingMissing}, "Die Endung der 1. Person (mein) fehlt: -m.");
+    verb("olvasol", "olvas", "olvasni", "olvasol", {K::ConjugatedForm},
+         "Das ist eine Präsensform von olvas, für die Person „du“. Gefragt ist der Infinitiv: "
+         "Er hat keine Person und endet auf -ni.");
+    language = QStringLiteral("hu");
+    noun("kertom", 44, 1, "kertom", {K::LinkingVowel},
+         "kert magas hangrendű szó, és az utolsó magánhangzója ajakréses (e, é, i, í), ezért a "
+         "tő és a végződés (-m) között e áll.");
+    noun("fotelam", 15, 1, "fotelam", {K::LinkingVowel},
+         "fotel: a tő és a végződés (-m) között o vagy e áll.");
+    noun("anyája", 151, 3, "anyája", {K::OwnStem},
+         "Harmadik személyben (az ő ...) anya saját tövet kap: az utolsó magánhangzója (a) "
+         "kiesik.");
+    noun("kerte", 44, 1, "kerte", {K::EndingMissing},
+         "Hiányzik a végződés. A feladat: első személy (az én ...), ennek végződése: -m.");
+    verb("olvasol", "olvas", "olvasni", "olvasol", {K::ConjugatedForm},
+         "Ez az ige (olvas) jelen idejű alakja, ebben a személyben: te. A feladat a főnévi "
+         "igenevet kéri: ennek nincs személye, és -ni a végződése.");
 }
 
 void TstMistakes::explained()
 {
+    QFETCH(QString, language);
+    const Language translation(language);
+    QVERIFY(translation.loaded(language));
     QFETCH(int, index);
     QFETCH(int, person);
     QFETCH(QString, verb);

@@ -288,9 +288,10 @@ void TstStoryFeedback::storyAnswers_data()
         << int(FirstPerson) << 7 << "5 óráig akarok bent maradani"
         << QList<K>{K::InfinitiveLinkingVowel} << "5 óráig akarok bent marad[a]ni"
         << QStringList{"~marad"};
+    // The drill's rule, as the drill says it.
     QTest::addRow("a single n") << int(ThirdPerson) << 3 << "le akar meni"
-                                << QList<K>{K::Misspelling} << "le akar men|i"
-                                << QStringList{"“meni” is “menni” with a letter missing."};
+                                << QList<K>{K::IrregularInfinitive} << "le akar men|i"
+                                << QStringList{"The infinitive of megy has a double n: nn."};
     QTest::addRow("a letter too many in the infinitive")
         << int(ThirdPerson) << 0 << "korán akar felkelnii" << QList<K>{K::Misspelling}
         << "korán akar felkelni[i]"
@@ -635,9 +636,11 @@ void TstStoryFeedback::everySentenceByFamily()
                 const QString& inf = words.at(infinitive);
                 const qsizetype n = inf.size() - 2;
                 const QString meant = u'“' + inf + u'”';
+                // The story's infinitives with nn (menni, enni, inni) are
+                // irregular: the double n is the rule the drill names.
                 if (inf.at(n - 1) == u'n')
-                    cases.append(
-                        {with(infinitive, inf.left(n) + inf.mid(n + 1)), K::Misspelling, meant});
+                    cases.append({with(infinitive, inf.left(n) + inf.mid(n + 1)),
+                                  K::IrregularInfinitive, QStringLiteral("has a double n: nn")});
                 cases.append({with(infinitive, inf + u'i'), K::Misspelling, meant});
             } else if (family == QLatin1String("the infinitive with a personal ending")) {
                 const QString& inf = words.at(infinitive);

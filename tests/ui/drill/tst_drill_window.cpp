@@ -1114,9 +1114,10 @@ void TstDrillWindow::completionCountsMistakes()
             d.answer(capital);
             d.answer(capital);
         } else if (firstShowing && words.size() == 2) {
-            // The 2nd person's form, and a typo that fits no kind.
+            // The 2nd person's form, and a typo that fits no kind (two
+            // letters too many: one would be explained).
             d.answer(right.chopped(1) + u'd');
-            d.answer(right + u'x');
+            d.answer(right + QStringLiteral("xq"));
         }
         d.answer(right);
     }

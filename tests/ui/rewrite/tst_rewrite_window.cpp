@@ -1029,7 +1029,7 @@ void TstRewriteWindow::completionCounts()
     QCOMPARE(session.state.sentence, 11);
     QCOMPARE(session.messageTexts().constLast(),
              Done + QStringLiteral("\r\n\r\nRight at the first try: 9 of 12. Your mistakes: akar "
-                                   "missing: 2, a letter missing, too many or changed: 1."));
+                                   "missing: 2, irregular infinitives: 1."));
 }
 
 void TstRewriteWindow::jumps_data()
@@ -1156,7 +1156,7 @@ void TstRewriteWindow::explanations_data()
         << "korán akar felkelni[i]"
         << "\b";
     QTest::addRow("le akar meni") << false << 3 << "le akar meni"
-                                  << explained("“meni” is “menni” with a letter missing.")
+                                  << explained("The infinitive of megy has a double n: nn.")
                                   << "le akar men|i"
                                   << "n";
     QTest::addRow("the prefix joined to the infinitive")
