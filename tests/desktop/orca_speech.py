@@ -302,6 +302,11 @@ DESCRIBED_NOUN = r"Write the possessive form of {word}, 1st person singular \(my
 # The menu bar, which an access key must not leave the focus on.
 MENU_BAR = [r"Options\b.*", r"OnTop\b.*"]
 DESCRIBED_VERB = r"Write the infinitive of {word}\.?"
+# The noun with the person it asks for, whichever was drawn (1a-c).
+DESCRIBED_PERSON = (r"Write the possessive form of {word}, "
+                    r"(1st person singular \(my\)|2nd person singular \(your\)"
+                    r"|3rd person singular \(his, her\))\.?")
+ANY_PERSON = r".*\b(1st|2nd|3rd) person singular\b.*"
 
 
 def button(caption):
@@ -407,6 +412,21 @@ PATHS = {
         Step("an accented capital", "type:Á", ["A ACUTE"], never=["quote", "double quote"]),
         silent_program,
         program_speaks_when_ticked,
+    ],
+    # In 1a-c each noun comes with a person of its own: after a right answer
+    # the next word and its person are said, the focus staying in the box.
+    "the person of each item in 1a-c": [
+        OPEN_1A,
+        Step("switch to exercise 1a-c with its button", "Tab " * 6 + "space",
+             [r"1a-c\. " + button("Start")]),
+        Step("Start", "space", ANSWER_BOX + [DESCRIBED_PERSON]),
+        *[step for _ in range(3) for step in (
+            Step("Solution", "alt+l", [MESSAGE_TITLE, SOLUTION, button("OK")]),
+            Step("close the Solution", "Return", ["Answer text."]),
+            Step("a right answer", "ctrl+a type:{solution} Return",
+                 ["return", r"(?P<word>[^\s.]+)", r"(notification )?" + DESCRIBED_PERSON],
+                 once=[ANY_PERSON], never=[re.escape(WRONG), button("Help")]),
+        )],
     ],
     "an exercise to its end, and Restart": [
         OPEN_1A,

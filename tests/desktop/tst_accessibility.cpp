@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <utility>
 
 using Names = QHash<QString, QString>;
 
@@ -94,6 +95,7 @@ private slots:
     void answerDescribesTheItem_data();
     void answerDescribesTheItem();
     void drillDescriptionFollowsTheRun();
+    void nextPersonIsNotified();
     void rewriteDescriptionFollowsTheStory();
 
     void namesFollowTheCaptions_data();
@@ -130,7 +132,8 @@ void TstAccessibility::everyControlHasItsName_data()
                                   << Names{{"Text1", "Answer"},
                                            {"Text3", "Right answers"},
                                            {"Picture1", "Person"},
-                                           {"Image4", ""}};
+                                           {"Image4", ""},
+                                           {"ItemNotice", ""}};
     QTest::addRow("rewrite window") << "rewrite window"
                                     << "  Zimbo! 9. lecke: 4."
                                     << Names{{"Text1", "Answer"},
@@ -307,6 +310,67 @@ void TstAccessibility::drillDescriptionFollowsTheRun()
     QVERIFY(!box->accessibleDescription().isEmpty());
     run.click("h09d1", "Command10"); // to exercise 1a
     QCOMPARE(box->accessibleDescription(), QString());
+}
+
+namespace {
+
+// The texts a notification had each time it appeared: a screen reader says
+// it as it is shown (QAccessible::ObjectShow goes with the show event).
+class ShownNotifications : public QObject
+{
+public:
+    explicit ShownNotifications(QWidget* notification) { notification->installEventFilter(this); }
+    QStringList take() { return std::exchange(m_shown, {}); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(watched);
+            if (node && node->role() == QAccessible::Notification)
+                m_shown.append(node->text(QAccessible::Name));
+        }
+        return false;
+    }
+
+private:
+    QStringList m_shown;
+};
+
+} // namespace
+
+// In 1a-c the answer box keeps the focus from noun to noun, and a screen
+// reader does not read it again: a notification says each new noun with its
+// person. The first item, which the box is read with as it gets the focus,
+// needs none.
+void TstAccessibility::nextPersonIsNotified()
+{
+    const auto noun = [](int index, int left) { return ScriptedRandom::forIndex(index, 0, left); };
+    const auto person = [](int p) { return ScriptedRandom::forIndex(p, 1, 3); };
+    ProgramRun run;
+    // Start's own person, then each item's noun and person: asztal, 1st;
+    // ablak, 2nd; baj, 3rd.
+    run.rec.random.play(
+        {person(3), noun(2, 58), person(1), noun(0, 57), person(2), noun(1, 56), person(3)});
+    run.showMainMenu();
+    run.click("alap", "AniButton3");
+    QWidget* drill = run.window("h09d1");
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    auto* box = run.control<QTextEdit>("h09d1", "Text1");
+    auto* notice = run.control("h09d1", "ItemNotice");
+    QVERIFY(notice);
+    ShownNotifications shown(notice);
+    run.click("h09d1", "Command1");
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(shown.take(), QStringList());
+
+    for (const char* next : {"Write the possessive form of ablak, 2nd person singular (your)",
+                             "Write the possessive form of baj, 3rd person singular (his, her)"}) {
+        box->setPlainText(run.solution("h09d1"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(shown.take(), QStringList{QString::fromUtf8(next)});
+    }
 }
 
 void TstAccessibility::rewriteDescriptionFollowsTheStory()

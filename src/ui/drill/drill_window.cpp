@@ -7,6 +7,7 @@
 #include "core/drill/drill_item.h"
 #include "core/drill/drill_state.h"
 #include "ui/common/fonts.h"
+#include "ui/common/notice.h"
 #include "ui/common/placement.h"
 
 #include <QAction>
@@ -137,6 +138,7 @@ void DrillWindow::createControls()
     setColours(m_personFrame, Qt::black, Qt::white);
     m_personFrame->hide();
     m_personPicture = makePicture(m_personFrame, "Image4", twipsRect(0, 0, 735, 735), true);
+    m_itemNotice = new Notice(area, "ItemNotice");
 
     m_endingsHint = makeLabel(area, "Label3", QString(), twipsRect(120, 4200, 2775, 495),
                               formFont(Face::MsSansSerif, 12), Qt::AlignHCenter);
@@ -421,6 +423,13 @@ void DrillWindow::describeItem(const std::optional<DrillItem>& item)
                           .arg(item->word(), personMeaning(item->person));
     // The box keeps the focus from item to item: a screen reader is told of
     // the new item by the change of the box's text and of its description
-    // (QAccessible::DescriptionChanged), not by a move of the focus.
+    // (QAccessible::DescriptionChanged), not by a move of the focus. In 1a-c,
+    // where each noun has a person of its own, the notice says the new
+    // description too, as the change of it is not said (Qt 6.4 with Orca);
+    // the box that gets the focus with the item is read with it anyway.
     m_answerBox->setAccessibleDescription(description);
+    if (item && item->showsPersonPicture && m_answerBox->hasFocus())
+        m_itemNotice->tell(description);
+    else
+        m_itemNotice->clear();
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+class Notice;
 class QLabel;
 class QPushButton;
 
@@ -71,7 +72,8 @@ private:
     void showPersonPicture(Person person);
     // The answer box tells a screen reader what to answer: the word on
     // display, with the person for a noun; nothing while no item is shown.
-    // A screen reader says the new description of the box with the focus.
+    // A screen reader says the new description of the box with the focus,
+    // or in 1a-c hears it from the item notice.
     void describeItem(const std::optional<DrillItem>& item);
 
     DrillState& m_state;
@@ -94,4 +96,5 @@ private:
     QLabel* m_personPicture = nullptr;       // Image4: the person picture, stretched
     std::array<QPixmap, 3> m_personPictures; // of persons 1 to 3
     TextBox* m_recordBox = nullptr;          // Text3: the record of right answers
+    Notice* m_itemNotice = nullptr;          // ItemNotice: the next noun, to a screen reader
 };
