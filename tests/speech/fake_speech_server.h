@@ -23,6 +23,8 @@ public:
         SilentOnceSpeaking, // answers until it has taken a text and begun to
                             // speak it, then never again
         NoHungarian,        // answers everything, but has no Hungarian voice
+        NoVoices,           // answers everything, but has no voice at all, as a
+                            // server without a speech module
         AnswersAll,         // answers everything, with the Hungarian voice
     };
 
