@@ -3,10 +3,6 @@
 # licence (as Debian's copyright file) under the usual prefixes; `make package`
 # builds a Debian package of the same files with CPack.
 
-# The program's application id, the base name of its desktop entry, metainfo
-# file and icon.
-set(ZIMBO_APP_ID org.example.Zimbo)
-
 add_subdirectory(data)
 
 # The program links only the system's libraries: it needs no run path of its
@@ -19,9 +15,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} 
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zimbo)
-set(CPACK_PACKAGE_VENDOR "The Zimbo developers")
-set(CPACK_PACKAGE_CONTACT "The Zimbo developers <zimbo@example.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://example.org/zimbo")
+set(CPACK_PACKAGE_VENDOR "${ZIMBO_VENDOR}")
+set(CPACK_PACKAGE_CONTACT "${ZIMBO_VENDOR} <zimbo@example.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -54,7 +50,9 @@ language. It drills the singular possessive suffixes of nouns (exercises
 verb akar in a short story (exercise 4), asking one item at a time and
 checking every typed answer letter for letter.
 .
-The interface is English, the content Hungarian. The accented letters can
-be typed on any keyboard, and a Hungarian voice can say the right answers.")
+The interface is English, German or Hungarian, as the desktop's language
+asks, and the content Hungarian in every language. The accented letters
+can be typed on any keyboard, and a Hungarian voice can say the right
+answers.")
 
 include(CPack)

@@ -55,6 +55,14 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Drills for lesson 9 of a Hungarian course book</source>
+        <extracomment>The program&apos;s description in the help of its command line (zimbo --help).</extracomment>
+        <translation>Gyakorlatok egy magyar nyelvkönyv 9. leckéjéhez</translation>
+    </message>
+</context>
+<context>
     <name>DrillWindow</name>
     <message>
         <source>1st person singular (my)</source>

@@ -10,7 +10,6 @@
 #include "ui/shell/product.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -75,7 +74,6 @@ AboutWindow::AboutWindow(SharedState& shared, const Services& services, QWidget*
     // A title bar without system menu, minimise, maximise or close controls.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("  ") + tr("About Zimbo!"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
     setClientSize(5445, 3405);
     setBackground(LightGrey);
     setCursor(Qt::WaitCursor);

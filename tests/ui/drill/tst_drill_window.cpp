@@ -318,9 +318,6 @@ void TstDrillWindow::windowLooks()
     QCOMPARE(w->objectName(), QStringLiteral("h09d1"));
     QCOMPARE(w->client()->size(), QSize(twips(9210), twips(5880)));
     QCOMPARE(w->client()->palette().color(QPalette::Window), QColor(0, 128, 128));
-    QVERIFY(!w->windowIcon().isNull());
-    QCOMPARE(w->windowIcon().pixmap(32).toImage(),
-             QIcon(QStringLiteral(":/pictures/phone.xpm")).pixmap(32).toImage());
 
     QCOMPARE(d.button("Command2")->isDefault(), true);
     QCOMPARE(w->activeDefaultButton(), d.button("Command2"));
