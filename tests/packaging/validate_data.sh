@@ -25,7 +25,7 @@ done
 # A menu and a software centre show them in the interface's languages too.
 for lang in de hu; do
     for key in GenericName Comment Keywords; do
-        grep -q "^$key\[$lang\]=." "$desktop" || fail "$desktop has no $key[$lang]"
+        grep -q "^$key\[$lang\]=." "$desktop" || fail "$desktop has no ${key}[$lang]"
     done
     grep -q "<summary xml:lang=\"$lang\">." "$metainfo" || fail "$metainfo has no summary in $lang"
 done

@@ -62,10 +62,22 @@ void FakeSpeechServer::startAnswering()
 void FakeSpeechServer::serve(QLocalSocket* client)
 {
     m_clients.append(client);
-    connect(client, &QLocalSocket::readyRead, this, [this, client] {
+    auto readLines = [this, client] {
         while (client->canReadLine())
             answer(client, client->readLine());
-    });
+    };
+    connect(client, &QLocalSocket::readyRead, this, readLines);
+    // What came just before the client went is read still.
+    connect(client, &QLocalSocket::disconnected, this, readLines);
+}
+
+bool FakeSpeechServer::clientsGone() const
+{
+    for (const QLocalSocket* client : m_clients) {
+        if (client->state() != QLocalSocket::UnconnectedState || client->canReadLine())
+            return false;
+    }
+    return true;
 }
 
 void FakeSpeechServer::answer(QLocalSocket* client, const QByteArray& rawLine, bool logged)

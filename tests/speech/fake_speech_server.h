@@ -37,6 +37,9 @@ public:
     void startAnswering();
     // Whether a client has connected.
     bool connected() const { return !m_clients.isEmpty(); }
+    // Whether every client has gone, and all it sent before it went has been
+    // read: nothing more can come.
+    bool clientsGone() const;
 
     // The commands received, one a line, and the texts given to speak.
     QStringList commands;

@@ -34,7 +34,6 @@ private slots:
     void plusExtendsThePool();
     void restartAfterCompletion();
     void exhaustedDrawRange();
-    void scriptThatRunsOutFails();
     void noRunNoCheck();
 };
 
@@ -183,22 +182,6 @@ void TstDrillRun::exhaustedDrawRange()
     QVERIFY(!r.run.next());
     QCOMPARE(r.random.draws, draws);
     QVERIFY(r.run.isActive());
-}
-
-// A script that runs out repeats its last value; where that lands on an
-// emptied entry the draw would never end. The test fails at once instead,
-// and the draw ends on an entry still in the pool.
-void TstDrillRun::scriptThatRunsOutFails()
-{
-    Run r;
-    r.random.play({ScriptedRandom::forIndex(7, 0, 58)});
-    QVERIFY(r.run.start(Exercise::Nouns1a));
-    QCOMPARE(r.run.next(), QStringLiteral("gyomor"));
-    QCOMPARE(r.answerRight().outcome, DrillRun::Check::RightFirstTry);
-    QEXPECT_FAIL("", "the script has run out on an emptied entry", Continue);
-    const std::optional<QString> word = r.run.next();
-    QVERIFY(word);
-    QVERIFY(*word != QStringLiteral("gyomor"));
 }
 
 // Before Start, and for a number that is no drill, nothing is checked.

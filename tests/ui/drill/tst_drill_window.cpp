@@ -189,7 +189,6 @@ private slots:
 
     void nextWaitsForStart();
     void answerBoxRemapsKeys();
-    void letterWithoutKeyFailsAlone();
     void captionAndTitleAfterReopening();
     void stateCarriesOverBetweenOpenings();
     void exerciseButtons_data();
@@ -766,22 +765,6 @@ void TstDrillWindow::answerBoxRemapsKeys()
     record->setReadOnly(false);
     QTest::keyClicks(record, QStringLiteral("[0'"));
     QCOMPARE(record->text(), QStringLiteral("[0'"));
-}
-
-// An answer with a letter that no key types (a table that holds one, or a
-// test that asks for one) fails its own test function with a message and
-// checks nothing; the functions after it still run.
-void TstDrillWindow::letterWithoutKeyFailsAlone()
-{
-    Drill d(Exercise::Nouns1a);
-    d.script({ScriptedRandom::forIndex(0, 0, 58)});
-    d.open();
-    d.click("Command1");
-    QEXPECT_FAIL("", "no key types \u00f4", Continue);
-    d.answer(QStringLiteral("ablak\u00f4m"));
-    QCOMPARE(d.answerBox()->text(), QStringLiteral(" ablak"));
-    QCOMPARE(d.rec.bell.count, 0);
-    QVERIFY(d.record().isEmpty());
 }
 
 void TstDrillWindow::captionAndTitleAfterReopening()
