@@ -127,7 +127,8 @@ MainMenu::MainMenu(QWidget* parent) : Form(parent)
     for (const LabelRow& row : Labels) {
         makeLabel(client(), row.name, labelText(row),
                   twipsRect(row.left, row.top, row.width, row.height),
-                  formFont(Face::MsSerif, 9.75, row.bold), Qt::AlignLeft);
+                  formFont(Face::MsSerif, 9.75, row.bold ? Weight::Bold : Weight::Regular),
+                  Qt::AlignLeft);
     }
 
     QPushButton* end =
