@@ -102,9 +102,11 @@ void startServerInInstalledLocale()
     server.setStandardOutputFile(QProcess::nullDevice());
     server.setStandardErrorFile(QProcess::nullDevice());
     // With --spawn it returns once it listens, or at once where a server runs
-    // already or the user's configuration forbids starting one.
+    // already or the user's configuration forbids starting one. It is waited
+    // for as the engine is, without a limit: one given up on would be killed,
+    // and a server that never gets ready counts as not answering.
     server.start(program, {QStringLiteral("--spawn")});
-    server.waitForFinished(int(TextToSpeechSpeaker::SearchLimit.count()));
+    server.waitForFinished(-1);
 }
 
 // Engine threads that did not close in time. They stay blocked until the
