@@ -134,6 +134,8 @@ void TstSpeaker::lateAnswerIsTaken()
     QSignalSpy reports(&speaker, &Speaker::voiceChanged);
     speaker.voice();
     QTRY_COMPARE_WITH_TIMEOUT(speaker.voice(), Voice::NoAnswer, 10000);
+    QCOMPARE(voiceTip(speaker.voice(), speaker.missingPackage()),
+             QStringLiteral("No voice: the speech server does not answer"));
     server.startAnswering();
     QTRY_COMPARE_WITH_TIMEOUT(speaker.voice(), Voice::Hungarian, 10000);
     QCOMPARE(reports.size(), 2);
