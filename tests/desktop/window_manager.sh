@@ -165,12 +165,14 @@ above() {
 
 # A click on the background, far from the program's other windows, as a
 # learner clicks beside a window. The window manager gives the background the
-# keyboard, and the program hands it on to the WINDOW the learner works in
-# (named NAME): the click has had its effect once the window manager's
-# active window has been the background and then that window. Fails if the
-# program does not hand the keyboard on within ten seconds.
+# keyboard (the active window goes to none, then to the background), and the
+# program hands it on to the WINDOW the learner works in (named NAME): the
+# click has had its effect once the active window has changed at least twice
+# since the click and is that window. (A change read late shows the value of
+# a later one: the background's turn may not show.) Fails if the program does
+# not hand the keyboard on within ten seconds.
 click_background() {
-    local window=$1 name=$2 log="$work/active-${1}.log" spy ids
+    local window=$1 name=$2 log="$work/active-${1}.log" spy ids before target
     xprop -spy -root _NET_ACTIVE_WINDOW >"$log" 2>&1 &
     spy=$!
     # The spy prints the active window first, once it listens.
@@ -178,12 +180,12 @@ click_background() {
         [ -s "$log" ] && break
         sleep 0.05
     done
+    before=$(wc -l <"$log")
     xdotool mousemove --sync 20 1000 click 1
-    local bg target
-    bg=$(printf '0x%x' "$background") target=$(printf '0x%x' "$window")
+    target=$(printf '0x%x' "$window")
     for _ in $(seq 200); do
-        ids=$(sed -n 's/.*# //p' "$log" | tr '\n' ' ')
-        if grep -qE "(^| )$bg .*$target( |$)" <<<"$ids"; then
+        ids=$(tail -n +"$((before + 1))" "$log" | sed -n 's/.*# //p')
+        if [ "$(wc -l <<<"$ids")" -ge 2 ] && [ "$(tail -n 1 <<<"$ids")" = "$target" ]; then
             kill "$spy" 2>/dev/null || true
             wait "$spy" 2>/dev/null || true
             echo "the $name has the keyboard after a click on the background"
@@ -193,7 +195,7 @@ click_background() {
     done
     kill "$spy" 2>/dev/null || true
     wait "$spy" 2>/dev/null || true
-    fail "the $name does not have the keyboard after a click on the background (active windows: $ids)"
+    fail "the $name does not have the keyboard after a click on the background (active windows: $(tr '\n' ' ' <<<"$ids"))"
 }
 
 # The number of the program's windows on the screen, menus included.
