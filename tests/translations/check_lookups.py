@@ -16,7 +16,8 @@ The check reads the program's C++ sources and fails, naming the place, where
 - a tr() or translate() call takes its text through an expression that
   leads to no text marked with QT_TRANSLATE_NOOP in the call's context: the
   array or constant it names, the column of the tables that the member it
-  names stands in, or, for a parameter, what every call hands in;
+  names stands in (a literal marked there, or a constant marked where it is
+  defined), or, for a parameter, what every call hands in;
 - a table marks some of its texts and leaves another out: in a list of rows,
   a text with a letter in it where another row has a marked one in the same
   place; in a list of texts, a text with a letter in it beside a marked one;
@@ -134,6 +135,23 @@ class Source:
             return None
         inner = self.args(first + 1)
         return self.literal(inner[0]) if inner and self.is_literal(inner[0]) else '?'
+
+    def cell_mark(self, part):
+        """The context of a cell marked where it stands, or of a constant of this
+        file it names, defined as NAME = QT_TRANSLATE_NOOP(context, text); None
+        otherwise."""
+        if self.mark(part) is not None:
+            return self.mark(part)
+        first, end = part
+        if end - first != 1 or self.tokens[first].kind != 'ident':
+            return None
+        name = self.tokens[first].text
+        toks = self.tokens
+        for i, t in enumerate(toks[:-2]):
+            if t.text == name and toks[i + 1].text == '=' and toks[i + 2].text in MARKS and \
+                    i + 3 in self.match:
+                return self.mark((i + 2, self.match[i + 3] + 1))
+        return None
 
     def marks_within(self, first, end):
         return {self.mark((i, self.match[i + 1] + 1))
@@ -382,8 +400,10 @@ class Checker:
                 for (member, kind), cell in zip(layout, cells):
                     texts = src.texts(cell)
                     if kind == 'text':
-                        fits = fits and (src.is_literal(cell) or src.mark(cell) is not None or
-                                         texts == ['nullptr'])
+                        fits = fits and (src.is_literal(cell) or src.cell_mark(cell) is not None
+                                         or texts == ['nullptr'] or
+                                         (len(texts) == 1 and
+                                          src.constant_literal(texts[0]) is not None))
                     elif kind == 'number':
                         fits = fits and src.tokens[cell[1] - 1].kind == 'number'
                 if fits:
@@ -400,19 +420,26 @@ class Checker:
         for struct in candidates:
             index = [m for m, _ in self.layouts[struct]].index(member)
             rows = self.rows_of(struct)
-            if not any(src.mark(cells[index]) == context for src, cells in rows):
+            if not any(src.cell_mark(cells[index]) == context for src, cells in rows):
                 continue
             marked = True
             for src, cells in rows:
                 cell = cells[index]
-                if src.mark(cell) not in (None, context):
+                if src.cell_mark(cell) not in (None, context):
                     self.problems.append(f'{src.where(cell[0])}: {struct}::{member} marked in '
-                                         f'{src.mark(cell)}, looked up in {context}')
+                                         f'{src.cell_mark(cell)}, looked up in {context}')
                 elif src.is_literal(cell) and has_words(src.literal(cell)):
                     self.problems.append(
                         f'{src.where(cell[0])}: "{src.literal(cell)}", the {member} of a '
                         f'{struct}, is looked up in {context} but not marked for lupdate: '
                         'QT_TRANSLATE_NOOP')
+                elif src.cell_mark(cell) is None and len(src.texts(cell)) == 1 and \
+                        has_words(src.constant_literal(src.texts(cell)[0]) or ''):
+                    name = src.texts(cell)[0]
+                    self.problems.append(
+                        f'{src.where(cell[0])}: {name} ("{src.constant_literal(name)}"), the '
+                        f'{member} of a {struct}, is looked up in {context} but not marked for '
+                        'lupdate where it is defined: QT_TRANSLATE_NOOP')
         return marked
 
     def marked_constant(self, name, context):
