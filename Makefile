@@ -41,7 +41,7 @@ build: configure
 
 run: configure
 	@cmake --build $(BUILD) --parallel $(JOBS) --target zimbo
-	./$(BUILD)/zimbo
+	$(BUILD)/zimbo
 
 test: test-plain test-sanitize
 
