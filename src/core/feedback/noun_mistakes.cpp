@@ -227,7 +227,8 @@ void buildForms(const NounItemForms& forms, int asked, QList<BuiltForm>& built,
         for (const QString& second : forms.accepted[person - 1].mid(1)) {
             if (other) {
                 all.append({second, {MistakeKind::OtherPerson}});
-                made.append({person, Stem::Right, {}, false, true});
+                made.append(
+                    {person, Stem::Right, /*vowel=*/{}, /*jToggled=*/false, /*secondForm=*/true});
             }
             // A second form of the 3rd person with -ja for -a or the reverse
             // (fotele for fotelje).
@@ -241,7 +242,8 @@ void buildForms(const NounItemForms& forms, int asked, QList<BuiltForm>& built,
                     kinds.prepend(MistakeKind::OtherPerson);
                 if (!accepted.contains(toggled) && !forms.accepted[2].contains(toggled)) {
                     all.append({toggled, kinds});
-                    made.append({person, Stem::Right, {}, true, true});
+                    made.append({person, Stem::Right, /*vowel=*/{}, /*jToggled=*/true,
+                                 /*secondForm=*/true});
                 }
             }
         }
