@@ -3,9 +3,14 @@
 # and running need (scripts/install-deps) and the program alone, `make test`
 # the test tools as well (scripts/install-deps --test), and the tests and
 # benchmarks with warnings as errors (CHECKS, which CI gets through make test).
+# The program and the tests have build folders of their own, and every
+# configure says what it builds, so that `make run` after `make test` builds
+# no test and uses no -Werror.
 BUILD ?= build
+TEST_BUILD ?= build-test
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PROGRAM_ONLY = -DBUILD_TESTING=OFF -DZIMBO_WERROR=OFF
 CHECKS = -DBUILD_TESTING=ON -DZIMBO_WERROR=ON
 # make test has installed every test tool: a test whose bus, speech server,
 # Orca or Wayland compositor cannot start fails and names it, never skips.
@@ -18,7 +23,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps test-deps configure build run test test-plain test-sanitize clean install package
+.PHONY: all deps test-deps configure build run test test-plain test-sanitize bench clean install package
 
 all: build
 
@@ -29,21 +34,22 @@ test-deps:
 	@./scripts/install-deps --test
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(PROGRAM_ONLY)
 
 build: configure
 	@cmake --build $(BUILD) --parallel $(JOBS)
 
 run: configure
 	@cmake --build $(BUILD) --parallel $(JOBS) --target zimbo
-	./$(BUILD)/zimbo
+	$(BUILD)/zimbo
 
 test: test-plain test-sanitize
 
 test-plain: test-deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CHECKS)
-	@cmake --build $(BUILD) --parallel $(JOBS)
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(REQUIRE_ALL) ctest --output-on-failure --parallel $(JOBS)
+	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIMBO_SANITIZE=OFF $(CHECKS)
+	@cmake --build $(TEST_BUILD) --parallel $(JOBS)
+	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen $(REQUIRE_ALL) ctest --output-on-failure --parallel $(JOBS) \
+		--label-exclude bench
 
 test-sanitize: test-deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZIMBO_SANITIZE=ON $(CHECKS)
@@ -51,8 +57,16 @@ test-sanitize: test-deps
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen $(REQUIRE_ALL) $(SANITIZER_ENV) \
 		ctest --output-on-failure --parallel $(JOBS) --label-exclude no-sanitize
 
+# The benchmarks, in the optimised test build, one after the other so that
+# they do not measure each other; their figures are printed, nothing is
+# asserted.
+bench: test-deps
+	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIMBO_SANITIZE=OFF $(CHECKS)
+	@cmake --build $(TEST_BUILD) --parallel $(JOBS)
+	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ctest --verbose --label-regex bench
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(SANITIZE_BUILD)
 
 # `make install` installs under PREFIX (and DESTDIR, for staging);
 # `make package` builds the Debian package build/zimbo_VERSION_ARCH.deb.

@@ -3,10 +3,6 @@
 # licence (as Debian's copyright file) under the usual prefixes; `make package`
 # builds a Debian package of the same files with CPack.
 
-# The program's application id, the base name of its desktop entry, metainfo
-# file and icon.
-set(ZIMBO_APP_ID org.example.Zimbo)
-
 add_subdirectory(data)
 
 # The program links only the system's libraries: it needs no run path of its
@@ -19,9 +15,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} 
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zimbo)
-set(CPACK_PACKAGE_VENDOR "The Zimbo developers")
-set(CPACK_PACKAGE_CONTACT "The Zimbo developers <zimbo@example.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://example.org/zimbo")
+set(CPACK_PACKAGE_VENDOR "${ZIMBO_VENDOR}")
+set(CPACK_PACKAGE_CONTACT "${ZIMBO_VENDOR} <zimbo@example.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -36,9 +32,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # substitutes in src/ui/common/fonts.cpp).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own texts (the message boxes' OK, a text box's context menu) in the
-# interface's language come from qt6-translations-l10n.
+# interface's language come from qt6-translations-l10n. The progress file is
+# opened through Qt's SQLite driver, a plugin loaded at run time
+# (libqt6sql6-sqlite); the chart of the learner's progress, coming, is drawn
+# with Qt Charts (libqt6charts6).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-liberation2 | fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
+    "qt6-qpa-plugins, fonts-liberation2 | fonts-liberation, fonts-dejavu-core, qt6-translations-l10n, libqt6sql6-sqlite, libqt6charts6")
 # The voice: shlibdeps finds Qt's TextToSpeech library; what speaks through
 # it, Qt's speech-dispatcher plugin, the server and its Hungarian voice, is
 # loaded at run time. Without them "Speak" is disabled and nothing else
@@ -54,7 +53,9 @@ language. It drills the singular possessive suffixes of nouns (exercises
 verb akar in a short story (exercise 4), asking one item at a time and
 checking every typed answer letter for letter.
 .
-The interface is English, the content Hungarian. The accented letters can
-be typed on any keyboard, and a Hungarian voice can say the right answers.")
+The interface is English, German or Hungarian, as the desktop's language
+asks, and the content Hungarian in every language. The accented letters
+can be typed on any keyboard, and a Hungarian voice can say the right
+answers.")
 
 include(CPack)

@@ -55,6 +55,14 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Drills for lesson 9 of a Hungarian course book</source>
+        <extracomment>The program&apos;s description in the help of its command line (zimbo --help).</extracomment>
+        <translation>Übungen zur Lektion 9 eines Ungarisch-Lehrbuchs</translation>
+    </message>
+</context>
+<context>
     <name>DrillWindow</name>
     <message>
         <source>1st person singular (my)</source>
@@ -165,11 +173,6 @@
         <translation>4. Schreiben Sie den Text mit dem Modalverb „akar“ um. </translation>
     </message>
     <message>
-        <source>No Hungarian voice: install speech-dispatcher-espeak-ng</source>
-        <extracomment>Tooltip of the disabled Speak item; speech-dispatcher-espeak-ng is the name of a package, never translated.</extracomment>
-        <translation>Keine ungarische Stimme: Installieren Sie speech-dispatcher-espeak-ng</translation>
-    </message>
-    <message>
         <source>Go to exercise:</source>
         <translation>Zur Übung:</translation>
     </message>
@@ -241,6 +244,26 @@
         <source>No voice: the speech server does not answer</source>
         <extracomment>Tooltip of the disabled Speak item when the speech server (the system&apos;s speech service) does not answer.</extracomment>
         <translation>Keine Stimme: Der Sprachserver antwortet nicht</translation>
+    </message>
+    <message>
+        <source>No voice: this program was built without speech</source>
+        <extracomment>Tooltip of the disabled Speak item in a program built without its speech engine.</extracomment>
+        <translation>Keine Stimme: Dieses Programm wurde ohne Sprachausgabe gebaut</translation>
+    </message>
+    <message>
+        <source>No Hungarian voice: install %1</source>
+        <extracomment>Tooltip of the disabled Speak item; %1 is the name of a Debian package (speech-dispatcher-espeak-ng, ...), never translated.</extracomment>
+        <translation>Keine ungarische Stimme: Installieren Sie %1</translation>
+    </message>
+    <message>
+        <source>No Hungarian voice: the speech server lists none</source>
+        <extracomment>Tooltip of the disabled Speak item: the speech server (the system&apos;s speech service) runs, but has no Hungarian voice among its voices.</extracomment>
+        <translation>Keine ungarische Stimme: Der Sprachserver bietet keine an</translation>
+    </message>
+    <message>
+        <source>No voice: the speech server did not start</source>
+        <extracomment>Tooltip of the disabled Speak item when the speech server (the system&apos;s speech service) could not be started or reached.</extracomment>
+        <translation>Keine Stimme: Der Sprachserver konnte nicht gestartet werden</translation>
     </message>
 </context>
 <context>

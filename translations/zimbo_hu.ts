@@ -55,6 +55,14 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Drills for lesson 9 of a Hungarian course book</source>
+        <extracomment>The program&apos;s description in the help of its command line (zimbo --help).</extracomment>
+        <translation>Gyakorlatok egy magyar nyelvkönyv 9. leckéjéhez</translation>
+    </message>
+</context>
+<context>
     <name>DrillWindow</name>
     <message>
         <source>1st person singular (my)</source>
@@ -165,11 +173,6 @@
         <translation>4. Írja át a szöveget az „akar” igével! </translation>
     </message>
     <message>
-        <source>No Hungarian voice: install speech-dispatcher-espeak-ng</source>
-        <extracomment>Tooltip of the disabled Speak item; speech-dispatcher-espeak-ng is the name of a package, never translated.</extracomment>
-        <translation>Nincs magyar hang: telepítse a speech-dispatcher-espeak-ng csomagot</translation>
-    </message>
-    <message>
         <source>Go to exercise:</source>
         <translation>Másik feladat:</translation>
     </message>
@@ -241,6 +244,26 @@
         <source>No voice: the speech server does not answer</source>
         <extracomment>Tooltip of the disabled Speak item when the speech server (the system&apos;s speech service) does not answer.</extracomment>
         <translation>Nincs hang: a beszédszerver nem válaszol</translation>
+    </message>
+    <message>
+        <source>No voice: this program was built without speech</source>
+        <extracomment>Tooltip of the disabled Speak item in a program built without its speech engine.</extracomment>
+        <translation>Nincs hang: a program beszédkimenet nélkül készült</translation>
+    </message>
+    <message>
+        <source>No Hungarian voice: install %1</source>
+        <extracomment>Tooltip of the disabled Speak item; %1 is the name of a Debian package (speech-dispatcher-espeak-ng, ...), never translated.</extracomment>
+        <translation>Nincs magyar hang: telepítse a %1 csomagot</translation>
+    </message>
+    <message>
+        <source>No Hungarian voice: the speech server lists none</source>
+        <extracomment>Tooltip of the disabled Speak item: the speech server (the system&apos;s speech service) runs, but has no Hungarian voice among its voices.</extracomment>
+        <translation>Nincs magyar hang: a beszédszerver nem kínál magyar hangot</translation>
+    </message>
+    <message>
+        <source>No voice: the speech server did not start</source>
+        <extracomment>Tooltip of the disabled Speak item when the speech server (the system&apos;s speech service) could not be started or reached.</extracomment>
+        <translation>Nincs hang: a beszédszerver nem indult el</translation>
     </message>
 </context>
 <context>

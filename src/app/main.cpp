@@ -2,6 +2,7 @@
 #include "ui/common/form_style.h"
 #include "ui/shell/platform_choice.h"
 #include "ui/shell/program.h"
+#include "ui/shell/program_identity.h"
 
 #include <QApplication>
 
@@ -9,7 +10,9 @@ int main(int argc, char* argv[])
 {
     preferX11Platform();
     QApplication app(argc, argv);
+    identifyProgram();
     installTranslations(app);
+    parseCommandLine(app);
     QApplication::setStyle(new FormStyle);
     return runProgram();
 }

@@ -297,7 +297,8 @@ void TstTextFits::substitutesAreInstalled()
     QFETCH(Face, face);
     QFETCH(bool, bold);
     QFETCH(bool, italic);
-    const QFont font = formFont(face, 12, bold, italic);
+    const QFont font = formFont(face, 12, bold ? Weight::Bold : Weight::Regular,
+                                italic ? Slant::Italic : Slant::Upright);
     const QFontInfo used(font);
     QCOMPARE(used.family(), font.families().value(0));
     QCOMPARE(used.bold(), bold);

@@ -87,14 +87,27 @@ start_program() {
 xev -root -event substructure >"$work/moves.log" 2>&1 &
 xev_pid=$!
 pids="$xev_pid $pids"
-sleep 0.3
+# xev listens once it reports a change under the root window: a window of
+# the test's own, mapped and closed again.
+xmessage -timeout 1 "ready" >/dev/null 2>&1 &
+ready_pid=$!
+for _ in $(seq 200); do
+    grep -q '^MapNotify event' "$work/moves.log" && break
+    sleep 0.05
+done
+grep -q '^MapNotify event' "$work/moves.log" || fail "xev reported no window under the root window"
+kill "$ready_pid" 2>/dev/null || true
+wait "$ready_pid" 2>/dev/null || true
+# What came before the program does not count.
+ready_lines=$(wc -l <"$work/moves.log")
 start_program zimbo
 
 # Fails if a window on the screen moved while it was there: the windows of
 # the program open in their place. (The windows on the root window are the
 # window manager's frames, which carry the program's windows.)
 check_no_moves() {
-    awk '
+    awk -v skip="$ready_lines" '
+        NR <= skip { next }
         /^(MapNotify|UnmapNotify|ConfigureNotify) event/ { kind = $1; next }
         kind != "" {
             match($0, /window 0x[0-9a-f]+/); id = substr($0, RSTART + 7, RLENGTH - 7)
@@ -176,22 +189,80 @@ above() {
     } END { exit !(pa && pb && pa > pb) }' <<<"$order"
 }
 
-# Fails unless the window is the active one, which takes the keys.
-active_is() {
-    local active=""
-    for _ in $(seq 40); do
-        active=$(xdotool getactivewindow 2>/dev/null) || true
-        [ "$active" = "$1" ] && { echo "the $2 has the keyboard"; return 0; }
+# A click on the background, far from the program's other windows, as a
+# learner clicks beside a window. The window manager gives the background the
+# keyboard (the active window goes to none, then to the background), and the
+# program hands it on to the WINDOW the learner works in (named NAME): the
+# click has had its effect once the active window has changed at least twice
+# since the click and is that window. (A change read late shows the value of
+# a later one: the background's turn may not show.) Fails if the program does
+# not hand the keyboard on within ten seconds.
+click_background() {
+    local window=$1 name=$2 log="$work/active-${1}.log" spy ids before target
+    xprop -spy -root _NET_ACTIVE_WINDOW >"$log" 2>&1 &
+    spy=$!
+    # The spy prints the active window first, once it listens.
+    for _ in $(seq 100); do
+        [ -s "$log" ] && break
         sleep 0.05
     done
-    fail "the $2 does not have the keyboard after a click on the background (active: $active)"
+    before=$(wc -l <"$log")
+    xdotool mousemove --sync 20 1000 click 1
+    target=$(printf '0x%x' "$window")
+    for _ in $(seq 200); do
+        ids=$(tail -n +"$((before + 1))" "$log" | sed -n 's/.*# //p')
+        if [ "$(wc -l <<<"$ids")" -ge 2 ] && [ "$(tail -n 1 <<<"$ids")" = "$target" ]; then
+            kill "$spy" 2>/dev/null || true
+            wait "$spy" 2>/dev/null || true
+            echo "the $name has the keyboard after a click on the background"
+            return 0
+        fi
+        sleep 0.05
+    done
+    kill "$spy" 2>/dev/null || true
+    wait "$spy" 2>/dev/null || true
+    fail "the $name does not have the keyboard after a click on the background (active windows: $(tr '\n' ' ' <<<"$ids"))"
 }
 
-# A click on the background, far from the program's other windows, as a
-# learner clicks beside a window.
-click_background() {
-    xdotool mousemove --sync 20 1000 click 1
-    sleep 0.3
+# The number of the program's windows on the screen, menus included.
+shown_windows() {
+    xdotool search --onlyvisible --pid "$zimbo_pid" 2>/dev/null | wc -l
+}
+
+# Presses the keys and waits until the program shows CHANGE more windows
+# (1: a menu has opened, -1: one has closed), as every key before them has
+# been handled by then.
+press_and_wait() {
+    local change=$1 before count
+    shift
+    before=$(shown_windows)
+    xdotool key --clearmodifiers "$@"
+    for _ in $(seq 200); do
+        count=$(shown_windows)
+        [ "$count" -eq $((before + change)) ] && return 0
+        sleep 0.05
+    done
+    fail "after $* the program shows $count windows, not $((before + change))"
+}
+
+# Waits until no window titled as the pattern is on the screen.
+gone() {
+    for _ in $(seq 200); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits until the number of windows titled as the pattern is COUNT.
+titled() {
+    local pattern=$1 count=$2 shown
+    for _ in $(seq 200); do
+        shown=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | wc -l)
+        [ "$shown" -eq "$count" ] && return 0
+        sleep 0.05
+    done
+    return 1
 }
 
 splash=$(window "About Zimbo!")
@@ -206,21 +277,17 @@ echo "the background fills the work area $(work_area)"
 
 # Help > About...: the About window stays above the background, and above
 # the main menu it was opened from.
-xdotool windowactivate --sync "$menu" key --clearmodifiers alt+h
-sleep 0.3
+xdotool windowactivate --sync "$menu"
+press_and_wait 1 alt+h
 xdotool key a
 about=$(window "About Zimbo!")
-click_background
+click_background "$menu" "main menu"
 above "$about" "$background" || fail "a click on the background buried the About window"
 above "$about" "$menu" || fail "a click on the background put the main menu over the About window"
 above "$menu" "$background" || fail "a click on the background buried the main menu"
 echo "a click on the background leaves the About window and the main menu above it"
-active_is "$menu" "main menu"
 xdotool windowactivate --sync "$about" key --clearmodifiers Escape
-sleep 0.3
-if xdotool search --onlyvisible --name "About Zimbo!" >/dev/null 2>&1; then
-    fail "Escape did not close the About window"
-fi
+gone "About Zimbo!" || fail "Escape did not close the About window"
 echo "Escape closes the About window"
 
 xdotool windowactivate --sync "$menu" key --clearmodifiers alt+b
@@ -231,37 +298,33 @@ check_centred "drill window" "$drill"
 # answer box, and Enter checks it: the wrong-answer box comes, titled as the
 # drill window is, without the exercise.
 xdotool windowactivate --sync "$drill" key --clearmodifiers alt+s
-sleep 0.3
-xdotool key alt+o
-sleep 0.3
-xdotool key Escape
-sleep 0.3
+press_and_wait 1 alt+o
+press_and_wait -1 Escape
 xdotool type -- zz
 xdotool key Return
-sleep 0.5
-titled=$(xdotool search --onlyvisible --name "Zimbo! 9\. lecke" | wc -l)
-[ "$titled" -ge 2 ] || fail "after Alt+O and Escape the keys did not reach the answer box"
+titled "Zimbo! 9\. lecke" 2 || fail "after Alt+O and Escape the keys did not reach the answer box"
 xdotool key Return
-sleep 0.3
+titled "Zimbo! 9\. lecke" 1 || fail "Enter did not close the wrong-answer box"
 echo "after Alt+O and Escape the keys go to the answer box"
 
 # On&Top switched off: the drill window still stays above the background.
-xdotool windowactivate --sync "$drill" key --clearmodifiers alt+o
-sleep 0.3
-xdotool key t
-sleep 0.3
-click_background
+xdotool windowactivate --sync "$drill"
+press_and_wait 1 alt+o
+press_and_wait -1 t
+for _ in $(seq 200); do
+    xprop -id "$drill" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || break
+    sleep 0.05
+done
+xprop -id "$drill" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && fail "On&Top stayed on"
+click_background "$drill" "drill window"
 above "$drill" "$background" || fail "with On&Top off, a click on the background buried the drill window"
 echo "with On&Top off, a click on the background leaves the drill window above it"
-active_is "$drill" "drill window"
 
 # The close control of the drill window: back to the main menu.
 xdotool windowactivate --sync "$drill" key --clearmodifiers alt+F4
 menu=$(window "Z I M B O !  ---")
 check_centred "main menu, back from the drill window" "$menu"
-if xdotool search --onlyvisible --name "Zimbo! 9\. lecke" >/dev/null 2>&1; then
-    fail "the drill window is still open after its close control"
-fi
+gone "Zimbo! 9\. lecke" || fail "the drill window is still open after its close control"
 echo "the drill window's close control goes back to the main menu"
 
 xdotool windowactivate --sync "$menu" key --clearmodifiers alt+4
@@ -296,10 +359,22 @@ xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS &&
     fail "_NET_REQUEST_FRAME_EXTENTS could not be taken out of _NET_SUPPORTED"
 start_program zimbo-unframed
 
-# Measured once the window has had time for its move.
+# Measured once the window has made its move: it is measured from when it
+# stands in the middle (or after ten seconds, when it fails).
 check_centred_later() {
-    sleep 0.3
-    check_centred "$@"
+    local name=$1 id=$2 place
+    read -r area_left area_top area_width area_height <<<"$(work_area)"
+    for _ in $(seq 200); do
+        place=$(outer "$id") || break
+        read -r left top width height <<<"$place"
+        awk -v l="$left" -v t="$top" -v w="$width" -v h="$height" \
+            -v al="$area_left" -v at="$area_top" -v aw="$area_width" -v ah="$area_height" 'BEGIN {
+            cl = al + (aw - w) / 2; ct = at + (ah - h) / 2
+            exit !(l - cl <= 1 && cl - l <= 1 && t - ct <= 1 && ct - t <= 1)
+        }' && break
+        sleep 0.05
+    done
+    check_centred "$name" "$id"
 }
 check_centred_later "splash, framed only when shown" "$(window "About Zimbo!")"
 check_centred_later "main menu, framed only when shown" "$(window "Z I M B O !  ---")"

@@ -82,14 +82,13 @@ validate appstreamcli validate-tree --no-net "$root"
 missing=$(ldd "$usr/bin/zimbo" | grep 'not found' || true)
 [ -z "$missing" ] || fail "the installed program lacks libraries: $missing"
 
-# The installed program starts on the headless platform and stays up.
-QT_QPA_PLATFORM=offscreen "$usr/bin/zimbo" >"$work/zimbo-offscreen.log" 2>&1 &
-pid=$!
-sleep 2
-kill -0 "$pid" 2>/dev/null || { cat "$work/zimbo-offscreen.log"; fail "the installed program did not stay up"; }
-kill "$pid"
-wait "$pid" || true
-echo "the installed program starts headless and stays up"
+# The installed program runs, with the libraries and Qt it finds, and says
+# who it is.
+version=$(QT_QPA_PLATFORM=offscreen "$usr/bin/zimbo" --version 2>"$work/zimbo-version.log") ||
+    { cat "$work/zimbo-version.log"; fail "the installed program did not run"; }
+[ "$version" = "zimbo $(dpkg-deb --field "${debs[0]}" Version)" ] ||
+    fail "the installed program says it is \"$version\", the package is $(dpkg-deb --field "${debs[0]}" Version)"
+echo "the installed program runs: $version"
 
 # On a real X display (Xvfb) it shows its splash, the window titled
 # "  About Zimbo!", and then the main menu in its place. The titles are read

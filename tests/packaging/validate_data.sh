@@ -22,6 +22,13 @@ done
 for key in Name Comment Keywords; do
     grep -q "^$key=." "$desktop" || fail "$desktop has no $key"
 done
+# A menu and a software centre show them in the interface's languages too.
+for lang in de hu; do
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=." "$desktop" || fail "$desktop has no ${key}[$lang]"
+    done
+    grep -q "<summary xml:lang=\"$lang\">." "$metainfo" || fail "$metainfo has no summary in $lang"
+done
 
 validate appstreamcli validate --no-net --pedantic "$metainfo"
 grep -qF "<id>$id</id>" "$metainfo" || fail "$metainfo is not for $id"

@@ -62,10 +62,22 @@ void FakeSpeechServer::startAnswering()
 void FakeSpeechServer::serve(QLocalSocket* client)
 {
     m_clients.append(client);
-    connect(client, &QLocalSocket::readyRead, this, [this, client] {
+    auto readLines = [this, client] {
         while (client->canReadLine())
             answer(client, client->readLine());
-    });
+    };
+    connect(client, &QLocalSocket::readyRead, this, readLines);
+    // What came just before the client went is read still.
+    connect(client, &QLocalSocket::disconnected, this, readLines);
+}
+
+bool FakeSpeechServer::clientsGone() const
+{
+    for (const QLocalSocket* client : m_clients) {
+        if (client->state() != QLocalSocket::UnconnectedState || client->canReadLine())
+            return false;
+    }
+    return true;
 }
 
 void FakeSpeechServer::answer(QLocalSocket* client, const QByteArray& rawLine, bool logged)
@@ -112,11 +124,13 @@ void FakeSpeechServer::answer(QLocalSocket* client, const QByteArray& rawLine, b
     } else if (command == QLatin1String("LIST SYNTHESIS_VOICES")) {
         // A variant comes first, as in espeak-ng's list: the plain voice must
         // be chosen by its name.
-        reply = m_behaviour == Behaviour::NoHungarian ? "249-English (America)\ten-US\tnone\r\n"
-                                                      : "249-English (America)\ten-US\tnone\r\n"
-                                                        "249-Hungarian+Adam\thu\tAdam\r\n"
-                                                        "249-Hungarian\thu\tnone\r\n"
-                                                        "249-Hungarian+Zac\thu\tZac\r\n";
+        if (m_behaviour != Behaviour::NoVoices)
+            reply = "249-English (America)\ten-US\tnone\r\n";
+        if (m_behaviour != Behaviour::NoVoices && m_behaviour != Behaviour::NoHungarian) {
+            reply += "249-Hungarian+Adam\thu\tAdam\r\n"
+                     "249-Hungarian\thu\tnone\r\n"
+                     "249-Hungarian+Zac\thu\tZac\r\n";
+        }
         reply += "249 OK VOICE LIST SENT\r\n";
     } else if (command.startsWith(QLatin1String("GET "))) {
         reply = "251-0\r\n251 OK GET RETURNED\r\n";

@@ -23,6 +23,8 @@ public:
         SilentOnceSpeaking, // answers until it has taken a text and begun to
                             // speak it, then never again
         NoHungarian,        // answers everything, but has no Hungarian voice
+        NoVoices,           // answers everything, but has no voice at all, as a
+                            // server without a speech module
         AnswersAll,         // answers everything, with the Hungarian voice
     };
 
@@ -35,6 +37,9 @@ public:
     void startAnswering();
     // Whether a client has connected.
     bool connected() const { return !m_clients.isEmpty(); }
+    // Whether every client has gone, and all it sent before it went has been
+    // read: nothing more can come.
+    bool clientsGone() const;
 
     // The commands received, one a line, and the texts given to speak.
     QStringList commands;

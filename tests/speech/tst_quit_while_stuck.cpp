@@ -172,8 +172,9 @@ void TstQuitWhileStuck::quitsWithoutQtCodeAfterTheApplication()
     QVERIFY(program.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 60000);
     wakeOnce();
-    // What a woken engine thread asks reaches the server a moment later.
-    QTest::qWait(200);
+    // What a woken engine thread asked before the process ended is read once
+    // the server has seen the connection close.
+    QTRY_VERIFY_WITH_TIMEOUT(server.clientsGone(), 10000);
     const QByteArray errors = program.readAllStandardError();
     QVERIFY2(server.connected(), "the program's engine never reached the speech server");
     QVERIFY2(server.commands.size() == asked,

@@ -10,11 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 using Behaviour = FakeSpeechServer::Behaviour;
 using Voice = Speaker::Voice;
 
 Q_DECLARE_METATYPE(Behaviour)
+Q_DECLARE_METATYPE(std::optional<FakeSpeechServer::Behaviour>)
 Q_DECLARE_METATYPE(std::chrono::milliseconds)
 
 class TstSpeaker : public QObject
@@ -30,8 +32,8 @@ private slots:
     void lateAnswerIsTaken();
     void neverWaitsOnTheServer_data();
     void neverWaitsOnTheServer();
-    void reportsMissingVoice_data();
-    void reportsMissingVoice();
+    void saysWhyThereIsNoVoice_data();
+    void saysWhyThereIsNoVoice();
 
 private:
     // Where the engine finds its server; a fresh path for each test.
@@ -96,7 +98,7 @@ void TstSpeaker::listenersSeeTheNewState_data()
     const auto standard = TextToSpeechSpeaker::SearchLimit;
     QTest::addRow("a Hungarian voice")
         << Behaviour::SilentOnceSpeaking << Voice::Hungarian << standard;
-    QTest::addRow("no Hungarian voice") << Behaviour::NoHungarian << Voice::Missing << standard;
+    QTest::addRow("no Hungarian voice") << Behaviour::NoHungarian << Voice::NoHungarian << standard;
     // The engine blocks while it connects, past the time it is given.
     QTest::addRow("server never answers")
         << Behaviour::NeverAnswers << Voice::NoAnswer << ShortLimit;
@@ -132,6 +134,8 @@ void TstSpeaker::lateAnswerIsTaken()
     QSignalSpy reports(&speaker, &Speaker::voiceChanged);
     speaker.voice();
     QTRY_COMPARE_WITH_TIMEOUT(speaker.voice(), Voice::NoAnswer, 10000);
+    QCOMPARE(voiceTip(speaker.voice(), speaker.missingPackage()),
+             QStringLiteral("No voice: the speech server does not answer"));
     server.startAnswering();
     QTRY_COMPARE_WITH_TIMEOUT(speaker.voice(), Voice::Hungarian, 10000);
     QCOMPARE(reports.size(), 2);
@@ -181,29 +185,53 @@ void TstSpeaker::neverWaitsOnTheServer()
     mustReturn("the speaker's destructor", [&] { speaker.reset(); });
 }
 
-void TstSpeaker::reportsMissingVoice_data()
+void TstSpeaker::saysWhyThereIsNoVoice_data()
 {
-    QTest::addColumn<bool>("withServer");
-    QTest::addRow("no Hungarian voice in the engine") << true;
-    QTest::addRow("no speech server, none may be started") << false;
+    QTest::addColumn<std::optional<Behaviour>>("server");
+    QTest::addColumn<bool>("serverInstalled");
+    QTest::addColumn<Voice>("voice");
+    QTest::addColumn<QString>("tip");
+    QTest::addRow("the server lists no Hungarian voice")
+        << std::optional(Behaviour::NoHungarian) << true << Voice::NoHungarian
+        << QStringLiteral("No Hungarian voice: the speech server lists none");
+    QTest::addRow("the server has no speech module")
+        << std::optional(Behaviour::NoVoices) << true << Voice::Missing
+        << QStringLiteral("No Hungarian voice: install speech-dispatcher-espeak-ng");
+    // None runs, and none may be started.
+    QTest::addRow("the server did not start")
+        << std::optional<Behaviour>() << true << Voice::NoServer
+        << QStringLiteral("No voice: the speech server did not start");
+    QTest::addRow("no server is installed")
+        << std::optional<Behaviour>() << false << Voice::Missing
+        << QStringLiteral("No Hungarian voice: install speech-dispatcher");
 }
 
-void TstSpeaker::reportsMissingVoice()
+void TstSpeaker::saysWhyThereIsNoVoice()
 {
-    QFETCH(bool, withServer);
-    std::unique_ptr<FakeSpeechServer> server;
-    if (withServer)
-        server = std::make_unique<FakeSpeechServer>(Behaviour::NoHungarian, socketPath());
+    QFETCH(std::optional<Behaviour>, server);
+    QFETCH(bool, serverInstalled);
+    QFETCH(Voice, voice);
+    QFETCH(QString, tip);
+    std::unique_ptr<FakeSpeechServer> fake;
+    if (server)
+        fake = std::make_unique<FakeSpeechServer>(*server, socketPath());
+    // No program is found on an empty search path.
+    const QByteArray path = qgetenv("PATH");
+    if (!serverInstalled)
+        qputenv("PATH", m_home.filePath(QStringLiteral("empty")).toLocal8Bit());
     TextToSpeechSpeaker speaker;
     QSignalSpy reports(&speaker, &Speaker::voiceChanged);
     speaker.voice();
-    QVERIFY(reports.wait(10000));
-    QCOMPARE(reports.constFirst().constFirst().value<Voice>(), Voice::Missing);
-    QCOMPARE(speaker.voice(), Voice::Missing);
+    const bool reported = reports.wait(10000);
+    qputenv("PATH", path);
+    QVERIFY(reported);
+    QCOMPARE(reports.constFirst().constFirst().value<Voice>(), voice);
+    QCOMPARE(speaker.voice(), voice);
+    QCOMPARE(voiceTip(speaker.voice(), speaker.missingPackage()), tip);
     speaker.say(QStringLiteral("ablakom"));
     QTest::qWait(200);
-    if (server)
-        QVERIFY(server->texts.isEmpty());
+    if (fake)
+        QVERIFY(fake->texts.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstSpeaker)

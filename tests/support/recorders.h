@@ -65,7 +65,11 @@ public:
         emit voiceChanged(voice);
     }
 
+    QString missingPackage() const override { return package; }
+
     Voice currentVoice = Voice::Hungarian;
+    // The package a Missing voice names.
+    QString package = QStringLiteral("speech-dispatcher-espeak-ng");
     QStringList said;
 };
 

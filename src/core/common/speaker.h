@@ -15,10 +15,12 @@ class Speaker : public QObject
 public:
     enum class Voice
     {
-        Unknown,   // not looked for yet, or the engine has not answered yet
-        Hungarian, // a Hungarian voice speaks
-        Missing,   // no engine, or no Hungarian voice in it
-        NoAnswer,  // the engine has not answered in the time it is given
+        Unknown,     // not looked for yet, or the engine has not answered yet
+        Hungarian,   // a Hungarian voice speaks
+        Missing,     // a package the voice needs is not installed (missingPackage())
+        NoHungarian, // the speech server runs, but lists no Hungarian voice
+        NoServer,    // the speech server did not start, or refused the engine
+        NoAnswer,    // the engine has not answered in the time it is given
     };
     Q_ENUM(Voice)
 
@@ -30,28 +32,50 @@ public:
     virtual Voice voice() = 0;
     // Speaks the text in Hungarian, in place of whatever is still being said.
     virtual void say(const QString& text) = 0;
+    // Where the voice is Missing: the Debian package to install; empty where
+    // no package would help (a program built without speech).
+    virtual QString missingPackage() const { return QString(); }
 
 signals:
     void voiceChanged(Speaker::Voice voice);
 };
 
-// What the learner is told where no Hungarian voice can be had, in the
-// interface's language.
-inline QString noVoiceTip()
+// What the disabled Speak item's tooltip tells the learner: why there is no
+// voice, in the interface's language; empty while there may be one.
+inline QString voiceTip(Speaker::Voice voice, const QString& missingPackage)
 {
-    //: Tooltip of the disabled Speak item; speech-dispatcher-espeak-ng is the
-    //: name of a package, never translated.
-    return QCoreApplication::translate("ExerciseWindow",
-                                       "No Hungarian voice: install speech-dispatcher-espeak-ng");
-}
-
-// ... and where the speech server does not answer.
-inline QString noAnswerTip()
-{
-    //: Tooltip of the disabled Speak item when the speech server (the system's
-    //: speech service) does not answer.
-    return QCoreApplication::translate("ExerciseWindow",
-                                       "No voice: the speech server does not answer");
+    switch (voice) {
+    case Speaker::Voice::Unknown:
+    case Speaker::Voice::Hungarian:
+        return QString();
+    case Speaker::Voice::Missing:
+        if (missingPackage.isEmpty()) {
+            //: Tooltip of the disabled Speak item in a program built without
+            //: its speech engine.
+            return QCoreApplication::translate("ExerciseWindow",
+                                               "No voice: this program was built without speech");
+        }
+        //: Tooltip of the disabled Speak item; %1 is the name of a Debian
+        //: package (speech-dispatcher-espeak-ng, ...), never translated.
+        return QCoreApplication::translate("ExerciseWindow", "No Hungarian voice: install %1")
+            .arg(missingPackage);
+    case Speaker::Voice::NoHungarian:
+        //: Tooltip of the disabled Speak item: the speech server (the system's
+        //: speech service) runs, but has no Hungarian voice among its voices.
+        return QCoreApplication::translate("ExerciseWindow",
+                                           "No Hungarian voice: the speech server lists none");
+    case Speaker::Voice::NoServer:
+        //: Tooltip of the disabled Speak item when the speech server (the
+        //: system's speech service) could not be started or reached.
+        return QCoreApplication::translate("ExerciseWindow",
+                                           "No voice: the speech server did not start");
+    case Speaker::Voice::NoAnswer:
+        //: Tooltip of the disabled Speak item when the speech server (the system's
+        //: speech service) does not answer.
+        return QCoreApplication::translate("ExerciseWindow",
+                                           "No voice: the speech server does not answer");
+    }
+    return QString();
 }
 
 // A program built without speech: there is never a voice.

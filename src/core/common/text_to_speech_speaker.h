@@ -17,7 +17,9 @@ class QThread;
 // cancel, and the engine's next call blocks), so this thread never waits on
 // the engine: say() leaves the text for the engine thread and returns, and
 // only the latest text waits there. An engine that has not listed its voices
-// within the search limit counts as not answering (NoAnswer) until it does.
+// within the search limit counts as not answering (NoAnswer) until it does;
+// one that finds no voice says why (a missing package, a server that lists
+// no Hungarian voice, or one that did not start).
 // Going away, the speaker gives the engine thread a short time to close the
 // engine, none if the thread is stuck in the engine already, and otherwise
 // leaves it behind, blocked, for the end of the process, which must then end
@@ -43,6 +45,7 @@ public:
 
     Voice voice() override;
     void say(const QString& text) override;
+    QString missingPackage() const override;
 
     // Whether a speaker of this process has left an engine thread behind,
     // stuck in the engine. Such a thread may wake at any time and run Qt
@@ -65,4 +68,5 @@ private:
     QThread* m_thread = nullptr;
     EngineSide* m_engineSide = nullptr; // lives in m_thread
     Voice m_voice = Voice::Unknown;
+    QString m_missingPackage;
 };

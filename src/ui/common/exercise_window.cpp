@@ -7,7 +7,6 @@
 #include "ui/common/speak_item.h"
 #include "ui/common/text_box.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,7 +25,6 @@ ExerciseWindow::ExerciseWindow(WindowId window, const QString& placeholderTitle,
 {
     setObjectName(windowObjectName(window));
     setWindowTitle(placeholderTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
     setClientSize(clientWidthTwips, 5880);
     setBackground(Teal);
     m_onTopAction = addOnTopMenu(this);

@@ -24,7 +24,7 @@ constexpr Substitute Substitutes[] = {
 
 } // namespace
 
-QFont formFont(Face face, qreal points, bool bold, bool italic)
+QFont formFont(Face face, qreal points, Weight weight, Slant slant)
 {
     QFont font;
     for (const Substitute& s : Substitutes) {
@@ -35,7 +35,7 @@ QFont formFont(Face face, qreal points, bool bold, bool italic)
         }
     }
     font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
+    font.setBold(weight == Weight::Bold);
+    font.setItalic(slant == Slant::Italic);
     return font;
 }

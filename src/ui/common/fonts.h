@@ -11,6 +11,18 @@ enum class Face
     TimesNewRoman,
 };
 
+enum class Weight
+{
+    Regular,
+    Bold,
+};
+
+enum class Slant
+{
+    Upright,
+    Italic,
+};
+
 // The nearest available face of the same size and weight that shows every
 // Hungarian letter.
-QFont formFont(Face face, qreal points, bool bold = true, bool italic = false);
+QFont formFont(Face face, qreal points, Weight weight = Weight::Bold, Slant slant = Slant::Upright);

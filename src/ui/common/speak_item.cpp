@@ -43,11 +43,6 @@ void SpeakItem::follow(Speaker::Voice voice)
     // finds; what is said meanwhile waits for the voice.
     const bool available = voice == Speaker::Voice::Unknown || voice == Speaker::Voice::Hungarian;
     m_item->setEnabled(available);
-    if (voice == Speaker::Voice::Missing)
-        m_item->setToolTip(noVoiceTip());
-    else if (voice == Speaker::Voice::NoAnswer)
-        m_item->setToolTip(noAnswerTip());
-    else
-        m_item->setToolTip(QString());
+    m_item->setToolTip(voiceTip(voice, m_speaker.missingPackage()));
     m_item->setChecked(available && m_choice.value_or(!QAccessible::isActive()));
 }

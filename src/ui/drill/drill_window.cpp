@@ -162,8 +162,8 @@ void DrillWindow::createControls()
                  twipsRect(960, 5400, 8175, 375),
                  formFont(Face::MsSansSerif, 12),
                  Brown,
-                 true,
-                 true});
+                 /*wordWrap=*/true,
+                 /*focusesAnswer=*/true});
 
     connect(m_startButton, &QPushButton::clicked, this, &DrillWindow::start);
     connect(m_nextButton, &QPushButton::clicked, this, &DrillWindow::next);

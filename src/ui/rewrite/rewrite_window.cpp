@@ -128,8 +128,8 @@ void RewriteWindow::createControls()
                  twipsRect(960, 5505, 8175, 375),
                  textFont,
                  Qt::black,
-                 false,
-                 false});
+                 /*wordWrap=*/false,
+                 /*focusesAnswer=*/false});
 
     connect(m_startButton, &QPushButton::clicked, this, &RewriteWindow::start);
     connect(m_nextButton, &QPushButton::clicked, this, &RewriteWindow::next);

@@ -10,7 +10,6 @@
 #include "ui/shell/product.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -20,7 +19,7 @@ namespace {
 
 const QColor LightGrey(192, 192, 192);
 
-QTimer* makeTimer(QObject* parent, const char* name, int interval)
+QTimer* makeTimer(QObject* parent, const char* name, std::chrono::milliseconds interval)
 {
     auto* timer = new QTimer(parent);
     timer->setObjectName(QString::fromLatin1(name));
@@ -75,7 +74,6 @@ AboutWindow::AboutWindow(SharedState& shared, const Services& services, QWidget*
     // A title bar without system menu, minimise, maximise or close controls.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("  ") + tr("About Zimbo!"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
     setClientSize(5445, 3405);
     setBackground(LightGrey);
     setCursor(Qt::WaitCursor);
@@ -101,16 +99,16 @@ AboutWindow::AboutWindow(SharedState& shared, const Services& services, QWidget*
              tr("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
              // A little wider than laid out (3135), about its centre: the
              // substitute face sets the second line 4 pixels wider.
-             twipsRect(1020, 960, 3255, 615), formFont(Face::TimesNewRoman, 12, false),
+             twipsRect(1020, 960, 3255, 615), formFont(Face::TimesNewRoman, 12, Weight::Regular),
              Qt::AlignHCenter);
     makeText(outerPanel, "Label1",
              //: %1: the title of the course book.
              tr("On the basis of the book: %1").arg(fromSetting(product::BookTitle)) +
                  QStringLiteral("  "),
-             twipsRect(360, 1680, 3975, 255), formFont(Face::TimesNewRoman, 9, false, true),
-             Qt::AlignLeft);
+             twipsRect(360, 1680, 3975, 255),
+             formFont(Face::TimesNewRoman, 9, Weight::Regular, Slant::Italic), Qt::AlignLeft);
     makeText(outerPanel, "Label4", fromSetting(product::CreditLine),
-             twipsRect(360, 2040, 1455, 615), formFont(Face::TimesNewRoman, 9, false),
+             twipsRect(360, 2040, 1455, 615), formFont(Face::TimesNewRoman, 9, Weight::Regular),
              Qt::AlignLeft);
 
     m_moreInformation = new PictureButton(outerPanel, "Image2", twipsRect(4680, 2640, 360, 360),
@@ -119,8 +117,8 @@ AboutWindow::AboutWindow(SharedState& shared, const Services& services, QWidget*
     connect(m_moreInformation, &PictureButton::clicked, this, &AboutWindow::moreInformation);
 
     makeText(outerPanel, "Label6", tr("For more information click here:"),
-             twipsRect(1920, 2760, 2775, 255), formFont(Face::TimesNewRoman, 9.75, false, true),
-             Qt::AlignLeft);
+             twipsRect(1920, 2760, 2775, 255),
+             formFont(Face::TimesNewRoman, 9.75, Weight::Regular, Slant::Italic), Qt::AlignLeft);
 
     m_okButton = makeButton(client(), "Command1", tr("&OK"), twipsRect(360, 2760, 855, 375),
                             formFont(Face::MsSansSerif, 9.75));
@@ -135,9 +133,9 @@ AboutWindow::AboutWindow(SharedState& shared, const Services& services, QWidget*
     for (std::size_t frame = 0; frame < m_logoFrames.size(); ++frame)
         m_logoFrames[frame] = QPixmap(QStringLiteral(":/pictures/logo%1.xpm").arg(frame + 1));
 
-    m_startUpTimer = makeTimer(this, "Timer1", 800);
+    m_startUpTimer = makeTimer(this, "Timer1", SplashTime);
     connect(m_startUpTimer, &QTimer::timeout, this, &AboutWindow::startUpTimeUp);
-    m_logoTimer = makeTimer(this, "Timer2", 700);
+    m_logoTimer = makeTimer(this, "Timer2", LogoFrameTime);
     connect(m_logoTimer, &QTimer::timeout, this, &AboutWindow::advanceLogo);
     m_startUpTimer->start();
     m_logoTimer->start();

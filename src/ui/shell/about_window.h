@@ -5,6 +5,7 @@
 
 #include <QPixmap>
 #include <array>
+#include <chrono>
 
 struct SharedState;
 class QLabel;
@@ -22,6 +23,11 @@ class AboutWindow : public Form
     Q_OBJECT
 
 public:
+    // How long the splash stands before the main menu comes (Timer1), and
+    // how long each frame of the shimmering logo stays (Timer2).
+    static constexpr std::chrono::milliseconds SplashTime{800};
+    static constexpr std::chrono::milliseconds LogoFrameTime{700};
+
     AboutWindow(SharedState& shared, const Services& services, QWidget* parent = nullptr);
 
     // The About form, set once more by the main menu's "&About...": Timer1
@@ -53,6 +59,6 @@ private:
     std::size_t m_logoFrame = 0;      // the one on show
     PictureButton* m_moreInformation; // Image2: the notepad
     QPushButton* m_okButton;          // Command1: OK
-    QTimer* m_startUpTimer;           // Timer1: the splash's 800 ms
+    QTimer* m_startUpTimer;           // Timer1: the splash's time
     QTimer* m_logoTimer;              // Timer2: the logo's next frame
 };

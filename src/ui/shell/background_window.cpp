@@ -3,7 +3,6 @@
 #include "core/common/window_id.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QScreen>
 
 #ifdef ZIMBO_HAVE_XCB
@@ -50,7 +49,6 @@ BackgroundWindow::BackgroundWindow(QWidget* parent) : Form(parent)
     setWindowTitle(QStringLiteral("   Z I M B O  !"));
     // The letter-spaced caption, as a word: a screen reader would spell it out.
     setAccessibleName(QStringLiteral("Zimbo!"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
     // Maximised on the primary screen, where the other windows open.
     if (const QScreen* primary = QGuiApplication::primaryScreen())
         move(primary->availableGeometry().topLeft());

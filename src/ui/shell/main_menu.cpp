@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -93,7 +92,6 @@ MainMenu::MainMenu(QWidget* parent) : Form(parent)
     setWindowTitle(QStringLiteral("Z I M B O !  ---   9. Lecke"));
     // The letter-spaced caption, as words: a screen reader would spell it out.
     setAccessibleName(QStringLiteral("Zimbo! 9. Lecke"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
     setFont(formFont(Face::MsSansSerif, 8.25));
     setClientSize(5985, 6915);
 
@@ -129,7 +127,8 @@ MainMenu::MainMenu(QWidget* parent) : Form(parent)
     for (const LabelRow& row : Labels) {
         makeLabel(client(), row.name, labelText(row),
                   twipsRect(row.left, row.top, row.width, row.height),
-                  formFont(Face::MsSerif, 9.75, row.bold), Qt::AlignLeft);
+                  formFont(Face::MsSerif, 9.75, row.bold ? Weight::Bold : Weight::Regular),
+                  Qt::AlignLeft);
     }
 
     QPushButton* end =

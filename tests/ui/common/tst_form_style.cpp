@@ -1,8 +1,8 @@
+#include "support/window_fixture.h"
 #include "ui/common/form.h"
 #include "ui/common/form_style.h"
 #include "ui/shell/picture_button.h"
 #include "ui/shell/picture_caption_button.h"
-#include "support/window_fixture.h"
 
 #include <QApplication>
 #include <QPainter>

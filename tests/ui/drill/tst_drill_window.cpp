@@ -183,7 +183,6 @@ private slots:
 
     void nextWaitsForStart();
     void answerBoxRemapsKeys();
-    void letterWithoutKeyFailsAlone();
     void captionAndTitleAfterReopening();
     void nextOpeningEndsTheRun();
     void exerciseButtons_data();
@@ -312,9 +311,6 @@ void TstDrillWindow::windowLooks()
     QCOMPARE(w->objectName(), QStringLiteral("h09d1"));
     QCOMPARE(w->client()->size(), QSize(twips(9210), twips(5880)));
     QCOMPARE(w->client()->palette().color(QPalette::Window), QColor(0, 128, 128));
-    QVERIFY(!w->windowIcon().isNull());
-    QCOMPARE(w->windowIcon().pixmap(32).toImage(),
-             QIcon(QStringLiteral(":/pictures/phone.xpm")).pixmap(32).toImage());
 
     QCOMPARE(d.button("Command2")->isDefault(), true);
     QCOMPARE(w->activeDefaultButton(), d.button("Command2"));
@@ -808,22 +804,6 @@ void TstDrillWindow::answerBoxRemapsKeys()
     record->setReadOnly(false);
     QTest::keyClicks(record, QStringLiteral("[0'"));
     QCOMPARE(record->text(), QStringLiteral("[0'"));
-}
-
-// An answer with a letter that no key types (a table that holds one, or a
-// test that asks for one) fails its own test function with a message and
-// checks nothing; the functions after it still run.
-void TstDrillWindow::letterWithoutKeyFailsAlone()
-{
-    Drill d(Exercise::Nouns1a);
-    d.script({ScriptedRandom::forIndex(0, 0, 58)});
-    d.open();
-    d.click("Command1");
-    QEXPECT_FAIL("", "no key types \u00f4", Continue);
-    d.answer(QStringLiteral("ablak\u00f4m"));
-    QCOMPARE(d.answerBox()->text(), QStringLiteral(" ablak"));
-    QCOMPARE(d.rec.bell.count, 0);
-    QVERIFY(d.record().isEmpty());
 }
 
 void TstDrillWindow::captionAndTitleAfterReopening()

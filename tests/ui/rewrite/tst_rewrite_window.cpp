@@ -311,8 +311,6 @@ void TstRewriteWindow::window()
     QCOMPARE(w->client()->size(), QSize(615, 392));
     QCOMPARE(w->client()->palette().color(QPalette::Window), QColor(0, 128, 128));
     QVERIFY(w->client()->autoFillBackground());
-    QCOMPARE(w->windowIcon().pixmap(32).toImage(),
-             QPixmap(QStringLiteral(":/pictures/phone.xpm")).toImage());
     QLabel* image1 = session.label("Image1");
     QCOMPARE(image1->pixmap().toImage(),
              QPixmap(QStringLiteral(":/pictures/person1.xpm")).toImage());
