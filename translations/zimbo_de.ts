@@ -246,14 +246,14 @@
 <context>
     <name>MainMenu</name>
     <message>
-        <source> (1st person singular)</source>
+        <source>(1st person singular)</source>
         <extracomment>Under exercise 1a: the possessive of &quot;my&quot;.</extracomment>
-        <translation> (1. Person Singular)</translation>
+        <translation>(1. Person Singular)</translation>
     </message>
     <message>
-        <source> (2nd person singular)</source>
+        <source>(2nd person singular)</source>
         <extracomment>Under exercise 1b: the possessive of &quot;your&quot;.</extracomment>
-        <translation> (2. Person Singular)</translation>
+        <translation>(2. Person Singular)</translation>
     </message>
     <message>
         <source>(3rd person singular)</source>
@@ -492,6 +492,14 @@
     <message>
         <source>The closing after the gap gives the sentence its punctuation: leave out the “%1”.</source>
         <translation>Das Satzende nach der Lücke gibt dem Satz sein Satzzeichen: Lassen Sie „%1“ weg.</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>%1 selected.</source>
+        <extracomment>What a screen reader says of the answer box after a wrong answer when it gets the focus back; %1 are the selected letters, which typing replaces. The box&apos;s own description follows.</extracomment>
+        <translation>%1 ausgewählt.</translation>
     </message>
 </context>
 <context>

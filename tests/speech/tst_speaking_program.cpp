@@ -199,7 +199,7 @@ void TstSpeakingProgram::endQuits()
     auto program = std::make_unique<Program>(Services{rec.dialogs, rec.bell, rec.random, *speaker});
     program->shared().aboutSeen = true;
     program->slot(WindowId::MainMenu).show();
-    program->navigate(WindowId::MainMenu, QStringLiteral("AniButton1"));
+    program->openExercise(WindowId::MainMenu, Exercise::Nouns1a);
     QWidget* drill = program->slot(WindowId::Drill).window();
     QVERIFY(drill);
     if (behaviour == Behaviour::SilentOnceSpeaking)
@@ -214,7 +214,7 @@ void TstSpeakingProgram::endQuits()
         QTest::mouseClick(drill->findChild<QPushButton*>("Command2"), Qt::LeftButton);
         QTest::qWait(200);
     }
-    program->navigate(WindowId::Drill, QStringLiteral("Command3"));
+    program->backToMainMenu(WindowId::Drill);
     QWidget* menu = program->slot(WindowId::MainMenu).window();
     QVERIFY(menu);
 

@@ -91,9 +91,7 @@ void DrillWindow::createControls()
             m_startButton->setFocus();
         });
     }
-    QPushButton* rewriteButton = exerciseButton(Exercise::Story4);
-    connect(rewriteButton, &QPushButton::clicked, this,
-            [this, rewriteButton] { emit jump(rewriteButton->objectName()); });
+    leadsToExercise(Exercise::Story4);
 
     m_exerciseLabel = makeLabel(area, "Label7", QString(), twipsRect(120, 600, 615, 375), label12,
                                 Qt::AlignRight);
@@ -249,7 +247,7 @@ void DrillWindow::next()
         answerNotTried();
         return;
     case DrillRun::Check::Wrong:
-        showMistake(result);
+        explainWrongAnswer(m_answerBox->text(), result.mistakes, result.answerOffset);
         return;
     case DrillRun::Check::RightFirstTry:
     case DrillRun::Check::RightAfterMiss:
@@ -259,27 +257,6 @@ void DrillWindow::next()
     // After the last item the focus stays on Restart.
     if (m_run.isActive())
         m_answerBox->setFocus();
-}
-
-void DrillWindow::showMistake(const DrillRun::Check& result)
-{
-    QStringList explanation;
-    for (const Mistake& mistake : result.mistakes)
-        explanation.append(mistake.text);
-    const QString checked = m_answerBox->text();
-    showWrongAnswer(explanation.join(u' '),
-                    [this, checked, result] { markMistake(checked, result); });
-}
-
-void DrillWindow::markMistake(const QString& checked, const DrillRun::Check& result)
-{
-    if (result.mistakes.isEmpty()) {
-        m_answerBox->setFocus();
-        return;
-    }
-    // The letters of the most useful explanation, the first.
-    const Mistake& first = result.mistakes.front();
-    selectInAnswer(checked, result.answerOffset + first.start, first.length);
 }
 
 void DrillWindow::answerNotTried()

@@ -43,9 +43,6 @@ private:
     void plus();
     void showNextItem();
     void acceptRightAnswer(const DrillRun::Check& result);
-    // The wrong-answer box, then markMistake(): the step after the box.
-    void showMistake(const DrillRun::Check& result);
-    void markMistake(const QString& checked, const DrillRun::Check& result);
     // Enter on the item as it was put in the box.
     void answerNotTried();
     void showCompletion();

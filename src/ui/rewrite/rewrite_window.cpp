@@ -55,11 +55,8 @@ void RewriteWindow::createControls()
 
     addTopButtons(Buttons);
     for (const Exercise exercise : AllExercises) {
-        QPushButton* button = exerciseButton(exercise);
-        if (exercise == Exercise::Story4)
-            continue;
-        connect(button, &QPushButton::clicked, this,
-                [this, button] { emit jump(button->objectName()); });
+        if (exercise != Exercise::Story4)
+            leadsToExercise(exercise);
     }
 
     //: The instruction as the window is laid out; "akar" is the Hungarian
@@ -228,15 +225,7 @@ void RewriteWindow::checkAnswer()
         return;
     }
     const QString checked = m_answerBox->text();
-    const Mistakes mistakes = m_run.explain(checked);
-    QStringList explanation;
-    for (const Mistake& mistake : mistakes)
-        explanation.append(mistake.text);
-    showWrongAnswer(explanation.join(u' '), [this, checked, mistakes] {
-        // The letters of the most useful explanation, the first.
-        if (!mistakes.isEmpty())
-            selectInAnswer(checked, mistakes.constFirst().start, mistakes.constFirst().length);
-    });
+    explainWrongAnswer(checked, m_run.explain(checked));
 }
 
 void RewriteWindow::showAnswer(const RewriteRun::Tidied& answer)

@@ -1,10 +1,15 @@
+#include "core/common/interface_language.h"
 #include "core/common/shared_state.h"
-#include "core/shell/navigation.h"
+#include "core/drill/drill_state.h"
+#include "core/rewrite/rewrite_state.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
 #include "support/window_ids.h"
 #include "ui/common/form.h"
+#include "ui/drill/drill_window.h"
+#include "ui/rewrite/rewrite_window.h"
 #include "ui/shell/about_window.h"
+#include "ui/shell/main_menu.h"
 #include "ui/shell/picture_button.h"
 #include "ui/shell/picture_caption_button.h"
 #include "ui/shell/product.h"
@@ -19,11 +24,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <optional>
 
 namespace {
 
@@ -87,6 +95,8 @@ private slots:
 
     void mainMenuLayout_data();
     void mainMenuLayout();
+    void mainMenuLinesAlign_data();
+    void mainMenuLinesAlign();
     void mainMenuLoad();
     void mainMenuKeyboard_data();
     void mainMenuKeyboard();
@@ -99,7 +109,7 @@ private slots:
     void backgroundHandsOnTheKeyboard();
     void endClosesEverything();
 
-    void navigationTableIsWhole();
+    void onlyNavigationButtonsLeadElsewhere();
     void navigation_data();
     void navigation();
     void aboutStaysWhileExerciseOpens();
@@ -218,10 +228,10 @@ void TstShell::mainMenuLayout_data()
     row("Panel3D1", "Choose an exercise and click the icon", 360, 240, 5295, 750, 14.25, true);
     row("AniButton1", "1&a", 240, 1200, 1215, 510, 13.5, true);
     row("Label1", "Put in the correct possessive suffixes.", 1680, 1200, 3855, 255, 9.75, true);
-    row("Label9", " (1st person singular)", 1680, 1440, 3855, 375, 9.75, false);
+    row("Label9", "(1st person singular)", 1680, 1440, 3855, 375, 9.75, false);
     row("AniPushButton1", "1&b", 240, 1800, 1215, 510, 13.5, true);
     row("Label3", "Put in the correct possessive suffixes.", 1680, 1800, 3855, 255, 9.75, true);
-    row("Label10", " (2nd person singular)", 1680, 2040, 2295, 255, 9.75, false);
+    row("Label10", "(2nd person singular)", 1680, 2040, 2295, 255, 9.75, false);
     row("AniButton4", "1&c", 240, 2400, 1215, 510, 13.5, true);
     row("Label4", "Put in the correct possessive suffixes. ", 1680, 2400, 3855, 255, 9.75, true);
     row("Label11", "(3rd person singular)", 1680, 2640, 3495, 255, 9.75, false);
@@ -261,6 +271,39 @@ void TstShell::mainMenuLayout()
     } else {
         QVERIFY(control->accessibleName().isEmpty());
     }
+}
+
+void TstShell::mainMenuLinesAlign_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addRow("English") << QString();
+    QTest::addRow("German") << QStringLiteral("de");
+    QTest::addRow("Hungarian") << QStringLiteral("hu");
+}
+
+// The lines beside the buttons, the instructions and the persons under them,
+// begin where their labels begin, in every language: none with a blank.
+void TstShell::mainMenuLinesAlign()
+{
+    QFETCH(QString, language);
+    // The translations go with the test, whatever it finds.
+    const auto english = qScopeGuard([] {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    });
+    installTranslations(*qApp, language);
+    MainMenu menu;
+    int lines = 0;
+    for (const QLabel* label : menu.findChildren<QLabel*>()) {
+        if (!label->objectName().startsWith(QLatin1String("Label")))
+            continue; // the panel of the heading
+        ++lines;
+        QCOMPARE(label->x(), twipsRect(1680, 0, 0, 0).x());
+        QVERIFY2(!label->text().startsWith(u' '), qPrintable(label->text()));
+    }
+    QCOMPARE(lines, 10);
 }
 
 void TstShell::mainMenuLoad()
@@ -484,21 +527,54 @@ void TstShell::endClosesEverything()
         QVERIFY2(!program.slot(windowIdNamed(QString::fromLatin1(name))).isOpen(), name);
 }
 
-void TstShell::navigationTableIsWhole()
+// Every control that leads from one window to another, and nothing else:
+// each button of the three windows pressed in turn, and what it asked for.
+void TstShell::onlyNavigationButtonsLeadElsewhere()
 {
-    // Every control that leads from one window to another, and nothing else.
-    QStringList controls;
-    for (const Jump& jump : navigationTable())
-        controls.append(windowObjectName(jump.window) + u'.' + jump.control);
-    const QStringList expected{
-        "alap.AniButton1",     "alap.AniPushButton1", "alap.AniButton4", "alap.AniButton3",
-        "alap.AniPushButton3", "alap.AniPushButton2", "h09d1.Command15", "h09d1.Command3",
-        "h09d4.Command5",      "h09d4.Command6",      "h09d4.Command7",  "h09d4.Command10",
-        "h09d4.Command11",     "h09d4.Command3",
+    RecordingServices recorders;
+    SharedState shared;
+    shared.exercise = Exercise::Nouns1a;
+    DrillState drill;
+    RewriteState story;
+    MainMenu menu;
+    DrillWindow drillWindow(shared, drill, recorders.services);
+    RewriteWindow rewriteWindow(shared, story, recorders.services);
+    QStringList leading;
+    for (QWidget* window : {static_cast<QWidget*>(&menu), static_cast<QWidget*>(&drillWindow),
+                            static_cast<QWidget*>(&rewriteWindow)}) {
+        window->show();
+        QSignalSpy chosen(window, SIGNAL(exerciseChosen(Exercise)));
+        const bool exerciseWindow = window != &menu;
+        std::optional<QSignalSpy> exit;
+        if (exerciseWindow)
+            exit.emplace(window, SIGNAL(exitChosen()));
+        const auto buttons = window->findChildren<QAbstractButton*>();
+        for (QAbstractButton* button : buttons) {
+            if (!button->isEnabled() || !button->isVisible())
+                continue;
+            button->click();
+            const QString control = window->objectName() + u'.' + button->objectName();
+            if (!chosen.isEmpty())
+                leading.append(control + u' ' +
+                               QString::fromLatin1(
+                                   exerciseInfo(chosen.takeFirst().at(0).value<Exercise>())->name));
+            if (exit && !exit->isEmpty()) {
+                leading.append(control + QStringLiteral(" exit"));
+                exit->clear();
+            }
+        }
+        window->close();
+    }
+    leading.sort();
+    QStringList expected{
+        "alap.AniButton1 1a",   "alap.AniPushButton1 1b", "alap.AniButton4 1c",
+        "alap.AniButton3 1a-c", "alap.AniPushButton3 2",  "alap.AniPushButton2 4",
+        "h09d1.Command15 4",    "h09d1.Command3 exit",    "h09d4.Command5 1a",
+        "h09d4.Command6 1b",    "h09d4.Command7 1c",      "h09d4.Command10 1a-c",
+        "h09d4.Command11 2",    "h09d4.Command3 exit",
     };
-    QCOMPARE(controls, expected);
-    QVERIFY(!findJump(WindowId::Drill, QStringLiteral("Command10")));
-    QVERIFY(!findJump(WindowId::Rewrite, QStringLiteral("Command12")));
+    expected.sort();
+    QCOMPARE(leading, expected);
 }
 
 void TstShell::navigation_data()
@@ -627,16 +703,15 @@ void TstShell::navigation()
     // Into the window that holds the control: the drill window for 1a, the
     // rewrite window for 4.
     if (window == QLatin1String("h09d1"))
-        program.navigate(WindowId::MainMenu, QStringLiteral("AniButton1"));
+        program.openExercise(WindowId::MainMenu, Exercise::Nouns1a);
     else if (window == QLatin1String("h09d4"))
-        program.navigate(WindowId::MainMenu, QStringLiteral("AniPushButton2"));
+        program.openExercise(WindowId::MainMenu, Exercise::Story4);
     destroyClosed();
     QPointer<QWidget> source = program.slot(windowIdNamed(window)).window();
     QVERIFY(source && source->isVisible());
 
     auto* button = source->findChild<QAbstractButton*>(control);
     QVERIFY(button);
-    QCOMPARE(button->text(), findJump(windowIdNamed(window), control)->caption);
     button->click();
 
     QVERIFY(!source || !source->isVisible());
