@@ -12,6 +12,7 @@
 #include "core/rewrite/story_tables.h"
 #include "program_run.h"
 #include "support/word_fixture.h"
+#include "ui/common/exercise_window.h"
 #include "ui/shell/product.h"
 
 #include <QAbstractButton>

@@ -39,6 +39,12 @@ struct TopButtons
     std::array<ButtonPlace, 6> exercises;
 };
 
+// The caption of the Char hint: the unshifted half of the answer box's key
+// remapping, each accented letter with the key that types it.
+inline const QString CharHint =
+    QStringLiteral("\u00e1  ( ' );  \u00e9 ( ; );  \u00ed ( ` );  \u00f3 ( = );  \u00f6 ( 0 );  "
+                   "\u0151 ( [ );  \u00fa ( ] );  \u00fc ( - );  \u0171 ( \\ )");
+
 // The Char button and the hint of the accented-letter keys it shows.
 struct CharHintPlace
 {
