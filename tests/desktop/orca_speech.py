@@ -19,6 +19,7 @@ import re
 import subprocess
 import sys
 import time
+import unicodedata
 
 SKIPPED = 77
 # Under make test a piece that cannot start fails the run (see common.sh).
@@ -101,8 +102,12 @@ class Speech:
                 continue  # a command
             if match.start() < start:
                 continue
-            # The text of one line; Orca's is marked up (SSML).
-            text = " ".join(html.unescape(re.sub(r"<[^>]*>", "", data)).split())
+            # The text of one line; Orca's is marked up (SSML). Format
+            # characters such as the word joiners of a box's layout are not
+            # spoken.
+            text = html.unescape(re.sub(r"<[^>]*>", "", data))
+            text = "".join(c for c in text if unicodedata.category(c) != "Cf")
+            text = " ".join(text.split())
             if text:
                 said.append((clients.get(client, client), text))
         return said

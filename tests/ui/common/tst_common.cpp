@@ -58,6 +58,7 @@ private slots:
     void withoutAccessKey();
 
     void realMessageBox();
+    void boxKeepsEndingsOnTheirLine();
     void whatFollowsABoxNeedsItsWindow_data();
     void whatFollowsABoxNeedsItsWindow();
 };
@@ -489,6 +490,46 @@ void TstCommon::realMessageBox()
     QCOMPARE(closer.titles, QStringList{QStringLiteral("  Zimbo! 9. lecke")});
     QCOMPARE(closer.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// At whatever width the box's text is laid out, no line ends inside an
+// ending ("-m"), a word with a hyphen or a quoted letter.
+void TstCommon::boxKeepsEndingsOnTheirLine()
+{
+    Dialogs dialogs;
+    ModalBoxCloser closer;
+    const QString text = QStringLiteral(
+        "The vowel between the stem and -m is o: ablakom. fotel takes -je as well: fotel-je. "
+        "Write \u201cT\u201d as a small letter, and leave out \u201e.\u201d.");
+    QString laidOut;
+    QFont font;
+    dialogs.message(nullptr, QMessageBox::Warning, QStringLiteral("  Zimbo! 9. lecke"), text,
+                    [] {});
+    QTRY_VERIFY(QApplication::activeModalWidget());
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    laidOut = box->text();
+    font = box->font();
+    QVERIFY(closer.waitForClosed(1));
+    QCOMPARE(closer.texts, QStringList{text});
+    QTextLayout layout(laidOut, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    for (int width = 30; width <= 600; ++width) {
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines.append(laidOut.mid(line.textStart(), line.textLength()).trimmed());
+        }
+        layout.endLayout();
+        for (const QString& line : lines) {
+            QVERIFY2(!line.endsWith(u'-') && !line.endsWith(u'\u201c') && !line.endsWith(u'\u201e'),
+                     qPrintable(QString::number(width) + u' ' + lines.join(u'|')));
+            QVERIFY2(!line.startsWith(u'\u201d'), qPrintable(lines.join(u'|')));
+        }
+    }
 }
 
 void TstCommon::whatFollowsABoxNeedsItsWindow_data()
