@@ -125,46 +125,6 @@
 <context>
     <name>ExerciseWindow</name>
     <message>
-        <source>Sorry, it&apos;s wrong. Try again. Pay attention to the spelling too.</source>
-        <translation>Sajnos ez nem jó. Próbálja újra! Figyeljen a helyesírásra is!</translation>
-    </message>
-    <message>
-        <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.</source>
-        <extracomment>Help of the exercise windows, paragraph 1. &quot;Start&quot; is the caption of the Start button (without its access key), &quot;Enter&quot; the key of the keyboard.</extracomment>
-        <translation>Kattintson az „Indítás” gombra, és írja be a megoldását az üres helyre. Ezután nyomja meg az Enter billentyűt. És így tovább.</translation>
-    </message>
-    <message>
-        <source>If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to disappear, click again.</source>
-        <translation>Ha látni szeretné, hogyan írhatja be a magyar ékezetes betűket (á, é stb.) angol billentyűzeten, kattintson a „Betűk” gombra. Ha el szeretné tüntetni ezt az információt, kattintson rá újra.</translation>
-    </message>
-    <message>
-        <source>The correct solution is: </source>
-        <extracomment>Put before the expected answer in the Solution box; the answer follows at once.</extracomment>
-        <translation>A helyes megoldás: </translation>
-    </message>
-    <message>
-        <source>There is no solution to show yet. Click the &quot;%1&quot; button first.</source>
-        <extracomment>%1: the caption of the Start button (&quot;Start&quot; or &quot;Restart&quot;), as shown.</extracomment>
-        <translation>Még nincs megjeleníthető megoldás. Először kattintson az „%1” gombra.</translation>
-    </message>
-    <message>
-        <source>Put in the infinitive of the verb.</source>
-        <translation>Írja be az ige főnévi igenevét!</translation>
-    </message>
-    <message>
-        <source>Put in the correct possessive suffixes.</source>
-        <translation>Írja be a helyes birtokos személyjeleket!</translation>
-    </message>
-    <message>
-        <source>Write the infinitive of the verbs.</source>
-        <translation>Írja be az igék főnévi igenevét!</translation>
-    </message>
-    <message>
-        <source>4. Rewrite the text. Use the modal &quot;akar&quot; </source>
-        <extracomment>The instruction of exercise 4 in the rewrite window; &quot;akar&quot; is the Hungarian verb (want), never translated.</extracomment>
-        <translation>4. Írja át a szöveget az „akar” igével! </translation>
-    </message>
-    <message>
         <source>No Hungarian voice: install speech-dispatcher-espeak-ng</source>
         <extracomment>Tooltip of the disabled Speak item; speech-dispatcher-espeak-ng is the name of a package, never translated.</extracomment>
         <translation>Nincs magyar hang: telepítse a speech-dispatcher-espeak-ng csomagot</translation>
@@ -220,17 +180,8 @@
         <translation>B&amp;etűk</translation>
     </message>
     <message>
-        <source>The exercise has been accomplished. If you want to restart it, click the &quot;Restart&quot; button.</source>
-        <extracomment>&quot;Restart&quot; is the caption the Start button has now, without its access key.</extracomment>
-        <translation>A feladatot elvégezte. Ha újra szeretné kezdeni, kattintson az „Újraindítás” gombra.</translation>
-    </message>
-    <message>
         <source>Re&amp;start</source>
         <translation>Újra&amp;indítás</translation>
-    </message>
-    <message>
-        <source>While &quot;Speak&quot; in the Options menu is ticked, each right answer is said aloud, and Ctrl+L (&quot;Listen&quot;) says the word or phrase on display.</source>
-        <translation>Amíg a Beállítások menüben a „Felolvasás” be van jelölve, a program minden helyes választ felolvas, a Ctrl+L („Meghallgatás”) pedig kimondja a látható szót vagy kifejezést.</translation>
     </message>
     <message>
         <source>&amp;Listen</source>
@@ -412,6 +363,58 @@
         <source>Attention to capital letters!</source>
         <extracomment>The warning when the tidy-up gave the answer a capital letter.</extracomment>
         <translation>Figyeljen a nagybetűkre!</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTexts</name>
+    <message>
+        <source>Sorry, it&apos;s wrong. Try again. Pay attention to the spelling too.</source>
+        <translation>Sajnos ez nem jó. Próbálja újra! Figyeljen a helyesírásra is!</translation>
+    </message>
+    <message>
+        <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.</source>
+        <extracomment>Help of the exercise windows, paragraph 1. &quot;Start&quot; is the caption of the Start button (without its access key), &quot;Enter&quot; the key of the keyboard.</extracomment>
+        <translation>Kattintson az „Indítás” gombra, és írja be a megoldását az üres helyre. Ezután nyomja meg az Enter billentyűt. És így tovább.</translation>
+    </message>
+    <message>
+        <source>If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to disappear, click again.</source>
+        <translation>Ha látni szeretné, hogyan írhatja be a magyar ékezetes betűket (á, é stb.) angol billentyűzeten, kattintson a „Betűk” gombra. Ha el szeretné tüntetni ezt az információt, kattintson rá újra.</translation>
+    </message>
+    <message>
+        <source>While &quot;Speak&quot; in the Options menu is ticked, each right answer is said aloud, and Ctrl+L (&quot;Listen&quot;) says the word or phrase on display.</source>
+        <translation>Amíg a Beállítások menüben a „Felolvasás” be van jelölve, a program minden helyes választ felolvas, a Ctrl+L („Meghallgatás”) pedig kimondja a látható szót vagy kifejezést.</translation>
+    </message>
+    <message>
+        <source>The correct solution is: </source>
+        <extracomment>Put before the expected answer in the Solution box; the answer follows at once.</extracomment>
+        <translation>A helyes megoldás: </translation>
+    </message>
+    <message>
+        <source>There is no solution to show yet. Click the &quot;%1&quot; button first.</source>
+        <extracomment>%1: the caption of the Start button (&quot;Start&quot; or &quot;Restart&quot;), as shown.</extracomment>
+        <translation>Még nincs megjeleníthető megoldás. Először kattintson az „%1” gombra.</translation>
+    </message>
+    <message>
+        <source>The exercise has been accomplished. If you want to restart it, click the &quot;Restart&quot; button.</source>
+        <extracomment>&quot;Restart&quot; is the caption the Start button has now, without its access key.</extracomment>
+        <translation>A feladatot elvégezte. Ha újra szeretné kezdeni, kattintson az „Újraindítás” gombra.</translation>
+    </message>
+    <message>
+        <source>Put in the infinitive of the verb.</source>
+        <translation>Írja be az ige főnévi igenevét!</translation>
+    </message>
+    <message>
+        <source>Put in the correct possessive suffixes.</source>
+        <translation>Írja be a helyes birtokos személyjeleket!</translation>
+    </message>
+    <message>
+        <source>Write the infinitive of the verbs.</source>
+        <translation>Írja be az igék főnévi igenevét!</translation>
+    </message>
+    <message>
+        <source>4. Rewrite the text. Use the modal &quot;akar&quot; </source>
+        <extracomment>The instruction of exercise 4 in the rewrite window; &quot;akar&quot; is the Hungarian verb (want), never translated.</extracomment>
+        <translation>4. Írja át a szöveget az „akar” igével! </translation>
     </message>
 </context>
 <context>
