@@ -8,9 +8,9 @@
 #include "core/drill/drill_state.h"
 #include "core/rewrite/rewrite_state.h"
 #include "core/rewrite/story_tables.h"
+#include "support/inspected_program.h"
 #include "support/recorders.h"
 #include "support/window_ids.h"
-#include "ui/shell/program.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -46,7 +46,7 @@ struct BoxRun
     ScriptedRandom random;
     SpeakerRecorder speaker;
     Services services{dialogs, bell, random, speaker};
-    Program program{services};
+    InspectedProgram program{services};
 
     BoxRun() { random.stepThrough(DrillState::NounCount); }
 
@@ -156,7 +156,7 @@ struct Kept
     Exercise exercise = Exercise::None;
 };
 
-Kept keep(Program& program)
+Kept keep(InspectedProgram& program)
 {
     Kept kept;
     if (program.drillState())

@@ -7,8 +7,8 @@
 #include "core/feedback/infinitive_mistakes.h"
 #include "core/rewrite/rewrite_state.h"
 #include "core/rewrite/story_tables.h"
+#include "support/inspected_program.h"
 #include "support/window_fixture.h"
-#include "ui/shell/program.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -257,8 +257,8 @@ MonkeyReport Monkey::run()
     qApp->installEventFilter(this);
 
     while (m_report.actions < m_options.actions && m_report.failure.isEmpty()) {
-        m_program =
-            std::make_unique<Program>(Services{m_dialogs, m_bell, m_programRandom, m_speaker});
+        m_program = std::make_unique<InspectedProgram>(
+            Services{m_dialogs, m_bell, m_programRandom, m_speaker});
         m_program->start();
         m_stopping = false;
         m_presses.clear();

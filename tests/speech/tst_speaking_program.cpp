@@ -7,12 +7,12 @@
 #include "core/common/text_to_speech_speaker.h"
 #include "core/drill/drill_state.h"
 #include "fake_speech_server.h"
+#include "support/inspected_program.h"
 #include "support/must_return.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
 #include "ui/common/text_box.h"
 #include "ui/drill/drill_window.h"
-#include "ui/shell/program.h"
 
 #include <QAction>
 #include <QFile>
@@ -196,7 +196,8 @@ void TstSpeakingProgram::endQuits()
         speaker = std::make_unique<NoSpeaker>();
     RecordingServices rec;
     rec.random.stepThrough(DrillState::NounCount);
-    auto program = std::make_unique<Program>(Services{rec.dialogs, rec.bell, rec.random, *speaker});
+    auto program =
+        std::make_unique<InspectedProgram>(Services{rec.dialogs, rec.bell, rec.random, *speaker});
     program->shared().aboutSeen = true;
     program->slot(WindowId::MainMenu).show();
     program->openExercise(WindowId::MainMenu, Exercise::Nouns1a);

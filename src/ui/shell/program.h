@@ -53,6 +53,9 @@ public:
     // window, and ends the run.
     void end();
 
+protected:
+    // What the program holds, for a look from outside (the tests' own
+    // InspectedProgram shows it).
     SharedState& shared() { return m_shared; }
     WindowSlot& slot(WindowId window) { return m_slots[std::size_t(window)]; }
     // The exercise windows' own state; nullptr until the window first opens.

@@ -2,6 +2,7 @@
 #include "core/common/shared_state.h"
 #include "core/drill/drill_state.h"
 #include "core/rewrite/rewrite_state.h"
+#include "support/inspected_program.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
 #include "support/window_ids.h"
@@ -13,7 +14,6 @@
 #include "ui/shell/picture_button.h"
 #include "ui/shell/picture_caption_button.h"
 #include "ui/shell/product.h"
-#include "ui/shell/program.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -35,7 +35,7 @@
 
 namespace {
 
-QWidget* open(Program& program, const char* name)
+QWidget* open(InspectedProgram& program, const char* name)
 {
     return program.slot(windowIdNamed(QString::fromLatin1(name))).window();
 }
@@ -131,7 +131,7 @@ private slots:
 void TstShell::startUpShowsSplashThenMainMenu()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.start();
 
     QWidget* splash = open(program, "sobre");
@@ -163,7 +163,7 @@ void TstShell::startUpShowsSplashThenMainMenu()
 void TstShell::splashWaitsWhileInformationIsOpen()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.start();
     QPointer<QWidget> splash = open(program, "sobre");
     auto* timer1 = findControl<QTimer>(splash, "Timer1");
@@ -184,7 +184,7 @@ void TstShell::splashWaitsWhileInformationIsOpen()
 void TstShell::splashTitleBar()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.start();
     const Qt::WindowFlags flags = open(program, "sobre")->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
@@ -201,7 +201,7 @@ void TstShell::splashTitleBar()
 void TstShell::closingSplashShowsMainMenu()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.start();
     QWidget* splash = open(program, "sobre");
     QTimer::singleShot(0, splash, [splash] { useCloseControl(splash); });
@@ -254,7 +254,7 @@ void TstShell::mainMenuLayout()
     QFETCH(bool, bold);
 
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     auto* control = menu->findChild<QWidget*>(name);
     QVERIFY(control);
@@ -309,7 +309,7 @@ void TstShell::mainMenuLinesAlign()
 void TstShell::mainMenuLoad()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     QWidget* menu = program.slot(WindowId::MainMenu).show();
 
     QWidget* background = open(program, "hatter");
@@ -370,7 +370,7 @@ void TstShell::mainMenuKeyboard()
     QFETCH(Exercise, exercise);
 
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     menu->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(menu));
@@ -387,7 +387,7 @@ void TstShell::mainMenuKeyboard()
 void TstShell::pictureButtons()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     const auto buttons = menu->findChildren<PictureCaptionButton*>();
     QCOMPARE(buttons.size(), 6);
@@ -410,7 +410,7 @@ void TstShell::pictureButtons()
 void TstShell::closingMainMenuLeavesBackground()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     QTimer::singleShot(0, menu, &QWidget::close);
     QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(7); });
@@ -441,7 +441,7 @@ void TstShell::closeControl()
     QFETCH(QString, window);
     QFETCH(QStringList, left);
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     if (!opener.isEmpty()) {
         QTest::mouseClick(findControl<QPushButton>(menu, qPrintable(opener)), Qt::LeftButton);
@@ -467,7 +467,7 @@ void TstShell::closeControl()
 void TstShell::closingLastWindowEndsProgram()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     QWidget* background = open(program, "hatter");
     QTimer::singleShot(0, background, &QWidget::close);
@@ -494,7 +494,7 @@ void TstShell::backgroundHandsOnTheKeyboard()
     QFETCH(QString, opener);
     QFETCH(QString, window);
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.shared().aboutSeen = true;
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     if (opener.isEmpty())
@@ -513,7 +513,7 @@ void TstShell::backgroundHandsOnTheKeyboard()
 void TstShell::endClosesEverything()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.shared().aboutSeen = true;
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     program.showAbout();
@@ -698,7 +698,7 @@ void TstShell::navigation()
     QFETCH(QString, instruction);
 
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.slot(WindowId::MainMenu).show();
     // Into the window that holds the control: the drill window for 1a, the
     // rewrite window for 4.
@@ -747,7 +747,7 @@ void TstShell::navigation()
 void TstShell::aboutStaysWhileExerciseOpens()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.shared().aboutSeen = true;
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     program.showAbout();
@@ -783,7 +783,7 @@ void TstShell::shellPictures()
 void TstShell::handPointsWithItsFingertip()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     const QCursor pointer = findControl(menu, "AniButton1")->cursor();
     const QImage hand = pointer.pixmap().toImage();
@@ -836,7 +836,7 @@ void TstShell::logoFramesDifferOnlyInTheMosaic()
 void TstShell::aboutForm()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.shared().aboutSeen = true;
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     menu->findChild<QAction*>(QStringLiteral("mnuabout"))->trigger();
@@ -868,7 +868,7 @@ void TstShell::aboutForm()
 void TstShell::aboutOpensOnce()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.shared().aboutSeen = true;
     program.slot(WindowId::MainMenu).show();
     program.showAbout();
@@ -892,7 +892,7 @@ void TstShell::okClosesAbout()
 {
     QFETCH(bool, escape);
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.shared().aboutSeen = true;
     program.slot(WindowId::MainMenu).show();
     program.showAbout();
@@ -911,7 +911,7 @@ void TstShell::okClosesAbout()
 void TstShell::logoCycles()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.shared().aboutSeen = true;
     program.showAbout();
     QWidget* about = open(program, "sobre");
@@ -935,7 +935,7 @@ void TstShell::logoCycles()
 void TstShell::informationMessage()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.shared().aboutSeen = true;
     program.showAbout();
     QTest::mouseClick(findControl(open(program, "sobre"), "Image2"), Qt::LeftButton);
@@ -965,7 +965,7 @@ void TstShell::informationMessage()
 
 void TstShell::informationMessageInRealBox()
 {
-    Program program;
+    InspectedProgram program;
     program.shared().aboutSeen = true;
     program.showAbout();
     ModalBoxCloser closer;
