@@ -28,7 +28,6 @@ public:
     // Every change of the text puts the caret at the end and scrolls there.
     void setFollowEnd(bool on);
 
-    void moveCaretToEnd();
     // Takes the focus back with the caret and selection where the learner
     // left them, as after a button that only shows or hides something.
     void returnFocus();
@@ -51,6 +50,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void moveCaretToEnd();
     void placeCaretAtEnd();
     void followEnd();
     void tellCaret();

@@ -362,12 +362,12 @@ void TstCommon::oneLineBoxScrollsSideways()
     auto* line = new TextBox(&window, "Text1", twipsRect(0, 0, 3015, 495), font);
     auto* tall = new TextBox(&window, "Text3", twipsRect(0, 600, 3015, 2535), font);
     const QString longAnswer = QStringLiteral("korán akar felkelni és pontosan az irodába érkezni");
+    line->setCaretToEndOnFocus(true);
     line->setText(longAnswer);
     tall->setText(longAnswer);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     line->setFocus();
-    line->moveCaretToEnd();
     QCOMPARE(line->document()->firstBlock().layout()->lineCount(), 1);
     QVERIFY(tall->document()->firstBlock().layout()->lineCount() > 1);
     QVERIFY(line->horizontalScrollBar()->value() > 0);
