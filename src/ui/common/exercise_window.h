@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/common/shared_state.h"
-#include "core/common/window_id.h"
 #include "core/feedback/mistake.h"
 #include "ui/common/form.h"
 #include "ui/common/services.h"
 #include "ui/common/text_box.h"
+#include "ui/common/window_id.h"
 
 #include <array>
 

@@ -3,11 +3,11 @@
 #include "core/common/accent.h"
 #include "core/common/answer.h"
 #include "core/common/shared_state.h"
-#include "core/common/window_id.h"
 #include "core/drill/drill_engine.h"
 #include "core/drill/drill_state.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
+#include "ui/common/window_id.h"
 
 #include <QAction>
 #include <QApplication>

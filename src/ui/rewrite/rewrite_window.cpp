@@ -1,10 +1,10 @@
 #include "ui/rewrite/rewrite_window.h"
 
 #include "core/common/accent.h"
-#include "core/common/window_id.h"
 #include "core/rewrite/story_tables.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
+#include "ui/common/window_id.h"
 
 #include <QCloseEvent>
 #include <QIcon>

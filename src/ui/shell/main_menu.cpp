@@ -1,9 +1,9 @@
 #include "ui/shell/main_menu.h"
 
 #include "core/common/shared_state.h"
-#include "core/common/window_id.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
+#include "ui/common/window_id.h"
 #include "ui/shell/bevel_panel.h"
 #include "ui/shell/picture_caption_button.h"
 

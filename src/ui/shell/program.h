@@ -3,8 +3,8 @@
 #include "core/common/random_source.h"
 #include "core/common/shared_state.h"
 #include "core/common/system_speaker.h"
-#include "core/common/window_id.h"
 #include "ui/common/services.h"
+#include "ui/common/window_id.h"
 #include "ui/common/window_slot.h"
 
 #include <QObject>
