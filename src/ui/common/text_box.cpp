@@ -31,11 +31,12 @@ TextBox::TextBox(QWidget* parent, const char* name, const QRect& place, const QF
     // scrolls sideways with the caret, as in a line edit.
     if (place.height() < 2 * QFontMetrics(font).lineSpacing())
         setLineWrapMode(QTextEdit::NoWrap);
+    // Letters shown selected belong to the text they were shown in.
+    connect(this, &QTextEdit::textChanged, this, &TextBox::dropHeldSelection);
 }
 
 void TextBox::setText(const QString& text)
 {
-    dropHeldSelection();
     setPlainText(text);
 }
 
@@ -300,9 +301,10 @@ void TextBox::selectLetters(int start, int length)
 
 void TextBox::holdSelection(int start, int length)
 {
+    const int end = int(toPlainText().size());
     QTextCursor letters(document());
-    letters.setPosition(start);
-    letters.setPosition(start + length, QTextCursor::KeepAnchor);
+    letters.setPosition(std::clamp(start, 0, end));
+    letters.setPosition(std::clamp(start + length, 0, end), QTextCursor::KeepAnchor);
     QTextEdit::ExtraSelection shown;
     shown.cursor = letters;
     shown.format.setBackground(palette().brush(QPalette::Active, QPalette::Highlight));
