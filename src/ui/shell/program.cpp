@@ -35,6 +35,17 @@ namespace {
     std::_Exit(status);
 }
 
+// Whether a button of the window may lead elsewhere. A button of a window
+// that has closed leads nowhere. Its window lingers until the event loop
+// deletes it, and a click can still reach it there: an accessible press
+// clicks a moment after it was asked for, and two that are due at once both
+// click, the second in a window the first has closed.
+bool stillOpen(WindowSlot& slot)
+{
+    QWidget* window = slot.window();
+    return window && !window->isHidden();
+}
+
 // The window that holds the exercise.
 WindowId windowOf(Exercise exercise)
 {
@@ -173,21 +184,6 @@ QWidget* Program::makeRewriteWindow()
             [this] { backToMainMenu(WindowId::Rewrite); });
     return window;
 }
-
-namespace {
-
-// Whether a button of the window may lead elsewhere. A button of a window
-// that has closed leads nowhere. Its window lingers until the event loop
-// deletes it, and a click can still reach it there: an accessible press
-// clicks a moment after it was asked for, and two that are due at once both
-// click, the second in a window the first has closed.
-bool stillOpen(WindowSlot& slot)
-{
-    QWidget* window = slot.window();
-    return window && !window->isHidden();
-}
-
-} // namespace
 
 void Program::openExercise(WindowId window, Exercise exercise)
 {
