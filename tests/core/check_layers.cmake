@@ -1,5 +1,6 @@
 # Fails when the core library reaches the windows' layer: when it links
-# anything but Qt Core (and Qt TextToSpeech, for the voice), in the libraries
+# anything but Qt Core (and Qt SQL, for the progress file, and Qt
+# TextToSpeech, for the voice), in the libraries
 # it is built with or in those it hands on to whoever links it, or when an
 # executable of the core suites, which link the core alone, loads Qt Gui, Qt
 # Widgets or a library of the window system. A file of the core that includes
@@ -10,7 +11,7 @@
 # FILE holds the core library's link libraries and its link interface, one
 # a line, as the build has them (tests/core/CMakeLists.txt writes it).
 cmake_minimum_required(VERSION 3.22)
-set(allowed "Qt6::Core" "Qt6::TextToSpeech")
+set(allowed "Qt6::Core" "Qt6::Sql" "Qt6::TextToSpeech")
 set(windowing "libQt6(Gui|Widgets|OpenGL|OpenGLWidgets|XcbQpa|WaylandClient)|libX11|libxcb|libEGL|libGL|libwayland")
 
 file(STRINGS "${LINKS}" links)

@@ -28,6 +28,10 @@ public:
     // Every change of the text puts the caret at the end and scrolls there.
     void setFollowEnd(bool on);
 
+    // The caret after the last character, nothing selected, and the box
+    // scrolled to it: where the learner types the ending after a new word.
+    void moveCaretToEnd();
+
     // Takes the focus back with the caret and selection where the learner
     // left them, as after a button that only shows or hides something.
     void returnFocus();
@@ -50,7 +54,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void moveCaretToEnd();
     void placeCaretAtEnd();
     void followEnd();
     void tellCaret();
