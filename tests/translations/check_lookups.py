@@ -178,6 +178,24 @@ class Source:
                     return self.literal((i + 2, j))
         return None
 
+    def constant_mark(self, name):
+        """The context of a constant of this file defined as NAME =
+        QT_TRANSLATE_NOOP(context, text); None otherwise."""
+        toks = self.tokens
+        for i, t in enumerate(toks[:-2]):
+            if t.text == name and toks[i + 1].text == '=' and toks[i + 2].text in MARKS and \
+                    i + 3 in self.match:
+                return self.mark((i + 2, self.match[i + 3] + 1))
+        return None
+
+    def cell_mark(self, cell):
+        """The context a cell of a table is marked in: written at the cell, or
+        where the constant it names is defined."""
+        mark = self.mark(cell)
+        if mark is None and cell[1] - cell[0] == 1 and self.tokens[cell[0]].kind == 'ident':
+            mark = self.constant_mark(self.tokens[cell[0]].text)
+        return mark
+
     def functions(self):
         """(name, parameter names, body start, body end, parameter types) of every
         function defined."""
@@ -382,8 +400,9 @@ class Checker:
                 for (member, kind), cell in zip(layout, cells):
                     texts = src.texts(cell)
                     if kind == 'text':
+                        named = len(texts) == 1 and src.tokens[cell[0]].kind == 'ident'
                         fits = fits and (src.is_literal(cell) or src.mark(cell) is not None or
-                                         texts == ['nullptr'])
+                                         named)
                     elif kind == 'number':
                         fits = fits and src.tokens[cell[1] - 1].kind == 'number'
                 if fits:
@@ -400,19 +419,27 @@ class Checker:
         for struct in candidates:
             index = [m for m, _ in self.layouts[struct]].index(member)
             rows = self.rows_of(struct)
-            if not any(src.mark(cells[index]) == context for src, cells in rows):
+            if not any(src.cell_mark(cells[index]) == context for src, cells in rows):
                 continue
             marked = True
             for src, cells in rows:
                 cell = cells[index]
-                if src.mark(cell) not in (None, context):
+                if src.cell_mark(cell) not in (None, context):
                     self.problems.append(f'{src.where(cell[0])}: {struct}::{member} marked in '
-                                         f'{src.mark(cell)}, looked up in {context}')
+                                         f'{src.cell_mark(cell)}, looked up in {context}')
                 elif src.is_literal(cell) and has_words(src.literal(cell)):
                     self.problems.append(
                         f'{src.where(cell[0])}: "{src.literal(cell)}", the {member} of a '
                         f'{struct}, is looked up in {context} but not marked for lupdate: '
                         'QT_TRANSLATE_NOOP')
+                elif src.cell_mark(cell) is None and src.tokens[cell[0]].kind == 'ident':
+                    name = src.tokens[cell[0]].text
+                    text = src.constant_literal(name)
+                    if text is not None and has_words(text):
+                        self.problems.append(
+                            f'{src.where(cell[0])}: {name} ("{text}"), the {member} of a '
+                            f'{struct}, is looked up in {context} but not marked for lupdate '
+                            'where it is defined: QT_TRANSLATE_NOOP')
         return marked
 
     def marked_constant(self, name, context):

@@ -817,8 +817,7 @@ void TstRewriteWindow::answers()
         QCOMPARE(textWithCrLf(session.box("Text4")), before);
         // Where a mistake's letters are selected, the box holds one code per
         // accented letter from then on.
-        QCOMPARE(text1->text().normalized(QString::NormalizationForm_C),
-                 box.normalized(QString::NormalizationForm_C));
+        QCOMPARE(text1->text(), box.normalized(QString::NormalizationForm_C));
         QCOMPARE(session.label("Label3")->text(), told.phrase);
     }
 }
