@@ -171,7 +171,7 @@ void RewriteWindow::showSentence()
 
 void RewriteWindow::describeAnswer()
 {
-    const QString phrase = m_phrase->text();
+    const QString phrase = onDisplay();
     m_answerBox->setAccessibleDescription(
         //: What the answer box asks for; "akar" is the Hungarian verb (want),
         //: never translated; %1 is the Hungarian phrase to rewrite.
@@ -331,7 +331,8 @@ QMessageBox::Icon RewriteWindow::solutionIcon() const
 
 QString RewriteWindow::onDisplay() const
 {
-    return m_phrase->text().trimmed();
+    const ToldSentence* sentence = m_session->sentenceOnDisplay();
+    return sentence ? sentence->phrase : QString();
 }
 
 void RewriteWindow::showOpening(const QString& instruction)
