@@ -29,7 +29,7 @@ public:
                 QWidget* parent = nullptr);
 
     // What the window shows for the exercise (1a to 2), as its own exercise
-    // buttons and the navigation table's jumps into it ask: the exercise
+    // buttons and the program opening it for an exercise ask: the exercise
     // afresh, its label, its hint of the endings or the person picture, and
     // its own exercise button disabled.
     void showExercise(Exercise exercise);
