@@ -133,46 +133,6 @@
 <context>
     <name>ExerciseWindow</name>
     <message>
-        <source>Sorry, it&apos;s wrong. Try again. Pay attention to the spelling too.</source>
-        <translation>Leider falsch. Versuchen Sie es noch einmal. Achten Sie auch auf die Rechtschreibung.</translation>
-    </message>
-    <message>
-        <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.</source>
-        <extracomment>Help of the exercise windows, paragraph 1. &quot;Start&quot; is the caption of the Start button (without its access key), &quot;Enter&quot; the key of the keyboard.</extracomment>
-        <translation>Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung in die Lücke. Drücken Sie dann die Eingabetaste. Machen Sie so weiter.</translation>
-    </message>
-    <message>
-        <source>If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to disappear, click again.</source>
-        <translation>Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur eingeben, klicken Sie auf „Tasten“. Ein weiterer Klick blendet die Übersicht wieder aus.</translation>
-    </message>
-    <message>
-        <source>The correct solution is: </source>
-        <extracomment>Put before the expected answer in the Solution box; the answer follows at once.</extracomment>
-        <translation>Die richtige Lösung lautet: </translation>
-    </message>
-    <message>
-        <source>There is no solution to show yet. Click the &quot;%1&quot; button first.</source>
-        <extracomment>%1: the caption of the Start button (&quot;Start&quot; or &quot;Restart&quot;), as shown.</extracomment>
-        <translation>Es ist noch keine Lösung anzuzeigen. Klicken Sie zuerst auf „%1“.</translation>
-    </message>
-    <message>
-        <source>Put in the infinitive of the verb.</source>
-        <translation>Setzen Sie den Infinitiv des Verbs ein.</translation>
-    </message>
-    <message>
-        <source>Put in the correct possessive suffixes.</source>
-        <translation>Ergänzen Sie die Possessivsuffixe.</translation>
-    </message>
-    <message>
-        <source>Write the infinitive of the verbs.</source>
-        <translation>Schreiben Sie den Infinitiv der Verben.</translation>
-    </message>
-    <message>
-        <source>4. Rewrite the text. Use the modal &quot;akar&quot; </source>
-        <extracomment>The instruction of exercise 4 in the rewrite window; &quot;akar&quot; is the Hungarian verb (want), never translated.</extracomment>
-        <translation>4. Schreiben Sie den Text mit dem Modalverb „akar“ um. </translation>
-    </message>
-    <message>
         <source>Go to exercise:</source>
         <translation>Zur Übung:</translation>
     </message>
@@ -223,17 +183,8 @@
         <translation>&amp;Tasten</translation>
     </message>
     <message>
-        <source>The exercise has been accomplished. If you want to restart it, click the &quot;Restart&quot; button.</source>
-        <extracomment>&quot;Restart&quot; is the caption the Start button has now, without its access key.</extracomment>
-        <translation>Die Übung ist abgeschlossen. Wenn Sie sie noch einmal machen möchten, klicken Sie auf „Neustart“.</translation>
-    </message>
-    <message>
         <source>Re&amp;start</source>
         <translation>Neu&amp;start</translation>
-    </message>
-    <message>
-        <source>While &quot;Speak&quot; in the Options menu is ticked, each right answer is said aloud, and Ctrl+L (&quot;Listen&quot;) says the word or phrase on display.</source>
-        <translation>Solange „Vorlesen“ im Menü Optionen angehakt ist, wird jede richtige Antwort vorgelesen, und Strg+L („Anhören“) spricht das angezeigte Wort oder die angezeigte Wendung.</translation>
     </message>
     <message>
         <source>&amp;Listen</source>
@@ -382,16 +333,6 @@
 <context>
     <name>MainMenu</name>
     <message>
-        <source> (1st person singular)</source>
-        <extracomment>Under exercise 1a: the possessive of &quot;my&quot;.</extracomment>
-        <translation> (1. Person Singular)</translation>
-    </message>
-    <message>
-        <source> (2nd person singular)</source>
-        <extracomment>Under exercise 1b: the possessive of &quot;your&quot;.</extracomment>
-        <translation> (2. Person Singular)</translation>
-    </message>
-    <message>
         <source>(3rd person singular)</source>
         <extracomment>Under exercise 1c: the possessive of &quot;his, her&quot;.</extracomment>
         <translation>(3. Person Singular)</translation>
@@ -421,6 +362,16 @@
     <message>
         <source>&amp;End</source>
         <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>(1st person singular)</source>
+        <extracomment>Under exercise 1a: the possessive of &quot;my&quot;.</extracomment>
+        <translation>(1. Person Singular)</translation>
+    </message>
+    <message>
+        <source>(2nd person singular)</source>
+        <extracomment>Under exercise 1b: the possessive of &quot;your&quot;.</extracomment>
+        <translation>(2. Person Singular)</translation>
     </message>
 </context>
 <context>
@@ -800,6 +751,58 @@
     </message>
 </context>
 <context>
+    <name>SharedTexts</name>
+    <message>
+        <source>Sorry, it&apos;s wrong. Try again. Pay attention to the spelling too.</source>
+        <translation>Leider falsch. Versuchen Sie es noch einmal. Achten Sie auch auf die Rechtschreibung.</translation>
+    </message>
+    <message>
+        <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.</source>
+        <extracomment>Help of the exercise windows, paragraph 1. &quot;Start&quot; is the caption of the Start button (without its access key), &quot;Enter&quot; the key of the keyboard.</extracomment>
+        <translation>Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung in die Lücke. Drücken Sie dann die Eingabetaste. Machen Sie so weiter.</translation>
+    </message>
+    <message>
+        <source>If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to disappear, click again.</source>
+        <translation>Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur eingeben, klicken Sie auf „Tasten“. Ein weiterer Klick blendet die Übersicht wieder aus.</translation>
+    </message>
+    <message>
+        <source>While &quot;Speak&quot; in the Options menu is ticked, each right answer is said aloud, and Ctrl+L (&quot;Listen&quot;) says the word or phrase on display.</source>
+        <translation>Solange „Vorlesen“ im Menü Optionen angehakt ist, wird jede richtige Antwort vorgelesen, und Strg+L („Anhören“) spricht das angezeigte Wort oder die angezeigte Wendung.</translation>
+    </message>
+    <message>
+        <source>The correct solution is: </source>
+        <extracomment>Put before the expected answer in the Solution box; the answer follows at once.</extracomment>
+        <translation>Die richtige Lösung lautet: </translation>
+    </message>
+    <message>
+        <source>There is no solution to show yet. Click the &quot;%1&quot; button first.</source>
+        <extracomment>%1: the caption of the Start button (&quot;Start&quot; or &quot;Restart&quot;), as shown.</extracomment>
+        <translation>Es ist noch keine Lösung anzuzeigen. Klicken Sie zuerst auf „%1“.</translation>
+    </message>
+    <message>
+        <source>The exercise has been accomplished. If you want to restart it, click the &quot;Restart&quot; button.</source>
+        <extracomment>&quot;Restart&quot; is the caption the Start button has now, without its access key.</extracomment>
+        <translation>Die Übung ist abgeschlossen. Wenn Sie sie noch einmal machen möchten, klicken Sie auf „Neustart“.</translation>
+    </message>
+    <message>
+        <source>Put in the infinitive of the verb.</source>
+        <translation>Setzen Sie den Infinitiv des Verbs ein.</translation>
+    </message>
+    <message>
+        <source>Put in the correct possessive suffixes.</source>
+        <translation>Ergänzen Sie die Possessivsuffixe.</translation>
+    </message>
+    <message>
+        <source>Write the infinitive of the verbs.</source>
+        <translation>Schreiben Sie den Infinitiv der Verben.</translation>
+    </message>
+    <message>
+        <source>4. Rewrite the text. Use the modal &quot;akar&quot; </source>
+        <extracomment>The instruction of exercise 4 in the rewrite window; &quot;akar&quot; is the Hungarian verb (want), never translated.</extracomment>
+        <translation>4. Schreiben Sie den Text mit dem Modalverb „akar“ um. </translation>
+    </message>
+</context>
+<context>
     <name>SpellingMistakes</name>
     <message>
         <source>Here the word has %1, not %2: in Hungarian they are different letters.</source>
@@ -989,6 +992,14 @@
     <message>
         <source>“%1” is a definite form of akar, used with a definite object (as in “wants it”); the story asks for its present indefinite form for %2.</source>
         <translation>„%1“ ist eine Form von akar in der bestimmten Konjugation, die bei einem bestimmten Objekt steht (wie in „will es“); die Geschichte verlangt die Präsensform der unbestimmten Konjugation für %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>%1 selected.</source>
+        <extracomment>What a screen reader says of the answer box after a wrong answer when it gets the focus back; %1 are the selected letters, which typing replaces. The box&apos;s own description follows.</extracomment>
+        <translation>%1 ausgewählt.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,7 @@ import re
 import subprocess
 import sys
 import time
+import unicodedata
 
 SKIPPED = 77
 # Under make test a piece that cannot start fails the run (see common.sh).
@@ -101,8 +102,12 @@ class Speech:
                 continue  # a command
             if match.start() < start:
                 continue
-            # The text of one line; Orca's is marked up (SSML).
-            text = " ".join(html.unescape(re.sub(r"<[^>]*>", "", data)).split())
+            # The text of one line; Orca's is marked up (SSML). Format
+            # characters such as the word joiners of a box's layout are not
+            # spoken.
+            text = html.unescape(re.sub(r"<[^>]*>", "", data))
+            text = "".join(c for c in text if unicodedata.category(c) != "Cf")
+            text = " ".join(text.split())
             if text:
                 said.append((clients.get(client, client), text))
         return said
@@ -366,14 +371,23 @@ def capitalised_solution(path, context):
 
 
 # The wrong-answer box reads today's text and then the explanation, each
-# once; closing it, the capital is selected in the answer box, and Orca says
-# the letter and "selected".
+# once; closing it, the capital is selected in the answer box: Orca reads the
+# answer as it stands, then the box's description, which begins with the
+# selected letter.
 CAPITAL_EXPLAINED = r"The word has no capital letter here: write {capital} as a small letter\."
 
 
 # In the story, the verb after akar not in the infinitive: the box reads the
 # explanation once, and closing it selects the verb.
 NOT_INFINITIVE = r"After akar the verb stands in the infinitive, with -ni: .felkel. is not the infinitive\."
+
+
+def back_with_selection(line, letters, description):
+    """What Orca says when the focus comes back to the answer box with letters
+    selected: the line, never as if all of it were selected, then the
+    letters selected and what the box asks for."""
+    return dict(says=["Answer text.", line + r"\.", letters + r" selected\. " + description],
+                never=[line + r"\.? selected\.?", "selected"])
 
 
 def tab_stops(forward, backward):
@@ -398,7 +412,7 @@ PATHS = {
              [MESSAGE_TITLE, re.escape(WRONG), CAPITAL_EXPLAINED, button("OK")],
              once=[re.escape(WRONG), CAPITAL_EXPLAINED]),
         Step("close the message: the capital selected", "Return",
-             ["Answer text.", "{capital}", r"selected\.?"]),
+             **back_with_selection("{capitalised}", "{capital}", DESCRIBED_NOUN)),
         # The next word is read from the answer box, which keeps the focus:
         # no other control is read on the way.
         Step("a right answer", "ctrl+a type:{solution} Return", ["return", r"(?P<word>[^\s.]+)"],
@@ -450,7 +464,7 @@ PATHS = {
              [r"alert Zimbo! 9\. lecke.*", re.escape(WRONG), NOT_INFINITIVE, button("OK")],
              once=[re.escape(WRONG), NOT_INFINITIVE]),
         Step("close the message: the verb selected", "Return",
-             ["Answer text.", "felkel", r"selected\.?"]),
+             **back_with_selection("korán akar felkel", "felkel", r"Rewrite with akar: .+")),
     ],
     "the Tab stops of the rewrite window": [
         OPEN_1A,

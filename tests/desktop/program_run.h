@@ -2,10 +2,10 @@
 
 #include "core/common/shared_state.h"
 #include "core/drill/drill_state.h"
+#include "support/inspected_program.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
 #include "support/window_ids.h"
-#include "ui/shell/program.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -68,5 +68,5 @@ public:
     }
 
     RecordingServices rec;
-    Program program{rec.services};
+    InspectedProgram program{rec.services};
 };

@@ -108,14 +108,23 @@ QString pictureButtonMisfit(const PictureCaptionButton* button)
     return tooSmall(button->text(), needed, room.size());
 }
 
-// A box one line high shows all of its text only if the text takes no more
-// than that line: it has no scroll bar to reach the rest.
+// A box shows all of the text the program puts in it only if the text takes
+// no more than the box: a box one line high keeps its text on that line and
+// scrolls sideways to the rest, and a taller box without a scroll bar wraps
+// the text into lines it has no way to reach.
 QString boxMisfit(QTextEdit* box)
 {
     if (box->toPlainText().isEmpty() || box->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         return QString();
     QTextDocument* document = box->document();
     const QSizeF size = document->documentLayout()->documentSize();
+    if (box->lineWrapMode() == QTextEdit::NoWrap) {
+        const qreal textWidth = document->idealWidth();
+        if (textWidth <= box->viewport()->width())
+            return QString();
+        return tooSmall(box->toPlainText(), QSize(qCeil(textWidth), qCeil(size.height())),
+                        box->viewport()->size());
+    }
     // The document's margin may be cut at the bottom; its text may not.
     const qreal textBottom = size.height() - document->documentMargin();
     if (textBottom <= box->viewport()->height())
@@ -221,8 +230,8 @@ void TstTextFits::tooSmallControlsAreFound_data()
                                         << "So&lution" << QSize(60, 33);
     QTest::addRow("picture button, too narrow") << "picture button"
                                                 << "&1a-c" << QSize(70, 34);
-    QTest::addRow("one-line box, wrapping") << "box"
-                                            << "Pontosan akarok az irodaba" << QSize(120, 27);
+    QTest::addRow("one-line box, too narrow") << "box"
+                                              << "Pontosan akarok az irodaba" << QSize(120, 27);
 }
 
 // The measurement itself: a control too small for its text is named, the

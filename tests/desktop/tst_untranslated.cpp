@@ -11,6 +11,7 @@
 #include "core/rewrite/rewrite_state.h"
 #include "program_run.h"
 #include "support/word_fixture.h"
+#include "ui/common/exercise_window.h"
 #include "ui/shell/product.h"
 
 #include <QAbstractButton>

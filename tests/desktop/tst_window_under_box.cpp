@@ -7,10 +7,10 @@
 
 #include "core/drill/drill_state.h"
 #include "core/rewrite/rewrite_state.h"
+#include "support/inspected_program.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
 #include "support/window_ids.h"
-#include "ui/shell/program.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -46,7 +46,7 @@ struct BoxRun
     ScriptedRandom random;
     SpeakerRecorder speaker;
     Services services{dialogs, bell, random, speaker};
-    Program program{services};
+    InspectedProgram program{services};
 
     BoxRun() { random.stepThrough(DrillState::NounCount); }
 
@@ -161,12 +161,12 @@ DrillRunKept keepDrill(const DrillState* state)
 }
 
 // The items of the drill's run on display, or none.
-int drillDone(const Program& program)
+int drillDone(const InspectedProgram& program)
 {
     const DrillRunKept kept = keepDrill(program.drillState());
     return kept.active ? kept.done : 0;
 }
-int drillSize(const Program& program)
+int drillSize(const InspectedProgram& program)
 {
     const DrillRunKept kept = keepDrill(program.drillState());
     return kept.active ? kept.size : 0;
@@ -180,7 +180,7 @@ struct Kept
     Exercise exercise = Exercise::None;
 };
 
-Kept keep(Program& program)
+Kept keep(InspectedProgram& program)
 {
     Kept kept;
     kept.drill = keepDrill(program.drillState());
@@ -279,7 +279,7 @@ std::function<void()> TstWindowUnderBox::prepare(BoxRun& run, const QString& win
             return [&run] { run.click("h09d1", "Command4"); };
         if (box == QLatin1String("wrong answer"))
             return [&run] { run.answer("h09d1", QStringLiteral("tanulnii")); };
-        const Program& program = run.program;
+        const InspectedProgram& program = run.program;
         if (!run.answerRightUntil(
                 "h09d1", [&program] { return drillDone(program) >= drillSize(program) - 1; },
                 drillSize(program)))

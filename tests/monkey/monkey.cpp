@@ -5,8 +5,8 @@
 #include "core/drill/drill_state.h"
 #include "core/feedback/infinitive_mistakes.h"
 #include "core/rewrite/rewrite_state.h"
+#include "support/inspected_program.h"
 #include "support/window_fixture.h"
-#include "ui/shell/program.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -236,8 +236,8 @@ MonkeyReport Monkey::run()
     qApp->installEventFilter(this);
 
     while (m_report.actions < m_options.actions && m_report.failure.isEmpty()) {
-        m_program =
-            std::make_unique<Program>(Services{m_dialogs, m_bell, m_programRandom, m_speaker});
+        m_program = std::make_unique<InspectedProgram>(
+            Services{m_dialogs, m_bell, m_programRandom, m_speaker});
         m_program->start();
         m_stopping = false;
         m_presses.clear();
@@ -764,7 +764,7 @@ bool Monkey::fireTimer()
 }
 
 // The drill's run while an item is on display; nullptr otherwise.
-static const DrillSession* drillRun(const Program* program)
+static const DrillSession* drillRun(const InspectedProgram* program)
 {
     const DrillState* state = program ? program->drillState() : nullptr;
     const DrillSession* run = state ? state->session.get() : nullptr;

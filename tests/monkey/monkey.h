@@ -20,7 +20,7 @@
 #include <string>
 #include <thread>
 
-class Program;
+class InspectedProgram;
 class QAction;
 class QWidget;
 
@@ -208,7 +208,7 @@ private:
     MonkeyDialogs m_dialogs;
     CountingBell m_bell;
     SpeakerRecorder m_speaker;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<InspectedProgram> m_program;
 
     struct Press
     {

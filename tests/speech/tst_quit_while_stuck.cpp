@@ -5,8 +5,8 @@
 // engine thread: from then on no Qt code may run, since the application
 // object may be gone. The run must end with status 0 and no report of the
 // sanitizers.
-#include "core/common/window_id.h"
 #include "fake_speech_server.h"
+#include "ui/common/window_id.h"
 #include "ui/shell/program.h"
 
 #include <QApplication>

@@ -7,12 +7,12 @@
 #include "core/common/text_to_speech_speaker.h"
 #include "core/drill/drill_state.h"
 #include "fake_speech_server.h"
+#include "support/inspected_program.h"
 #include "support/must_return.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
 #include "ui/common/text_box.h"
 #include "ui/drill/drill_window.h"
-#include "ui/shell/program.h"
 
 #include <QAction>
 #include <QFile>
@@ -208,10 +208,11 @@ void TstSpeakingProgram::endQuits()
         speaker = std::make_unique<NoSpeaker>();
     RecordingServices rec;
     rec.random.stepThrough(DrillState::NounCount);
-    auto program = std::make_unique<Program>(Services{rec.dialogs, rec.bell, rec.random, *speaker});
+    auto program =
+        std::make_unique<InspectedProgram>(Services{rec.dialogs, rec.bell, rec.random, *speaker});
     program->shared().aboutSeen = true;
     program->slot(WindowId::MainMenu).show();
-    program->navigate(WindowId::MainMenu, QStringLiteral("AniButton1"));
+    program->openExercise(WindowId::MainMenu, Exercise::Nouns1a);
     QWidget* drill = program->slot(WindowId::Drill).window();
     QVERIFY(drill);
     if (behaviour == Behaviour::SilentOnceSpeaking)
@@ -226,7 +227,7 @@ void TstSpeakingProgram::endQuits()
         QTest::mouseClick(drill->findChild<QPushButton*>("Command2"), Qt::LeftButton);
         QTest::qWait(200);
     }
-    program->navigate(WindowId::Drill, QStringLiteral("Command3"));
+    program->backToMainMenu(WindowId::Drill);
     QWidget* menu = program->slot(WindowId::MainMenu).window();
     QVERIFY(menu);
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/common/window_id.h"
 #include "core/drill/drill_state.h"
 #include "core/rewrite/rewrite_state.h"
 #include "support/window_fixture.h"
 #include "ui/common/exercise_window.h"
+#include "ui/common/window_id.h"
 
 #include <memory>
 

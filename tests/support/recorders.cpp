@@ -58,7 +58,9 @@ void ModalBoxCloser::timerEvent(QTimerEvent*)
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box)
         return;
-    texts.append(box->text());
+    // As the learner reads it: the word joiners that keep an ending on its
+    // line are neither seen nor spoken.
+    texts.append(box->text().remove(u'\u2060'));
     titles.append(box->windowTitle());
     icons.append(box->icon());
     if (QAbstractButton* ok = box->button(QMessageBox::Ok))

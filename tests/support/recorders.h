@@ -95,7 +95,7 @@ public:
     // Lets the event loop run until count boxes have been closed and none
     // is open; false if that does not come within a few seconds.
     [[nodiscard]] bool waitForClosed(qsizetype count);
-    QStringList texts;
+    QStringList texts; // as read, without the word joiners of the layout
     QStringList titles;
     QList<QMessageBox::Icon> icons;
 

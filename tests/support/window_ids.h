@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/window_id.h"
+#include "ui/common/window_id.h"
 
 #include <QtGlobal>
 

@@ -62,7 +62,7 @@ struct ExerciseInfo
     // The instruction line in the interface's language.
     QString instruction() const
     {
-        return QCoreApplication::translate("ExerciseWindow", instructionSource);
+        return QCoreApplication::translate("SharedTexts", instructionSource);
     }
 };
 

@@ -63,8 +63,7 @@ void ExerciseWindow::addTopButtons(const TopButtons& buttons)
 
     connect(m_helpButton, &QPushButton::clicked, this, &ExerciseWindow::help);
     connect(m_solutionButton, &QPushButton::clicked, this, &ExerciseWindow::showSolution);
-    connect(m_exitButton, &QPushButton::clicked, this,
-            [this] { emit jump(m_exitButton->objectName()); });
+    connect(m_exitButton, &QPushButton::clicked, this, &ExerciseWindow::exitChosen);
     // The main menu is not on screen while an exercise is: closing the
     // window goes back to it, as Exit does.
     setCloseControlButton(m_exitButton);
@@ -111,6 +110,12 @@ QPushButton* ExerciseWindow::exerciseButton(Exercise exercise) const
     return nullptr;
 }
 
+void ExerciseWindow::leadsToExercise(Exercise exercise)
+{
+    connect(exerciseButton(exercise), &QPushButton::clicked, this,
+            [this, exercise] { emit exerciseChosen(exercise); });
+}
+
 void ExerciseWindow::help()
 {
     message(QMessageBox::Information, helpText(), [this] { m_answerBox->setFocus(); });
@@ -125,18 +130,25 @@ void ExerciseWindow::showSolution()
             [this] { m_answerBox->setFocus(); });
 }
 
-void ExerciseWindow::showWrongAnswer(Dialogs::Then then)
+void ExerciseWindow::explainWrongAnswer(const QString& checked, const Mistakes& mistakes,
+                                        int answerOffset)
 {
-    showWrongAnswer(QString(), std::move(then));
-}
-
-void ExerciseWindow::showWrongAnswer(const QString& explanation, Dialogs::Then then)
-{
+    QStringList sentences;
+    for (const Mistake& mistake : mistakes)
+        sentences.append(mistake.text);
+    QString text = m_shared.wrongText;
+    if (!sentences.isEmpty())
+        text += Gap + Gap + sentences.join(u' ');
     m_services.bell.beep();
-    message(QMessageBox::Warning,
-            explanation.isEmpty() ? m_shared.wrongText
-                                  : m_shared.wrongText + Gap + Gap + explanation,
-            std::move(then));
+    message(QMessageBox::Warning, text, [this, checked, mistakes, answerOffset] {
+        if (mistakes.isEmpty()) {
+            m_answerBox->setFocus();
+            return;
+        }
+        // The letters of the most useful explanation, the first.
+        const Mistake& first = mistakes.constFirst();
+        selectInAnswer(checked, answerOffset + first.start, first.length);
+    });
 }
 
 void ExerciseWindow::selectInAnswer(const QString& checked, int start, int length)

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/common/shared_state.h"
-#include "core/common/window_id.h"
+#include "core/feedback/mistake.h"
 #include "ui/common/form.h"
 #include "ui/common/services.h"
 #include "ui/common/text_box.h"
+#include "ui/common/window_id.h"
 
 #include <array>
 
@@ -38,6 +39,12 @@ struct TopButtons
     std::array<ButtonPlace, 6> exercises;
 };
 
+// The caption of the Char hint: the unshifted half of the answer box's key
+// remapping, each accented letter with the key that types it.
+inline const QString CharHint =
+    QStringLiteral("\u00e1  ( ' );  \u00e9 ( ; );  \u00ed ( ` );  \u00f3 ( = );  \u00f6 ( 0 );  "
+                   "\u0151 ( [ );  \u00fa ( ] );  \u00fc ( - );  \u0171 ( \\ )");
+
 // The Char button and the hint of the accented-letter keys it shows.
 struct CharHintPlace
 {
@@ -55,16 +62,18 @@ struct CharHintPlace
 // (On&Top, and "&Speak" with Ctrl+L),
 // the title prologue of the load, the buttons along the top, the answer box,
 // Help, Solution, the wrong-answer message and the Char hint. Exit, and every
-// button of an exercise the window does not hold itself, ask for a jump; the
-// navigation table does it.
+// button of an exercise the window does not hold itself, ask the program to
+// move to another window.
 class ExerciseWindow : public Form
 {
     Q_OBJECT
 
 signals:
-    // A button that leads to another window was pressed; the control's
-    // objectName tells which.
-    void jump(const QString& control);
+    // The button of an exercise of another window: the program opens that
+    // window for it.
+    void exerciseChosen(Exercise exercise);
+    // Exit, or the close control: back to the main menu.
+    void exitChosen();
 
 protected:
     // The frame: objectName, placeholder title, icon, client area and its
@@ -91,15 +100,13 @@ protected:
     // Solution: the solution of the item on display, then the focus back in
     // the answer box.
     void showSolution();
-    // The beep and the wrong-answer message, then what follows; with an
-    // explanation of the mistake, as a paragraph of its own after it.
-    void showWrongAnswer(Dialogs::Then then = {});
-    void showWrongAnswer(const QString& explanation, Dialogs::Then then);
-    // The step after the wrong-answer box: the letters of the answer box
-    // from start, length of them, selected (the caret at start for none), so
-    // that typing replaces them, and the focus back in the box. Nothing is
-    // selected when the box no longer holds the text that was checked.
-    void selectInAnswer(const QString& checked, int start, int length);
+    // The step after a wrong answer: the beep, the wrong-answer message with
+    // the sentences of the mistakes after it, and once it is closed the
+    // letters of the first mistake selected in the answer box, so that typing
+    // replaces them (or the caret at the end where there is none). The
+    // mistakes' letters count from the start of the answer as it was
+    // compared, which stands answerOffset letters into the box's text.
+    void explainWrongAnswer(const QString& checked, const Mistakes& mistakes, int answerOffset = 0);
     // A modal box with the window's title. What follows runs when it is
     // closed, unless the window has gone meanwhile or its run has been given
     // up or moved on (runMovedOn()) under the box: a button that modality
@@ -113,6 +120,8 @@ protected:
 
     // The button of the exercise.
     QPushButton* exerciseButton(Exercise exercise) const;
+    // The exercise's button asks for the window of that exercise.
+    void leadsToExercise(Exercise exercise);
 
     // What Solution shows after its introduction, and with which icon. Empty
     // while there is no item on display and none known to come: Solution then
@@ -140,6 +149,10 @@ protected:
 
 private:
     void toggleCharHint(bool focusesAnswer);
+    // The letters of the answer box from start, length of them, selected
+    // (the caret at start for none), and the focus back in the box. Nothing
+    // is selected when the box no longer holds the text that was checked.
+    void selectInAnswer(const QString& checked, int start, int length);
 
     int m_runStep = 0; // counted by runMovedOn()
 };

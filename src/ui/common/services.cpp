@@ -2,6 +2,22 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QRegularExpression>
+
+namespace {
+
+// The text as a box lays it out: a hyphen before a letter holds on to it
+// (a word joiner, which is neither seen nor spoken), so that no line ends
+// inside an ending such as "-m" or a word such as "fotel-je". Quoted letters
+// and words stay whole by the rules of line breaking themselves.
+QString keptTogether(const QString& text)
+{
+    static const QRegularExpression hyphenBeforeLetter(QStringLiteral("-(?=\\p{L})"));
+    QString laidOut = text;
+    return laidOut.replace(hyphenBeforeLetter, QStringLiteral("-\u2060"));
+}
+
+} // namespace
 
 void Dialogs::message(QWidget* window, QMessageBox::Icon icon, const QString& title,
                       const QString& text, Then then)
@@ -24,7 +40,7 @@ void Dialogs::openBox(QWidget* window, QMessageBox::Icon icon, const QString& ti
     // A child of the window: when the window is destroyed while the box is
     // open, the box goes with it, and what follows it never runs. Closing
     // the box deletes it.
-    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, window);
+    auto* box = new QMessageBox(icon, title, keptTogether(text), QMessageBox::Ok, window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("messageBox"));
     // The title names the box; its text is read from its label, so it is not

@@ -8,8 +8,10 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 TextBox::TextBox(QWidget* parent, const char* name, const QRect& place, const QFont& font)
@@ -25,11 +27,12 @@ TextBox::TextBox(QWidget* parent, const char* name, const QRect& place, const QF
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(2);
     setColours(this, Qt::black, Qt::white);
-    // Long enough for a screen reader to have read the box that gained the
-    // focus, short enough to be there when the learner looks.
-    m_selectionTimer.setSingleShot(true);
-    m_selectionTimer.setInterval(400);
-    connect(&m_selectionTimer, &QTimer::timeout, this, &TextBox::selectPending);
+    // A box one line high is a line of text: what is longer than the box
+    // scrolls sideways with the caret, as in a line edit.
+    if (place.height() < 2 * QFontMetrics(font).lineSpacing())
+        setLineWrapMode(QTextEdit::NoWrap);
+    // Letters shown selected belong to the text they were shown in.
+    connect(this, &QTextEdit::textChanged, this, &TextBox::dropHeldSelection);
 }
 
 void TextBox::setText(const QString& text)
@@ -47,6 +50,66 @@ void TextBox::setTextAlignment(Qt::Alignment alignment)
 void TextBox::setVerticalScrollBar(bool shown)
 {
     setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (shown == m_wholeLines)
+        return;
+    m_wholeLines = shown;
+    if (shown) {
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextBox::snapToLine);
+    } else {
+        disconnect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextBox::snapToLine);
+        setViewportMargins(0, 0, 0, 0);
+    }
+    fitLinesToHeight();
+}
+
+qreal TextBox::lineHeight() const
+{
+    // Every line of a box has its one font: the layout's lines are as far
+    // apart as two lines of a document of that font are high more than one.
+    QTextDocument probe;
+    probe.setDefaultFont(font());
+    probe.setDocumentMargin(0);
+    probe.setPlainText(QStringLiteral("x"));
+    const qreal one = probe.size().height();
+    probe.setPlainText(QStringLiteral("x\nx"));
+    return probe.size().height() - one;
+}
+
+void TextBox::fitLinesToHeight()
+{
+    if (!m_wholeLines)
+        return;
+    // The text is shown as high as the top margin and a whole number of
+    // lines, and what is left at the bottom is a margin of the box: scrolled
+    // to a line's top, the box shows whole lines down to its bottom, and its
+    // end (the last line, then the document's bottom margin) is a line's top
+    // as well.
+    const qreal margin = document()->documentMargin();
+    const qreal line = m_lineHeight = lineHeight();
+    const int height = contentsRect().height();
+    const int lines = int((height - margin) / line);
+    if (lines < 1)
+        return;
+    const int used = int(std::ceil(margin + lines * line));
+    setViewportMargins(0, 0, 0, std::max(0, height - used));
+    QScrollBar* bar = verticalScrollBar();
+    bar->setSingleStep(int(std::lround(line)));
+    snapToLine(bar->value());
+}
+
+void TextBox::snapToLine(int value)
+{
+    // A step of the wheel, the keys or the bar that stops inside a line
+    // goes on to the nearest line's top.
+    QScrollBar* bar = verticalScrollBar();
+    if (value <= 0 || value >= bar->maximum() || m_lineHeight <= 0)
+        return;
+    const qreal margin = document()->documentMargin();
+    const qreal line = m_lineHeight;
+    const int top = int(std::lround(margin + std::round((value - margin) / line) * line));
+    const int snapped = std::clamp(top, 0, bar->maximum());
+    if (snapped != value)
+        bar->setValue(snapped);
 }
 
 void TextBox::setFollowEnd(bool on)
@@ -99,12 +162,14 @@ void TextBox::followEnd()
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
-    // The learner types on: letters still to be selected are not, and a
-    // focus that comes back later puts the caret at the end again.
-    m_pendingSelection.reset();
-    m_announceSelection = false;
+    // The learner types on: a focus that comes back later puts the caret at
+    // the end again.
     m_keepCaretOnFocus = false;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // The letters shown selected are selected for any key that works in the
+    // box; Enter checks the answer as it stands.
+    if (!enter)
+        takeHeldSelection();
     if (enter && !(event->modifiers() & Qt::ControlModifier)) {
         // Enter presses the window's default button while it has one (Next
         // checks the answer); only without one does a box take it.
@@ -138,6 +203,7 @@ void TextBox::keyPressEvent(QKeyEvent* event)
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event)
 {
+    takeHeldSelection();
     // A dead key or an input method delivers the typed character as a commit;
     // a single committed character is remapped like a key press.
     if (m_remapKeys && event->commitString().size() == 1) {
@@ -159,24 +225,25 @@ void TextBox::focusInEvent(QFocusEvent* event)
     if (m_caretToEndOnFocus && !m_keepCaretOnFocus && !cameBack)
         moveCaretToEnd();
     m_keepCaretOnFocus = false;
-    // A screen reader reads a box that gains the focus with a selection as
-    // if all of it were selected, and says the selected letters only when
-    // the selection changes in the focused box: the selection made before
-    // the focus came is made again a moment after it.
-    const QTextCursor cursor = textCursor();
-    if (std::exchange(m_announceSelection, false) && cursor.hasSelection()) {
-        m_pendingSelection =
-            std::pair(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
-        QTextCursor caret = cursor;
-        caret.setPosition(cursor.selectionStart());
-        setTextCursor(caret);
-    }
     // A screen reader that finds the caret moved in the focused box takes that
     // for the focus and does not announce the box. The moves above, and those
     // of a text the program has just put in, reach it before the focus, which
     // Qt tells after this handler; as it goes by the newest move of a box's
     // caret, the caret is told again once the focus is out.
     QMetaObject::invokeMethod(this, &TextBox::tellCaret, Qt::QueuedConnection);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event)
+{
+    // A click puts the caret where it points.
+    dropHeldSelection();
+    QTextEdit::mousePressEvent(event);
+}
+
+void TextBox::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    fitLinesToHeight();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event)
@@ -186,9 +253,12 @@ void TextBox::focusOutEvent(QFocusEvent* event)
     // end again. Only the window's own activation keeps it (a box over it).
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
         m_keepCaretOnFocus = false;
-        m_announceSelection = false;
-        m_pendingSelection.reset();
+        dropHeldSelection();
     }
+    // Told once the screen reader is elsewhere: a description that changes
+    // in the box it reads it would say at once.
+    if (m_selectionNote)
+        QMetaObject::invokeMethod(this, &TextBox::forgetSelectionNote, Qt::QueuedConnection);
 }
 
 void TextBox::tellCaret()
@@ -196,17 +266,6 @@ void TextBox::tellCaret()
     const QTextCursor cursor = textCursor();
     QAccessibleTextCursorEvent caret(this, cursor.position());
     QAccessible::updateAccessibility(&caret);
-    if (m_pendingSelection)
-        m_selectionTimer.start();
-}
-
-void TextBox::selectPending()
-{
-    if (!m_pendingSelection || !hasFocus())
-        return;
-    const auto [start, length] = *m_pendingSelection;
-    m_pendingSelection.reset();
-    select(start, length);
 }
 
 void TextBox::select(int start, int length)
@@ -223,12 +282,78 @@ void TextBox::selectLetters(int start, int length)
     // The window gives the focus back when it is active again after the box,
     // which may come after this: the selection stays then.
     m_keepCaretOnFocus = true;
-    select(start, length);
+    const bool focusToCome = !(hasFocus() && isActiveWindow());
+    // A screen reader reads a box that gets the focus with a selection in it
+    // as if the whole line were selected, and tells a selection only as it
+    // changes in the box it reads. Where one reads the box, the letters are
+    // shown selected, the description names them, and the selection itself
+    // is made by the learner's first key, which then replaces them.
+    if (focusToCome && length > 0 && QAccessible::isActive()) {
+        select(start + length, 0);
+        holdSelection(start, length);
+    } else {
+        dropHeldSelection();
+        select(start, length);
+    }
     if (!hasFocus())
         setFocus(Qt::OtherFocusReason);
-    // A focus that is still to come announces the selection a moment after
-    // it (see focusInEvent()).
-    m_announceSelection = !(hasFocus() && isActiveWindow());
+}
+
+void TextBox::holdSelection(int start, int length)
+{
+    const int end = int(toPlainText().size());
+    QTextCursor letters(document());
+    letters.setPosition(std::clamp(start, 0, end));
+    letters.setPosition(std::clamp(start + length, 0, end), QTextCursor::KeepAnchor);
+    QTextEdit::ExtraSelection shown;
+    shown.cursor = letters;
+    shown.format.setBackground(palette().brush(QPalette::Active, QPalette::Highlight));
+    shown.format.setForeground(palette().brush(QPalette::Active, QPalette::HighlightedText));
+    setExtraSelections({shown});
+    m_heldSelection = std::pair(start, length);
+    describeSelection(letters.selectedText());
+}
+
+void TextBox::takeHeldSelection()
+{
+    if (const auto held = m_heldSelection) {
+        dropHeldSelection();
+        select(held->first, held->second);
+    }
+}
+
+void TextBox::dropHeldSelection()
+{
+    if (!m_heldSelection)
+        return;
+    m_heldSelection.reset();
+    setExtraSelections({});
+}
+
+void TextBox::describeSelection(const QString& letters)
+{
+    // The description without an earlier note.
+    QString plain = accessibleDescription();
+    if (m_selectionNote && plain == m_selectionNote->first)
+        plain = m_selectionNote->second;
+    //: What a screen reader says of the answer box after a wrong answer when
+    //: it gets the focus back; %1 are the selected letters, which typing
+    //: replaces. The box's own description follows.
+    QString noted = tr("%1 selected.").arg(letters);
+    if (!plain.isEmpty())
+        noted += u' ' + plain;
+    m_selectionNote = std::pair(noted, plain);
+    setAccessibleDescription(noted);
+}
+
+void TextBox::forgetSelectionNote()
+{
+    if (!m_selectionNote || hasFocus())
+        return;
+    const auto [noted, plain] = *std::exchange(m_selectionNote, std::nullopt);
+    // A description the window has given since stays.
+    if (accessibleDescription() == noted)
+        setAccessibleDescription(plain);
 }
 
 void TextBox::returnFocus()

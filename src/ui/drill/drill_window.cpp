@@ -3,12 +3,12 @@
 #include "core/common/accent.h"
 #include "core/common/answer.h"
 #include "core/common/shared_state.h"
-#include "core/common/window_id.h"
 #include "core/drill/drill_item.h"
 #include "core/drill/drill_state.h"
 #include "ui/common/fonts.h"
 #include "ui/common/notice.h"
 #include "ui/common/placement.h"
+#include "ui/common/window_id.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,9 +92,7 @@ void DrillWindow::createControls()
             m_startButton->setFocus();
         });
     }
-    QPushButton* rewriteButton = exerciseButton(Exercise::Story4);
-    connect(rewriteButton, &QPushButton::clicked, this,
-            [this, rewriteButton] { emit jump(rewriteButton->objectName()); });
+    leadsToExercise(Exercise::Story4);
 
     m_exerciseLabel = makeLabel(area, "Label7", QString(), twipsRect(120, 600, 615, 375), label12,
                                 Qt::AlignRight);
@@ -254,34 +252,13 @@ void DrillWindow::answerChecked(const DrillSession::Check& result)
         answerNotTried();
         break;
     case DrillSession::Check::Wrong:
-        showMistake(result);
+        explainWrongAnswer(m_answerBox->text(), result.mistakes, result.answerOffset);
         break;
     case DrillSession::Check::RightFirstTry:
     case DrillSession::Check::RightAfterMiss:
         acceptRightAnswer(result);
         break;
     }
-}
-
-void DrillWindow::showMistake(const DrillSession::Check& result)
-{
-    QStringList explanation;
-    for (const Mistake& mistake : result.mistakes)
-        explanation.append(mistake.text);
-    const QString checked = m_answerBox->text();
-    showWrongAnswer(explanation.join(u' '),
-                    [this, checked, result] { markMistake(checked, result); });
-}
-
-void DrillWindow::markMistake(const QString& checked, const DrillSession::Check& result)
-{
-    if (result.mistakes.isEmpty()) {
-        m_answerBox->setFocus();
-        return;
-    }
-    // The letters of the most useful explanation, the first.
-    const Mistake& first = result.mistakes.front();
-    selectInAnswer(checked, result.answerOffset + first.start, first.length);
 }
 
 void DrillWindow::answerNotTried()

@@ -30,7 +30,7 @@ public:
                 QWidget* parent = nullptr);
 
     // What the window shows for the exercise (1a to 2), as its own exercise
-    // buttons and the navigation table's jumps into it ask: the exercise
+    // buttons and the program opening it for an exercise ask: the exercise
     // afresh, its label, its hint of the endings or the person picture, and
     // its own exercise button disabled.
     void showExercise(Exercise exercise);
@@ -54,9 +54,6 @@ private:
     void showItem(const DrillItem& item);
     void answerChecked(const DrillSession::Check& result);
     void acceptRightAnswer(const DrillSession::Check& result);
-    // The wrong-answer box, then markMistake(): the step after the box.
-    void showMistake(const DrillSession::Check& result);
-    void markMistake(const QString& checked, const DrillSession::Check& result);
     // Enter on the item as it was put in the box.
     void answerNotTried();
     void showCompletion(const DrillSession::Summary& summary);

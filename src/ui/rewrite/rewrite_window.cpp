@@ -1,9 +1,9 @@
 #include "ui/rewrite/rewrite_window.h"
 
 #include "core/common/accent.h"
-#include "core/common/window_id.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
+#include "ui/common/window_id.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -55,11 +55,8 @@ void RewriteWindow::createControls()
 
     addTopButtons(Buttons);
     for (const Exercise exercise : AllExercises) {
-        QPushButton* button = exerciseButton(exercise);
-        if (exercise == Exercise::Story4)
-            continue;
-        connect(button, &QPushButton::clicked, this,
-                [this, button] { emit jump(button->objectName()); });
+        if (exercise != Exercise::Story4)
+            leadsToExercise(exercise);
     }
 
     //: The instruction as the window is laid out; "akar" is the Hungarian
@@ -174,7 +171,7 @@ void RewriteWindow::showSentence()
 
 void RewriteWindow::describeAnswer()
 {
-    const QString phrase = m_phrase->text();
+    const QString phrase = onDisplay();
     m_answerBox->setAccessibleDescription(
         //: What the answer box asks for; "akar" is the Hungarian verb (want),
         //: never translated; %1 is the Hungarian phrase to rewrite.
@@ -228,27 +225,13 @@ void RewriteWindow::checkAnswer()
         return;
     case StorySession::Outcome::NotTried:
     case StorySession::Outcome::Wrong:
-        showMistake(result);
+        explainWrongAnswer(m_answerBox->text(), result.mistakes);
         return;
     case StorySession::Outcome::Right:
     case StorySession::Outcome::AlsoGood:
         acceptRightAnswer(result);
         return;
     }
-}
-
-void RewriteWindow::showMistake(const StorySession::Check& result)
-{
-    const QString checked = m_answerBox->text();
-    const Mistakes mistakes = result.mistakes;
-    QStringList explanation;
-    for (const Mistake& mistake : mistakes)
-        explanation.append(mistake.text);
-    showWrongAnswer(explanation.join(u' '), [this, checked, mistakes] {
-        // The letters of the most useful explanation, the first.
-        if (!mistakes.isEmpty())
-            selectInAnswer(checked, mistakes.constFirst().start, mistakes.constFirst().length);
-    });
 }
 
 void RewriteWindow::showAnswer(const StorySession::Tidied& answer)
@@ -348,7 +331,8 @@ QMessageBox::Icon RewriteWindow::solutionIcon() const
 
 QString RewriteWindow::onDisplay() const
 {
-    return m_phrase->text().trimmed();
+    const ToldSentence* sentence = m_session->sentenceOnDisplay();
+    return sentence ? sentence->phrase : QString();
 }
 
 void RewriteWindow::showOpening(const QString& instruction)

@@ -21,8 +21,8 @@ public:
     RewriteWindow(SharedState& shared, RewriteState& state, const Services& services,
                   QWidget* parent = nullptr);
 
-    // What a jump into the window sets after its load: its own "&4"
-    // disabled and the instruction line, which the opener words.
+    // What the program sets after the window's load when it opens it: its
+    // own "&4" disabled and the instruction line, which the opener words.
     void showOpening(const QString& instruction);
 
 protected:
@@ -37,7 +37,6 @@ private:
     void start();
     void next();
     void checkAnswer();
-    void showMistake(const StorySession::Check& result);
     void acceptRightAnswer(const StorySession::Check& result);
     void showCompletion();
     void plus();

@@ -1,10 +1,10 @@
 #include "ui/shell/about_window.h"
 
 #include "core/common/shared_state.h"
-#include "core/common/window_id.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
 #include "ui/common/services.h"
+#include "ui/common/window_id.h"
 #include "ui/shell/bevel_panel.h"
 #include "ui/shell/picture_button.h"
 #include "ui/shell/product.h"

@@ -1,6 +1,6 @@
 #include "ui/shell/background_window.h"
 
-#include "core/common/window_id.h"
+#include "ui/common/window_id.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,9 +1,9 @@
 #include "ui/shell/main_menu.h"
 
 #include "core/common/shared_state.h"
-#include "core/common/window_id.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
+#include "ui/common/window_id.h"
 #include "ui/shell/bevel_panel.h"
 #include "ui/shell/picture_caption_button.h"
 
@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <iterator>
+#include <map>
 
 namespace {
 
@@ -22,6 +24,7 @@ constexpr QPoint HandHotSpot(11, 1);
 
 struct PictureButtonRow
 {
+    Exercise exercise;
     const char* name;
     const char* caption;
     int top;
@@ -29,8 +32,12 @@ struct PictureButtonRow
 
 // The exercise buttons from top to bottom, all at Left 240, 1215 x 510.
 constexpr PictureButtonRow PictureButtons[] = {
-    {"AniButton1", "1&a", 1200},   {"AniPushButton1", "1&b", 1800}, {"AniButton4", "1&c", 2400},
-    {"AniButton3", "&1a-c", 3000}, {"AniPushButton3", "&2", 3600},  {"AniPushButton2", "&4", 4200},
+    {Exercise::Nouns1a, "AniButton1", "1&a", 1200},
+    {Exercise::Nouns1b, "AniPushButton1", "1&b", 1800},
+    {Exercise::Nouns1c, "AniButton4", "1&c", 2400},
+    {Exercise::Nouns1aToC, "AniButton3", "&1a-c", 3000},
+    {Exercise::Verbs2, "AniPushButton3", "&2", 3600},
+    {Exercise::Story4, "AniPushButton2", "&4", 4200},
 };
 
 struct LabelRow
@@ -47,15 +54,16 @@ struct LabelRow
 
 // The instruction lines beside the buttons: each exercise's own from the
 // exercise table, two of the noun lines with a blank at the end as laid out,
-// and the lines of the persons and of exercise 4.
+// and the lines of the persons and of exercise 4, each beginning where the
+// line above it begins.
 constexpr LabelRow Labels[] = {
     {"Label1", Exercise::Nouns1a, nullptr, 1680, 1200, 3855, 255, true},
     //: Under exercise 1a: the possessive of "my".
-    {"Label9", Exercise::None, QT_TRANSLATE_NOOP("MainMenu", " (1st person singular)"), 1680, 1440,
+    {"Label9", Exercise::None, QT_TRANSLATE_NOOP("MainMenu", "(1st person singular)"), 1680, 1440,
      3855, 375, false},
     {"Label3", Exercise::Nouns1b, nullptr, 1680, 1800, 3855, 255, true},
     //: Under exercise 1b: the possessive of "your".
-    {"Label10", Exercise::None, QT_TRANSLATE_NOOP("MainMenu", " (2nd person singular)"), 1680, 2040,
+    {"Label10", Exercise::None, QT_TRANSLATE_NOOP("MainMenu", "(2nd person singular)"), 1680, 2040,
      2295, 255, false},
     {"Label4", Exercise::Nouns1c, " ", 1680, 2400, 3855, 255, true},
     //: Under exercise 1c: the possessive of "his, her".
@@ -79,10 +87,6 @@ QString labelText(const LabelRow& row)
         return QCoreApplication::translate("MainMenu", row.text);
     return exerciseInfo(row.exercise)->instruction() + QLatin1String(row.text);
 }
-
-// The order in which Tab moves through the buttons.
-constexpr const char* TabOrder[] = {"AniButton1",     "AniButton3",     "AniButton4",    "Command1",
-                                    "AniPushButton1", "AniPushButton2", "AniPushButton3"};
 
 } // namespace
 
@@ -113,6 +117,7 @@ MainMenu::MainMenu(QWidget* parent) : Form(parent)
                        HandHotSpot.y());
     const QFont buttonFont = formFont(Face::MsSansSerif, 13.5);
     const QColor buttonText = QApplication::palette().color(QPalette::WindowText);
+    std::map<Exercise, QWidget*> buttons;
     for (const PictureButtonRow& row : PictureButtons) {
         auto* button =
             new PictureCaptionButton(client(), row.name, QString::fromLatin1(row.caption),
@@ -120,8 +125,10 @@ MainMenu::MainMenu(QWidget* parent) : Form(parent)
         button->setColours(buttonText, QColor(224, 224, 224));
         button->setPicture(book);
         button->setCursor(hand);
-        const QString name = button->objectName();
-        connect(button, &QPushButton::clicked, this, [this, name] { emit jump(name); });
+        const Exercise exercise = row.exercise;
+        connect(button, &QPushButton::clicked, this,
+                [this, exercise] { emit exerciseChosen(exercise); });
+        buttons[exercise] = button;
     }
 
     for (const LabelRow& row : Labels) {
@@ -140,14 +147,13 @@ MainMenu::MainMenu(QWidget* parent) : Form(parent)
     connect(end, &QPushButton::clicked, this, &MainMenu::end);
     setCloseControlButton(end);
 
-    QWidget* previous = nullptr;
-    for (const char* name : TabOrder) {
-        auto* button = client()->findChild<QWidget*>(QString::fromLatin1(name));
-        if (previous)
-            setTabOrder(previous, button);
-        previous = button;
-    }
-    client()->findChild<QWidget*>(QString::fromLatin1(TabOrder[0]))->setFocus();
+    // The order in which Tab moves through the buttons.
+    QWidget* const tabOrder[] = {
+        buttons[Exercise::Nouns1a], buttons[Exercise::Nouns1aToC], buttons[Exercise::Nouns1c], end,
+        buttons[Exercise::Nouns1b], buttons[Exercise::Story4],     buttons[Exercise::Verbs2]};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    buttons[Exercise::Nouns1a]->setFocus();
 
     load();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/common/shared_state.h"
 #include "ui/common/form.h"
 
 // The main menu: a picture button for each exercise with its instruction
 // beside it, the About item and End. It keeps no state; a click on an
-// exercise button is reported as jump() with the button's objectName, and the
-// navigation table does the rest.
+// exercise button is reported as exerciseChosen(), and the program opens
+// the exercise's window.
 class MainMenu : public Form
 {
     Q_OBJECT
@@ -14,7 +15,7 @@ public:
     explicit MainMenu(QWidget* parent = nullptr);
 
 signals:
-    void jump(const QString& control);
+    void exerciseChosen(Exercise exercise);
     // "&About..." of the Help menu.
     void about();
     // The End button.

@@ -2,7 +2,6 @@
 
 #include "core/drill/drill_state.h"
 #include "core/rewrite/rewrite_state.h"
-#include "core/shell/navigation.h"
 #include "ui/common/placement.h"
 #include "ui/drill/drill_window.h"
 #include "ui/rewrite/rewrite_window.h"
@@ -34,6 +33,37 @@ namespace {
     __lsan_do_leak_check();
 #endif
     std::_Exit(status);
+}
+
+// Whether a button of the window may lead elsewhere. A button of a window
+// that has closed leads nowhere. Its window lingers until the event loop
+// deletes it, and a click can still reach it there: an accessible press
+// clicks a moment after it was asked for, and two that are due at once both
+// click, the second in a window the first has closed.
+bool stillOpen(WindowSlot& slot)
+{
+    QWidget* window = slot.window();
+    return window && !window->isHidden();
+}
+
+// The window that holds the exercise.
+WindowId windowOf(Exercise exercise)
+{
+    return exercise == Exercise::Story4 ? WindowId::Rewrite : WindowId::Drill;
+}
+
+// The rewrite window's instruction line, as the window that opens it words
+// it: the main menu says "modal verb", the drill window "modal".
+QString storyInstruction(WindowId opener)
+{
+    if (opener == WindowId::MainMenu)
+        //: The instruction of the rewrite window when the main menu opens it;
+        //: "akar" is the Hungarian verb (want), never translated.
+        return QCoreApplication::translate("RewriteWindow",
+                                           "4. Rewrite the text. Use the modal verb \"akar\".");
+    //: The instruction of the rewrite window when the drill window opens it.
+    return QCoreApplication::translate("RewriteWindow",
+                                       "4. Rewrite the text. Use the modal \"akar\".");
 }
 
 } // namespace
@@ -125,8 +155,8 @@ QWidget* Program::makeMainMenu()
     // The main menu stands on the background window, which opens first.
     slot(WindowId::Background).show();
     auto* window = new MainMenu;
-    connect(window, &MainMenu::jump, this,
-            [this](const QString& control) { navigate(WindowId::MainMenu, control); });
+    connect(window, &MainMenu::exerciseChosen, this,
+            [this](Exercise exercise) { openExercise(WindowId::MainMenu, exercise); });
     connect(window, &MainMenu::about, this, &Program::showAbout);
     connect(window, &MainMenu::end, this, &Program::end);
     return window;
@@ -137,8 +167,9 @@ QWidget* Program::makeDrillWindow()
     if (!m_drill)
         m_drill = std::make_unique<DrillState>();
     auto* window = new DrillWindow(m_shared, *m_drill, m_services);
-    connect(window, &DrillWindow::jump, this,
-            [this](const QString& control) { navigate(WindowId::Drill, control); });
+    connect(window, &DrillWindow::exerciseChosen, this,
+            [this](Exercise exercise) { openExercise(WindowId::Drill, exercise); });
+    connect(window, &DrillWindow::exitChosen, this, [this] { backToMainMenu(WindowId::Drill); });
     return window;
 }
 
@@ -147,30 +178,33 @@ QWidget* Program::makeRewriteWindow()
     if (!m_rewrite)
         m_rewrite = std::make_unique<RewriteState>();
     auto* window = new RewriteWindow(m_shared, *m_rewrite, m_services);
-    connect(window, &RewriteWindow::jump, this,
-            [this](const QString& control) { navigate(WindowId::Rewrite, control); });
+    connect(window, &RewriteWindow::exerciseChosen, this,
+            [this](Exercise exercise) { openExercise(WindowId::Rewrite, exercise); });
+    connect(window, &RewriteWindow::exitChosen, this,
+            [this] { backToMainMenu(WindowId::Rewrite); });
     return window;
 }
 
-void Program::navigate(WindowId window, const QString& control)
+void Program::openExercise(WindowId window, Exercise exercise)
 {
-    const Jump* jump = findJump(window, control);
-    if (!jump)
+    if (exercise == Exercise::None || !stillOpen(slot(window)))
         return;
-    // A button of a window that has closed leads nowhere. Its window lingers
-    // until the event loop deletes it, and a click can still reach it there:
-    // an accessible press clicks a moment after it was asked for, and two that
-    // are due at once both click, the second in a window the first has closed.
-    QWidget* source = slot(window).window();
-    if (!source || source->isHidden())
-        return;
-    if (jump->exercise != Exercise::None)
-        m_shared.exercise = jump->exercise;
-    QWidget* target = slot(jump->target).show();
+    // The exercise is chosen before its window opens, whose load reads it;
+    // what the opener sets follows the load.
+    m_shared.exercise = exercise;
+    QWidget* target = slot(windowOf(exercise)).show();
     if (auto* drill = qobject_cast<DrillWindow*>(target))
-        drill->showExercise(jump->exercise);
+        drill->showExercise(exercise);
     else if (auto* rewrite = qobject_cast<RewriteWindow*>(target))
-        rewrite->showOpening(QCoreApplication::translate("RewriteWindow", jump->instruction));
+        rewrite->showOpening(storyInstruction(window));
+    slot(window).close();
+}
+
+void Program::backToMainMenu(WindowId window)
+{
+    if (!stillOpen(slot(window)))
+        return;
+    slot(WindowId::MainMenu).show();
     slot(window).close();
 }
 

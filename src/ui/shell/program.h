@@ -3,8 +3,8 @@
 #include "core/common/random_source.h"
 #include "core/common/shared_state.h"
 #include "core/common/system_speaker.h"
-#include "core/common/window_id.h"
 #include "ui/common/services.h"
+#include "ui/common/window_id.h"
 #include "ui/common/window_slot.h"
 
 #include <QObject>
@@ -25,8 +25,8 @@ int runProgram();
 
 // The running program: the shared state, the services, and the five windows,
 // each in a slot of its own that builds it when it is shown and forgets it
-// when it closes. Every move from one window to another goes through the
-// navigation table.
+// when it closes. Every move from one window to another goes through
+// openExercise() or backToMainMenu().
 class Program : public QObject
 {
     Q_OBJECT
@@ -42,14 +42,20 @@ public:
     // frame it gives windows; no other window is built before it.
     void start();
 
-    // The jump of the navigation table for the control of the window.
-    void navigate(WindowId window, const QString& control);
+    // The exercise chosen in the window: the exercise's window opens for it,
+    // and the window that chose it closes.
+    void openExercise(WindowId window, Exercise exercise);
+    // Exit of an exercise window: the main menu opens, the window closes.
+    void backToMainMenu(WindowId window);
     // "&About..." of the main menu: the About window, once, in its About form.
     void showAbout();
     // End of the main menu: closes the background window, then every other
     // window, and ends the run.
     void end();
 
+protected:
+    // What the program holds, for a look from outside (the tests' own
+    // InspectedProgram shows it).
     SharedState& shared() { return m_shared; }
     WindowSlot& slot(WindowId window) { return m_slots[std::size_t(window)]; }
     // The exercise windows' own state; nullptr until the window first opens.

@@ -3,6 +3,7 @@
 #include "core/common/shared_state.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
+#include "ui/common/fonts.h"
 #include "ui/common/form.h"
 #include "ui/common/form_style.h"
 #include "ui/common/services.h"
@@ -13,9 +14,12 @@
 #include <QInputMethodEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWindow>
 
 class TstCommon : public QObject
@@ -45,11 +49,16 @@ private slots:
     void enterPressesDefaultButton();
     void defaultButtonIsOutlined();
     void caretToEndOnFocus();
+    void oneLineBoxScrollsSideways();
+    void scrolledBoxShowsWholeLines_data();
+    void scrolledBoxShowsWholeLines();
+    void selectionStaysWhenTheFocusComes();
 
     void withoutAccessKey_data();
     void withoutAccessKey();
 
     void realMessageBox();
+    void boxKeepsEndingsOnTheirLine();
     void whatFollowsABoxNeedsItsWindow_data();
     void whatFollowsABoxNeedsItsWindow();
 };
@@ -343,6 +352,111 @@ void TstCommon::caretToEndOnFocus()
     QVERIFY(!box->textCursor().hasSelection());
 }
 
+// A box one line high keeps a long answer on its one line and scrolls
+// sideways with the caret, so that the end being typed is in view; a taller
+// box wraps.
+void TstCommon::oneLineBoxScrollsSideways()
+{
+    QWidget window;
+    const QFont font = formFont(Face::MsSerif, 13.5);
+    auto* line = new TextBox(&window, "Text1", twipsRect(0, 0, 3015, 495), font);
+    auto* tall = new TextBox(&window, "Text3", twipsRect(0, 600, 3015, 2535), font);
+    const QString longAnswer = QStringLiteral("korán akar felkelni és pontosan az irodába érkezni");
+    line->setCaretToEndOnFocus(true);
+    line->setText(longAnswer);
+    tall->setText(longAnswer);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    line->setFocus();
+    QCOMPARE(line->document()->firstBlock().layout()->lineCount(), 1);
+    QVERIFY(tall->document()->firstBlock().layout()->lineCount() > 1);
+    QVERIFY(line->horizontalScrollBar()->value() > 0);
+    QVERIFY(line->viewport()->rect().contains(line->cursorRect()));
+}
+
+void TstCommon::scrolledBoxShowsWholeLines_data()
+{
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<qreal>("points");
+    // The record of the drill window and the rewritten story.
+    QTest::addRow("record") << twipsRect(240, 1080, 8655, 2535) << 12.0;
+    QTest::addRow("story") << twipsRect(240, 960, 8775, 2295) << 12.0;
+    QTest::addRow("large face") << twipsRect(0, 0, 4000, 2000) << 13.5;
+}
+
+// A box that scrolls up and down shows whole lines at its top, whether it
+// follows its end as lines are added or the learner scrolls it line by line,
+// and its last line whole at its end.
+void TstCommon::scrolledBoxShowsWholeLines()
+{
+    QFETCH(QRect, place);
+    QFETCH(qreal, points);
+    QWidget window;
+    auto* box = new TextBox(&window, "Text4", place.translated(-place.topLeft()),
+                            formFont(Face::MsSerif, points));
+    box->setReadOnly(true);
+    box->setVerticalScrollBar(true);
+    box->setFollowEnd(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto topLineWhole = [box] {
+        const QTextCursor top = box->cursorForPosition(QPoint(4, 0));
+        return box->cursorRect(top).top() >= 0;
+    };
+    const auto endInView = [box] {
+        QTextCursor end(box->document());
+        end.movePosition(QTextCursor::End);
+        return box->cursorRect(end).bottom() < box->viewport()->height();
+    };
+    QScrollBar* bar = box->verticalScrollBar();
+    for (int sentence = 1; sentence <= 14; ++sentence) {
+        box->appendAtEnd(QStringLiteral("Mondat %1: Péter korán akar felkelni, és pontosan "
+                                        "akar az irodába érkezni. ")
+                             .arg(sentence));
+        QVERIFY2(topLineWhole(), qPrintable(QString::number(sentence)));
+        QVERIFY2(endInView(), qPrintable(QString::number(sentence)));
+    }
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    while (bar->value() > 0) {
+        const int before = bar->value();
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QVERIFY(bar->value() < before);
+        QVERIFY2(topLineWhole(), qPrintable(QString::number(bar->value())));
+    }
+    bar->setValue(bar->maximum() / 2 + 3);
+    QVERIFY(topLineWhole());
+}
+
+// The mistake's letters stay selected while the focus comes back to the box,
+// however soon the learner types: the first letter typed replaces them.
+void TstCommon::selectionStaysWhenTheFocusComes()
+{
+    QWidget window;
+    auto* box = new TextBox(&window, "Text1", QRect(0, 0, 200, 30), QFont());
+    auto* other = new QPushButton(QStringLiteral("x"), &window);
+    other->move(0, 40);
+    box->setCaretToEndOnFocus(true);
+    box->setText(QStringLiteral("Tanulni"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    // As after a message box: selected while another window is active, the
+    // focus arrives with the activation.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    box->selectLetters(0, 1);
+    QCOMPARE(box->textCursor().selectedText(), QStringLiteral("T"));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->textCursor().selectedText(), QStringLiteral("T"));
+    QTest::keyClicks(box, QStringLiteral("t"));
+    QCOMPARE(box->text(), QStringLiteral("tanulni"));
+}
+
 void TstCommon::withoutAccessKey_data()
 {
     QTest::addColumn<QString>("caption");
@@ -376,6 +490,46 @@ void TstCommon::realMessageBox()
     QCOMPARE(closer.titles, QStringList{QStringLiteral("  Zimbo! 9. lecke")});
     QCOMPARE(closer.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// At whatever width the box's text is laid out, no line ends inside an
+// ending ("-m"), a word with a hyphen or a quoted letter.
+void TstCommon::boxKeepsEndingsOnTheirLine()
+{
+    Dialogs dialogs;
+    ModalBoxCloser closer;
+    const QString text = QStringLiteral(
+        "The vowel between the stem and -m is o: ablakom. fotel takes -je as well: fotel-je. "
+        "Write \u201cT\u201d as a small letter, and leave out \u201e.\u201d.");
+    QString laidOut;
+    QFont font;
+    dialogs.message(nullptr, QMessageBox::Warning, QStringLiteral("  Zimbo! 9. lecke"), text,
+                    [] {});
+    QTRY_VERIFY(QApplication::activeModalWidget());
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    laidOut = box->text();
+    font = box->font();
+    QVERIFY(closer.waitForClosed(1));
+    QCOMPARE(closer.texts, QStringList{text});
+    QTextLayout layout(laidOut, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    for (int width = 30; width <= 600; ++width) {
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines.append(laidOut.mid(line.textStart(), line.textLength()).trimmed());
+        }
+        layout.endLayout();
+        for (const QString& line : lines) {
+            QVERIFY2(!line.endsWith(u'-') && !line.endsWith(u'\u201c') && !line.endsWith(u'\u201e'),
+                     qPrintable(QString::number(width) + u' ' + lines.join(u'|')));
+            QVERIFY2(!line.startsWith(u'\u201d'), qPrintable(lines.join(u'|')));
+        }
+    }
 }
 
 void TstCommon::whatFollowsABoxNeedsItsWindow_data()

@@ -69,6 +69,8 @@ private slots:
     void speech();
     void realMessageBoxes_data();
     void realMessageBoxes();
+    void mistakeReplacedAtOnce_data();
+    void mistakeReplacedAtOnce();
     void otherSpacesAreBlanks_data();
     void otherSpacesAreBlanks();
 };
@@ -400,6 +402,62 @@ void TstExerciseWindow::realMessageBoxes()
         QCOMPARE(f.story.sentence, 1);
     QCOMPARE(closer.texts.size(), 2);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TstExerciseWindow::mistakeReplacedAtOnce_data()
+{
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QString>("wrong"); // empty: the right answer with a capital
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("typed"); // empty: the capital as a small letter
+    QTest::addRow("drill window: a capital")
+        << WindowId::Drill << Exercise::Verbs2 << QString() << QString() << QString();
+    QTest::addRow("rewrite window: not the infinitive")
+        << WindowId::Rewrite << Exercise::Story4 << QStringLiteral("kor\u00e1n akar felkel")
+        << QStringLiteral("felkel") << QStringLiteral("felkelni");
+}
+
+// The real wrong-answer box of a mistake of a kind: the learner who types the
+// moment the window is active again replaces the letters it concerns, which
+// are selected as the focus comes back.
+void TstExerciseWindow::mistakeReplacedAtOnce()
+{
+    QFETCH(WindowId, window);
+    QFETCH(Exercise, exercise);
+    QFETCH(QString, wrong);
+    QFETCH(QString, selected);
+    QFETCH(QString, typed);
+    ExerciseFixture f(window, exercise);
+    QVERIFY(f.open(true));
+    ModalBoxCloser closer;
+    f.click("Command1");
+    const int before = f.progress();
+    const QString right = f.expectedAnswer();
+    if (wrong.isEmpty()) {
+        wrong = right.left(1).toUpper() + right.mid(1);
+        selected = wrong.left(1);
+        typed = right.left(1);
+    }
+    f.answer(wrong);
+    QVERIFY(closer.waitForClosed(1));
+    QVERIFY(closer.texts.constFirst().startsWith(WrongMessage + QStringLiteral("\r\n\r\n")));
+    // The offscreen platform leaves giving the window back its activation
+    // after a box to the test, as a window manager would; the key follows
+    // at once.
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window));
+    TextBox* answer = f.answerBox();
+    QCOMPARE(QApplication::focusWidget(), answer);
+    QCOMPARE(answer->textCursor().selectedText(), selected);
+    QTest::keyClicks(answer, typed);
+    QCOMPARE(answer->text().trimmed(), right);
+    QTest::keyClick(answer, Qt::Key_Return);
+    if (f.isDrill())
+        QCOMPARE(f.box("Text3")->text(), right + QStringLiteral("*; "));
+    else
+        QCOMPARE(f.progress(), before + 1);
+    QCOMPARE(closer.texts.size(), 1);
 }
 
 void TstExerciseWindow::otherSpacesAreBlanks_data()

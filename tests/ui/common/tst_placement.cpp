@@ -1,8 +1,8 @@
+#include "support/inspected_program.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
 #include "support/window_ids.h"
 #include "ui/common/placement.h"
-#include "ui/shell/program.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -128,7 +128,7 @@ void TstPlacement::programWindowsOpenCentred()
     QFETCH(bool, aboutSeen);
     QFETCH(Exercise, exercise);
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.shared().aboutSeen = aboutSeen;
     program.shared().exercise = exercise;
     QWidget* background = program.slot(WindowId::Background).show();

@@ -941,12 +941,13 @@ void TstDrillWindow::exitAndFourOnlyAskForTheJump()
 {
     Drill d(Exercise::Nouns1c);
     DrillWindow* w = d.open();
-    QSignalSpy jumps(w, &DrillWindow::jump);
+    QSignalSpy exits(w, &DrillWindow::exitChosen);
+    QSignalSpy chosen(w, &DrillWindow::exerciseChosen);
     d.click("Command3");
+    QCOMPARE(exits.size(), 1);
     d.click("Command15");
-    QCOMPARE(jumps.size(), 2);
-    QCOMPARE(jumps.at(0).at(0).toString(), QStringLiteral("Command3"));
-    QCOMPARE(jumps.at(1).at(0).toString(), QStringLiteral("Command15"));
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.at(0).at(0).value<Exercise>(), Exercise::Story4);
     QVERIFY(d.window && w->isVisible());
     QCOMPARE(d.shared.exercise, Exercise::Nouns1c);
 }

@@ -1033,24 +1033,31 @@ void TstRewriteWindow::completionCounts()
 void TstRewriteWindow::jumps_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("jumps");
-    for (const char* name :
-         {"Command3", "Command5", "Command6", "Command7", "Command10", "Command11"})
-        QTest::addRow("%s", name) << name << true;
-    QTest::addRow("Command12") << "Command12" << false;
+    QTest::addColumn<bool>("exit");
+    QTest::addColumn<Exercise>("exercise"); // None: no exercise asked for
+    QTest::addRow("Command3") << "Command3" << true << Exercise::None;
+    QTest::addRow("Command5") << "Command5" << false << Exercise::Nouns1a;
+    QTest::addRow("Command6") << "Command6" << false << Exercise::Nouns1b;
+    QTest::addRow("Command7") << "Command7" << false << Exercise::Nouns1c;
+    QTest::addRow("Command10") << "Command10" << false << Exercise::Nouns1aToC;
+    QTest::addRow("Command11") << "Command11" << false << Exercise::Verbs2;
+    QTest::addRow("Command12") << "Command12" << false << Exercise::None;
 }
 
 void TstRewriteWindow::jumps()
 {
     QFETCH(QString, name);
-    QFETCH(bool, jumps);
+    QFETCH(bool, exit);
+    QFETCH(Exercise, exercise);
     Session session;
     QVERIFY(session.open());
-    QSignalSpy spy(session.window.data(), &RewriteWindow::jump);
+    QSignalSpy exits(session.window.data(), &RewriteWindow::exitChosen);
+    QSignalSpy chosen(session.window.data(), &RewriteWindow::exerciseChosen);
     session.click(name.toLatin1().constData());
-    QCOMPARE(spy.size(), jumps ? 1 : 0);
-    if (jumps)
-        QCOMPARE(spy.constFirst().constFirst().toString(), name);
+    QCOMPARE(exits.size(), exit ? 1 : 0);
+    QCOMPARE(chosen.size(), exercise == Exercise::None ? 0 : 1);
+    if (exercise != Exercise::None)
+        QCOMPARE(chosen.constFirst().constFirst().value<Exercise>(), exercise);
     // The navigation closes the window; pressing the button alone does not.
     QVERIFY(session.window && session.window->isVisible());
     QCOMPARE(session.shared.exercise, Exercise::Story4);

@@ -1,14 +1,19 @@
+#include "core/common/interface_language.h"
 #include "core/common/shared_state.h"
-#include "core/shell/navigation.h"
+#include "core/drill/drill_state.h"
+#include "core/rewrite/rewrite_state.h"
+#include "support/inspected_program.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
 #include "support/window_ids.h"
 #include "ui/common/form.h"
+#include "ui/drill/drill_window.h"
+#include "ui/rewrite/rewrite_window.h"
 #include "ui/shell/about_window.h"
+#include "ui/shell/main_menu.h"
 #include "ui/shell/picture_button.h"
 #include "ui/shell/picture_caption_button.h"
 #include "ui/shell/product.h"
-#include "ui/shell/program.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -19,15 +24,18 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <optional>
 
 namespace {
 
-QWidget* open(Program& program, const char* name)
+QWidget* open(InspectedProgram& program, const char* name)
 {
     return program.slot(windowIdNamed(QString::fromLatin1(name))).window();
 }
@@ -87,6 +95,8 @@ private slots:
 
     void mainMenuLayout_data();
     void mainMenuLayout();
+    void mainMenuLinesAlign_data();
+    void mainMenuLinesAlign();
     void mainMenuLoad();
     void mainMenuKeyboard_data();
     void mainMenuKeyboard();
@@ -99,7 +109,7 @@ private slots:
     void backgroundHandsOnTheKeyboard();
     void endClosesEverything();
 
-    void navigationTableIsWhole();
+    void onlyNavigationButtonsLeadElsewhere();
     void navigation_data();
     void navigation();
     void aboutStaysWhileExerciseOpens();
@@ -121,7 +131,7 @@ private slots:
 void TstShell::startUpShowsSplashThenMainMenu()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.start();
 
     QWidget* splash = open(program, "sobre");
@@ -153,7 +163,7 @@ void TstShell::startUpShowsSplashThenMainMenu()
 void TstShell::splashWaitsWhileInformationIsOpen()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.start();
     QPointer<QWidget> splash = open(program, "sobre");
     auto* timer1 = findControl<QTimer>(splash, "Timer1");
@@ -174,7 +184,7 @@ void TstShell::splashWaitsWhileInformationIsOpen()
 void TstShell::splashTitleBar()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.start();
     const Qt::WindowFlags flags = open(program, "sobre")->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
@@ -191,7 +201,7 @@ void TstShell::splashTitleBar()
 void TstShell::closingSplashShowsMainMenu()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.start();
     QWidget* splash = open(program, "sobre");
     QTimer::singleShot(0, splash, [splash] { useCloseControl(splash); });
@@ -218,10 +228,10 @@ void TstShell::mainMenuLayout_data()
     row("Panel3D1", "Choose an exercise and click the icon", 360, 240, 5295, 750, 14.25, true);
     row("AniButton1", "1&a", 240, 1200, 1215, 510, 13.5, true);
     row("Label1", "Put in the correct possessive suffixes.", 1680, 1200, 3855, 255, 9.75, true);
-    row("Label9", " (1st person singular)", 1680, 1440, 3855, 375, 9.75, false);
+    row("Label9", "(1st person singular)", 1680, 1440, 3855, 375, 9.75, false);
     row("AniPushButton1", "1&b", 240, 1800, 1215, 510, 13.5, true);
     row("Label3", "Put in the correct possessive suffixes.", 1680, 1800, 3855, 255, 9.75, true);
-    row("Label10", " (2nd person singular)", 1680, 2040, 2295, 255, 9.75, false);
+    row("Label10", "(2nd person singular)", 1680, 2040, 2295, 255, 9.75, false);
     row("AniButton4", "1&c", 240, 2400, 1215, 510, 13.5, true);
     row("Label4", "Put in the correct possessive suffixes. ", 1680, 2400, 3855, 255, 9.75, true);
     row("Label11", "(3rd person singular)", 1680, 2640, 3495, 255, 9.75, false);
@@ -244,7 +254,7 @@ void TstShell::mainMenuLayout()
     QFETCH(bool, bold);
 
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     auto* control = menu->findChild<QWidget*>(name);
     QVERIFY(control);
@@ -263,10 +273,43 @@ void TstShell::mainMenuLayout()
     }
 }
 
+void TstShell::mainMenuLinesAlign_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addRow("English") << QString();
+    QTest::addRow("German") << QStringLiteral("de");
+    QTest::addRow("Hungarian") << QStringLiteral("hu");
+}
+
+// The lines beside the buttons, the instructions and the persons under them,
+// begin where their labels begin, in every language: none with a blank.
+void TstShell::mainMenuLinesAlign()
+{
+    QFETCH(QString, language);
+    // The translations go with the test, whatever it finds.
+    const auto english = qScopeGuard([] {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    });
+    installTranslations(*qApp, language);
+    MainMenu menu;
+    int lines = 0;
+    for (const QLabel* label : menu.findChildren<QLabel*>()) {
+        if (!label->objectName().startsWith(QLatin1String("Label")))
+            continue; // the panel of the heading
+        ++lines;
+        QCOMPARE(label->x(), twipsRect(1680, 0, 0, 0).x());
+        QVERIFY2(!label->text().startsWith(u' '), qPrintable(label->text()));
+    }
+    QCOMPARE(lines, 10);
+}
+
 void TstShell::mainMenuLoad()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     QWidget* menu = program.slot(WindowId::MainMenu).show();
 
     QWidget* background = open(program, "hatter");
@@ -333,7 +376,7 @@ void TstShell::mainMenuKeyboard()
     QFETCH(Exercise, exercise);
 
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     menu->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(menu));
@@ -350,7 +393,7 @@ void TstShell::mainMenuKeyboard()
 void TstShell::pictureButtons()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     const auto buttons = menu->findChildren<PictureCaptionButton*>();
     QCOMPARE(buttons.size(), 6);
@@ -373,7 +416,7 @@ void TstShell::pictureButtons()
 void TstShell::closingMainMenuLeavesBackground()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     QTimer::singleShot(0, menu, &QWidget::close);
     QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(7); });
@@ -404,7 +447,7 @@ void TstShell::closeControl()
     QFETCH(QString, window);
     QFETCH(QStringList, left);
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     if (!opener.isEmpty()) {
         QTest::mouseClick(findControl<QPushButton>(menu, qPrintable(opener)), Qt::LeftButton);
@@ -430,7 +473,7 @@ void TstShell::closeControl()
 void TstShell::closingLastWindowEndsProgram()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     QWidget* background = open(program, "hatter");
     QTimer::singleShot(0, background, &QWidget::close);
@@ -457,7 +500,7 @@ void TstShell::backgroundHandsOnTheKeyboard()
     QFETCH(QString, opener);
     QFETCH(QString, window);
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.shared().aboutSeen = true;
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     if (opener.isEmpty())
@@ -476,7 +519,7 @@ void TstShell::backgroundHandsOnTheKeyboard()
 void TstShell::endClosesEverything()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.shared().aboutSeen = true;
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     program.showAbout();
@@ -490,21 +533,54 @@ void TstShell::endClosesEverything()
         QVERIFY2(!program.slot(windowIdNamed(QString::fromLatin1(name))).isOpen(), name);
 }
 
-void TstShell::navigationTableIsWhole()
+// Every control that leads from one window to another, and nothing else:
+// each button of the three windows pressed in turn, and what it asked for.
+void TstShell::onlyNavigationButtonsLeadElsewhere()
 {
-    // Every control that leads from one window to another, and nothing else.
-    QStringList controls;
-    for (const Jump& jump : navigationTable())
-        controls.append(windowObjectName(jump.window) + u'.' + jump.control);
-    const QStringList expected{
-        "alap.AniButton1",     "alap.AniPushButton1", "alap.AniButton4", "alap.AniButton3",
-        "alap.AniPushButton3", "alap.AniPushButton2", "h09d1.Command15", "h09d1.Command3",
-        "h09d4.Command5",      "h09d4.Command6",      "h09d4.Command7",  "h09d4.Command10",
-        "h09d4.Command11",     "h09d4.Command3",
+    RecordingServices recorders;
+    SharedState shared;
+    shared.exercise = Exercise::Nouns1a;
+    DrillState drill;
+    RewriteState story;
+    MainMenu menu;
+    DrillWindow drillWindow(shared, drill, recorders.services);
+    RewriteWindow rewriteWindow(shared, story, recorders.services);
+    QStringList leading;
+    for (QWidget* window : {static_cast<QWidget*>(&menu), static_cast<QWidget*>(&drillWindow),
+                            static_cast<QWidget*>(&rewriteWindow)}) {
+        window->show();
+        QSignalSpy chosen(window, SIGNAL(exerciseChosen(Exercise)));
+        const bool exerciseWindow = window != &menu;
+        std::optional<QSignalSpy> exit;
+        if (exerciseWindow)
+            exit.emplace(window, SIGNAL(exitChosen()));
+        const auto buttons = window->findChildren<QAbstractButton*>();
+        for (QAbstractButton* button : buttons) {
+            if (!button->isEnabled() || !button->isVisible())
+                continue;
+            button->click();
+            const QString control = window->objectName() + u'.' + button->objectName();
+            if (!chosen.isEmpty())
+                leading.append(control + u' ' +
+                               QString::fromLatin1(
+                                   exerciseInfo(chosen.takeFirst().at(0).value<Exercise>())->name));
+            if (exit && !exit->isEmpty()) {
+                leading.append(control + QStringLiteral(" exit"));
+                exit->clear();
+            }
+        }
+        window->close();
+    }
+    leading.sort();
+    QStringList expected{
+        "alap.AniButton1 1a",   "alap.AniPushButton1 1b", "alap.AniButton4 1c",
+        "alap.AniButton3 1a-c", "alap.AniPushButton3 2",  "alap.AniPushButton2 4",
+        "h09d1.Command15 4",    "h09d1.Command3 exit",    "h09d4.Command5 1a",
+        "h09d4.Command6 1b",    "h09d4.Command7 1c",      "h09d4.Command10 1a-c",
+        "h09d4.Command11 2",    "h09d4.Command3 exit",
     };
-    QCOMPARE(controls, expected);
-    QVERIFY(!findJump(WindowId::Drill, QStringLiteral("Command10")));
-    QVERIFY(!findJump(WindowId::Rewrite, QStringLiteral("Command12")));
+    expected.sort();
+    QCOMPARE(leading, expected);
 }
 
 void TstShell::navigation_data()
@@ -628,21 +704,20 @@ void TstShell::navigation()
     QFETCH(QString, instruction);
 
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.slot(WindowId::MainMenu).show();
     // Into the window that holds the control: the drill window for 1a, the
     // rewrite window for 4.
     if (window == QLatin1String("h09d1"))
-        program.navigate(WindowId::MainMenu, QStringLiteral("AniButton1"));
+        program.openExercise(WindowId::MainMenu, Exercise::Nouns1a);
     else if (window == QLatin1String("h09d4"))
-        program.navigate(WindowId::MainMenu, QStringLiteral("AniPushButton2"));
+        program.openExercise(WindowId::MainMenu, Exercise::Story4);
     destroyClosed();
     QPointer<QWidget> source = program.slot(windowIdNamed(window)).window();
     QVERIFY(source && source->isVisible());
 
     auto* button = source->findChild<QAbstractButton*>(control);
     QVERIFY(button);
-    QCOMPARE(button->text(), findJump(windowIdNamed(window), control)->caption);
     button->click();
 
     QVERIFY(!source || !source->isVisible());
@@ -678,7 +753,7 @@ void TstShell::navigation()
 void TstShell::aboutStaysWhileExerciseOpens()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.shared().aboutSeen = true;
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     program.showAbout();
@@ -714,7 +789,7 @@ void TstShell::shellPictures()
 void TstShell::handPointsWithItsFingertip()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     const QCursor pointer = findControl(menu, "AniButton1")->cursor();
     const QImage hand = pointer.pixmap().toImage();
@@ -767,7 +842,7 @@ void TstShell::logoFramesDifferOnlyInTheMosaic()
 void TstShell::aboutForm()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.shared().aboutSeen = true;
     QWidget* menu = program.slot(WindowId::MainMenu).show();
     menu->findChild<QAction*>(QStringLiteral("mnuabout"))->trigger();
@@ -799,7 +874,7 @@ void TstShell::aboutForm()
 void TstShell::aboutOpensOnce()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.shared().aboutSeen = true;
     program.slot(WindowId::MainMenu).show();
     program.showAbout();
@@ -823,7 +898,7 @@ void TstShell::okClosesAbout()
 {
     QFETCH(bool, escape);
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.shared().aboutSeen = true;
     program.slot(WindowId::MainMenu).show();
     program.showAbout();
@@ -842,7 +917,7 @@ void TstShell::okClosesAbout()
 void TstShell::logoCycles()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.shared().aboutSeen = true;
     program.showAbout();
     QWidget* about = open(program, "sobre");
@@ -866,7 +941,7 @@ void TstShell::logoCycles()
 void TstShell::informationMessage()
 {
     RecordingServices recorders;
-    Program program(recorders.services);
+    InspectedProgram program(recorders.services);
     program.shared().aboutSeen = true;
     program.showAbout();
     QTest::mouseClick(findControl(open(program, "sobre"), "Image2"), Qt::LeftButton);
@@ -896,7 +971,7 @@ void TstShell::informationMessage()
 
 void TstShell::informationMessageInRealBox()
 {
-    Program program;
+    InspectedProgram program;
     program.shared().aboutSeen = true;
     program.showAbout();
     ModalBoxCloser closer;

@@ -1,4 +1,4 @@
-#include "core/common/window_id.h"
+#include "ui/common/window_id.h"
 
 QString windowObjectName(WindowId window)
 {
