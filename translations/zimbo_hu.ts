@@ -191,31 +191,6 @@
         <extracomment>Ctrl+L: says the Hungarian on display.</extracomment>
         <translation>&amp;Meghallgatás</translation>
     </message>
-    <message>
-        <source>No voice: the speech server does not answer</source>
-        <extracomment>Tooltip of the disabled Speak item when the speech server (the system&apos;s speech service) does not answer.</extracomment>
-        <translation>Nincs hang: a beszédszerver nem válaszol</translation>
-    </message>
-    <message>
-        <source>No voice: this program was built without speech</source>
-        <extracomment>Tooltip of the disabled Speak item in a program built without its speech engine.</extracomment>
-        <translation>Nincs hang: a program beszédkimenet nélkül készült</translation>
-    </message>
-    <message>
-        <source>No Hungarian voice: install %1</source>
-        <extracomment>Tooltip of the disabled Speak item; %1 is the name of a Debian package (speech-dispatcher-espeak-ng, ...), never translated.</extracomment>
-        <translation>Nincs magyar hang: telepítse a %1 csomagot</translation>
-    </message>
-    <message>
-        <source>No Hungarian voice: the speech server lists none</source>
-        <extracomment>Tooltip of the disabled Speak item: the speech server (the system&apos;s speech service) runs, but has no Hungarian voice among its voices.</extracomment>
-        <translation>Nincs magyar hang: a beszédszerver nem kínál magyar hangot</translation>
-    </message>
-    <message>
-        <source>No voice: the speech server did not start</source>
-        <extracomment>Tooltip of the disabled Speak item when the speech server (the system&apos;s speech service) could not be started or reached.</extracomment>
-        <translation>Nincs hang: a beszédszerver nem indult el</translation>
-    </message>
 </context>
 <context>
     <name>InfinitiveMistakes</name>
@@ -1000,6 +975,34 @@
         <source>%1 selected.</source>
         <extracomment>What a screen reader says of the answer box after a wrong answer when it gets the focus back; %1 are the selected letters, which typing replaces. The box&apos;s own description follows.</extracomment>
         <translation>%1 kijelölve.</translation>
+    </message>
+</context>
+<context>
+    <name>Voice</name>
+    <message>
+        <source>No voice: this program was built without speech</source>
+        <extracomment>Tooltip of the disabled Speak item in a program built without its speech engine.</extracomment>
+        <translation>Nincs hang: a program beszédkimenet nélkül készült</translation>
+    </message>
+    <message>
+        <source>No Hungarian voice: install %1</source>
+        <extracomment>Tooltip of the disabled Speak item; %1 is the name of a Debian package (speech-dispatcher-espeak-ng, ...), never translated.</extracomment>
+        <translation>Nincs magyar hang: telepítse a %1 csomagot</translation>
+    </message>
+    <message>
+        <source>No Hungarian voice: the speech server lists none</source>
+        <extracomment>Tooltip of the disabled Speak item: the speech server (the system&apos;s speech service) runs, but has no Hungarian voice among its voices.</extracomment>
+        <translation>Nincs magyar hang: a beszédszerver nem kínál magyar hangot</translation>
+    </message>
+    <message>
+        <source>No voice: the speech server did not start</source>
+        <extracomment>Tooltip of the disabled Speak item when the speech server (the system&apos;s speech service) could not be started or reached.</extracomment>
+        <translation>Nincs hang: a beszédszerver nem indult el</translation>
+    </message>
+    <message>
+        <source>No voice: the speech server does not answer</source>
+        <extracomment>Tooltip of the disabled Speak item when the speech server (the system&apos;s speech service) does not answer.</extracomment>
+        <translation>Nincs hang: a beszédszerver nem válaszol</translation>
     </message>
 </context>
 </TS>

@@ -52,27 +52,27 @@ inline QString voiceTip(Speaker::Voice voice, const QString& missingPackage)
         if (missingPackage.isEmpty()) {
             //: Tooltip of the disabled Speak item in a program built without
             //: its speech engine.
-            return QCoreApplication::translate("ExerciseWindow",
+            return QCoreApplication::translate("Voice",
                                                "No voice: this program was built without speech");
         }
         //: Tooltip of the disabled Speak item; %1 is the name of a Debian
         //: package (speech-dispatcher-espeak-ng, ...), never translated.
-        return QCoreApplication::translate("ExerciseWindow", "No Hungarian voice: install %1")
+        return QCoreApplication::translate("Voice", "No Hungarian voice: install %1")
             .arg(missingPackage);
     case Speaker::Voice::NoHungarian:
         //: Tooltip of the disabled Speak item: the speech server (the system's
         //: speech service) runs, but has no Hungarian voice among its voices.
-        return QCoreApplication::translate("ExerciseWindow",
+        return QCoreApplication::translate("Voice",
                                            "No Hungarian voice: the speech server lists none");
     case Speaker::Voice::NoServer:
         //: Tooltip of the disabled Speak item when the speech server (the
         //: system's speech service) could not be started or reached.
-        return QCoreApplication::translate("ExerciseWindow",
+        return QCoreApplication::translate("Voice",
                                            "No voice: the speech server did not start");
     case Speaker::Voice::NoAnswer:
         //: Tooltip of the disabled Speak item when the speech server (the system's
         //: speech service) does not answer.
-        return QCoreApplication::translate("ExerciseWindow",
+        return QCoreApplication::translate("Voice",
                                            "No voice: the speech server does not answer");
     }
     return QString();
