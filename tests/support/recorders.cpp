@@ -20,6 +20,18 @@ void DialogRecorder::openBox(QWidget*, QMessageBox::Icon icon, const QString& ti
         closed();
 }
 
+void DialogRecorder::openQuestion(QWidget*, const QString& title, const QString& text,
+                                  Answered answered)
+{
+    questions.append({QMessageBox::Question, title, text});
+    // Answered as the test says at the moment the box closes.
+    Then closed = [this, answered = std::move(answered)] { answered(answerYes); };
+    if (holdBoxes)
+        m_held.append(std::move(closed));
+    else
+        closed();
+}
+
 void DialogRecorder::answerBoxes()
 {
     while (!m_held.isEmpty())

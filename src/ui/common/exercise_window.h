@@ -61,6 +61,10 @@ class ExerciseWindow : public Form
 {
     Q_OBJECT
 
+public:
+    // The "&Options" menu, for the items the program adds to it.
+    QMenu* optionsMenu() const;
+
 signals:
     // A button that leads to another window was pressed; the control's
     // objectName tells which.

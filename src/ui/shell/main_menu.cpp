@@ -2,8 +2,11 @@
 
 #include "core/common/shared_state.h"
 #include "core/common/window_id.h"
+#include "core/progress/progress_store.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
+#include "ui/progress/progress_items.h"
+#include "ui/progress/progress_keeper.h"
 #include "ui/shell/bevel_panel.h"
 #include "ui/shell/picture_caption_button.h"
 
@@ -12,6 +15,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -151,6 +155,60 @@ MainMenu::MainMenu(QWidget* parent) : Form(parent)
     client()->findChild<QWidget*>(QString::fromLatin1(TabOrder[0]))->setFocus();
 
     load();
+}
+
+void MainMenu::addProgressControls(ProgressKeeper& keeper)
+{
+    // Before Help, as the exercise windows have their Options.
+    auto* options = new QMenu(QCoreApplication::translate("ExerciseWindow", "&Options"), menuBar());
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    menuBar()->insertMenu(menuBar()->actions().value(0), options);
+    addProgressItems(options, keeper, this);
+
+    // Under the exercises, above End: Review is the wider, for its count.
+    const QFont font = formFont(Face::MsSansSerif, 9.75);
+    m_reviewButton =
+        makeButton(client(), "cmdReview", QString(), twipsRect(240, 4920, 3375, 495), font);
+    m_progressButton = makeButton(client(), "cmdProgress", tr("&Progress"),
+                                  twipsRect(3735, 4920, 2010, 495), font);
+    connect(m_reviewButton, &QPushButton::clicked, this,
+            [this, &keeper] { emit review(keeper.dueItemKeys()); });
+    connect(m_progressButton, &QPushButton::clicked, this, &MainMenu::progress);
+    // After the exercises in the order of Tab.
+    setTabOrder(client()->findChild<QWidget*>(QString::fromLatin1(std::end(TabOrder)[-1])),
+                m_reviewButton);
+    setTabOrder(m_reviewButton, m_progressButton);
+
+    showProgressState(keeper);
+    connect(&keeper, &ProgressKeeper::changed, this,
+            [this, &keeper] { showProgressState(keeper); });
+}
+
+void MainMenu::showProgressState(const ProgressKeeper& keeper)
+{
+    const ProgressStore* store = keeper.store();
+    const int due = store ? store->dueCount() : 0;
+    //: The button that reviews the forms due today; %n is how many.
+    m_reviewButton->setText(tr("&Review (%n due)", nullptr, due));
+    m_reviewButton->setEnabled(due > 0);
+    m_progressButton->setEnabled(store != nullptr);
+    m_progressButton->setToolTip(keeper.whyOff());
+    if (!store) {
+        m_reviewButton->setToolTip(keeper.whyOff());
+    } else if (due > 0) {
+        m_reviewButton->setToolTip(tr("Review the forms due today, the longest due first."));
+    } else if (const std::optional<QDate> next = store->nextDueDay()) {
+        m_reviewButton->setToolTip(tr("Nothing is due today. The next forms are due on %1.")
+                                       .arg(QLocale().toString(*next, QLocale::LongFormat)));
+    } else {
+        m_reviewButton->setToolTip(
+            tr("Nothing is due yet: the forms you answer in the exercises come back here on the "
+               "day they are due."));
+    }
+    // A screen reader reads why a button is off with its name.
+    m_reviewButton->setAccessibleDescription(
+        m_reviewButton->isEnabled() ? QString() : m_reviewButton->toolTip());
+    m_progressButton->setAccessibleDescription(keeper.whyOff());
 }
 
 void MainMenu::load()

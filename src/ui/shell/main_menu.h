@@ -2,6 +2,11 @@
 
 #include "ui/common/form.h"
 
+#include <QStringList>
+
+class ProgressKeeper;
+class QPushButton;
+
 // The main menu: a picture button for each exercise with its instruction
 // beside it, the About item and End. It keeps no state; a click on an
 // exercise button is reported as jump() with the button's objectName, and the
@@ -13,13 +18,26 @@ class MainMenu : public Form
 public:
     explicit MainMenu(QWidget* parent = nullptr);
 
+    // The learner's progress: the Review and Progress buttons under the
+    // exercises and the Options menu with "Keep my progress" and "Forget my
+    // progress…", kept up to date with the keeper.
+    void addProgressControls(ProgressKeeper& keeper);
+
 signals:
     void jump(const QString& control);
     // "&About..." of the Help menu.
     void about();
     // The End button.
     void end();
+    // Review: the forms due today, by their keys, the most overdue first.
+    void review(const QStringList& itemKeys);
+    // Progress: the Progress window.
+    void progress();
 
 private:
     void load();
+    void showProgressState(const ProgressKeeper& keeper);
+
+    QPushButton* m_reviewButton = nullptr;   // cmdReview
+    QPushButton* m_progressButton = nullptr; // cmdProgress
 };

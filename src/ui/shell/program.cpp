@@ -5,12 +5,16 @@
 #include "core/shell/navigation.h"
 #include "ui/common/placement.h"
 #include "ui/drill/drill_window.h"
+#include "ui/progress/progress_items.h"
+#include "ui/progress/progress_window.h"
 #include "ui/rewrite/rewrite_window.h"
 #include "ui/shell/about_window.h"
 #include "ui/shell/background_window.h"
 #include "ui/shell/main_menu.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,6 +39,38 @@ namespace {
 #endif
     std::_Exit(status);
 }
+
+// Runs a step once the window has been painted for the first time, after
+// that paint: the start-up's slower work waits until the learner sees the
+// program. A window that is never painted runs it after a moment anyway.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> step)
+        : QObject(window), m_step(std::move(step))
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(LatestMs, this, &AfterFirstPaint::run);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, &AfterFirstPaint::run);
+        return false;
+    }
+
+private:
+    static constexpr int LatestMs = 500;
+    void run()
+    {
+        if (m_step)
+            std::exchange(m_step, nullptr)();
+        deleteLater();
+    }
+    std::function<void()> m_step;
+};
 
 } // namespace
 
@@ -65,6 +101,7 @@ Program::Program(const Services& services) : m_services(services)
 Program::~Program()
 {
     // The windows refer to the state and services held here.
+    delete m_progressWindow;
     for (WindowSlot& windowSlot : m_slots)
         delete windowSlot.window();
 }
@@ -73,7 +110,10 @@ void Program::start()
 {
     // The splash, the program's first window, opens in its place as every
     // window after it does, once the window manager has told the frame.
-    whenFrameKnown(this, [this] { slot(WindowId::About).show(); });
+    // The progress file opens once the splash is on screen.
+    whenFrameKnown(this, [this] {
+        new AfterFirstPaint(slot(WindowId::About).show(), [this] { m_progress.open(); });
+    });
 }
 
 QWidget* Program::keptAboveBackground(QWidget* window)
@@ -129,6 +169,9 @@ QWidget* Program::makeMainMenu()
             [this](const QString& control) { navigate(WindowId::MainMenu, control); });
     connect(window, &MainMenu::about, this, &Program::showAbout);
     connect(window, &MainMenu::end, this, &Program::end);
+    window->addProgressControls(m_progress);
+    connect(window, &MainMenu::review, this, &Program::reviewRequested);
+    connect(window, &MainMenu::progress, this, &Program::showProgress);
     return window;
 }
 
@@ -137,6 +180,7 @@ QWidget* Program::makeDrillWindow()
     if (!m_drill)
         m_drill = std::make_unique<DrillState>();
     auto* window = new DrillWindow(m_shared, *m_drill, m_services);
+    addProgressItems(window->optionsMenu(), m_progress, window);
     connect(window, &DrillWindow::jump, this,
             [this](const QString& control) { navigate(WindowId::Drill, control); });
     return window;
@@ -147,6 +191,7 @@ QWidget* Program::makeRewriteWindow()
     if (!m_rewrite)
         m_rewrite = std::make_unique<RewriteState>();
     auto* window = new RewriteWindow(m_shared, *m_rewrite, m_services);
+    addProgressItems(window->optionsMenu(), m_progress, window);
     connect(window, &RewriteWindow::jump, this,
             [this](const QString& control) { navigate(WindowId::Rewrite, control); });
     return window;
@@ -182,8 +227,29 @@ void Program::showAbout()
     about->activateWindow();
 }
 
+ProgressWindow* Program::progressWindow() const
+{
+    return m_progressWindow;
+}
+
+void Program::showProgress()
+{
+    if (!m_progress.isKeeping())
+        return;
+    if (!m_progressWindow) {
+        m_progressWindow = new ProgressWindow(m_progress);
+        keptAboveBackground(m_progressWindow);
+        connect(m_progressWindow, &ProgressWindow::reviewRequested, this,
+                &Program::reviewRequested);
+    }
+    m_progressWindow->show();
+    m_progressWindow->raise();
+    m_progressWindow->activateWindow();
+}
+
 void Program::end()
 {
+    delete m_progressWindow;
     slot(WindowId::Background).close();
     for (WindowSlot& windowSlot : m_slots)
         windowSlot.close();

@@ -6,12 +6,16 @@
 #include "core/common/window_id.h"
 #include "ui/common/services.h"
 #include "ui/common/window_slot.h"
+#include "ui/progress/progress_keeper.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QStringList>
 #include <array>
 #include <memory>
 
 struct DrillState;
+class ProgressWindow;
 struct RewriteState;
 
 // The program from its splash to its end, as main() runs it on the
@@ -49,7 +53,20 @@ public:
     // End of the main menu: closes the background window, then every other
     // window, and ends the run.
     void end();
+    // Progress of the main menu: the Progress window, once.
+    void showProgress();
 
+    // The learner's progress, opened by start() once the splash is painted.
+    ProgressKeeper& progress() { return m_progress; }
+    // The Progress window while it is open.
+    ProgressWindow* progressWindow() const;
+
+signals:
+    // Review of the main menu, or a kind of mistake's "practise" button: a
+    // Review run of the forms of these keys, in this order, starts here.
+    void reviewRequested(const QStringList& itemKeys);
+
+public:
     SharedState& shared() { return m_shared; }
     WindowSlot& slot(WindowId window) { return m_slots[std::size_t(window)]; }
     // The exercise windows' own state; nullptr until the window first opens.
@@ -74,6 +91,8 @@ private:
     SystemRandom m_random;
     SystemSpeaker m_speaker;
     Services m_services;
+    ProgressKeeper m_progress{m_services.dialogs};
+    QPointer<ProgressWindow> m_progressWindow;
 
     SharedState m_shared;
     // The exercise windows' own state, made when the window is first opened

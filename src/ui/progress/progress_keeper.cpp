@@ -1,0 +1,96 @@
+#include "ui/progress/progress_keeper.h"
+
+#include "core/progress/progress_settings.h"
+#include "core/progress/progress_store.h"
+#include "ui/common/services.h"
+
+#include <QCoreApplication>
+
+ProgressKeeper::ProgressKeeper(Dialogs& dialogs, QObject* parent)
+    : QObject(parent), m_dialogs(dialogs), m_filePath(ProgressStore::defaultFilePath())
+{}
+
+ProgressKeeper::~ProgressKeeper() = default;
+
+void ProgressKeeper::open()
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    if (keepProgress())
+        openStore();
+    emit changed();
+}
+
+void ProgressKeeper::openStore()
+{
+    m_store = std::make_unique<ProgressStore>(*m_clock);
+    connect(m_store.get(), &ProgressStore::changed, this, &ProgressKeeper::changed);
+    // During the session (a full disk, the file gone): the same box, once;
+    // the store emits it once.
+    connect(m_store.get(), &ProgressStore::unavailable, this, [this](const QString& reason) {
+        tellUnusable(reason);
+        emit changed();
+    });
+    m_store->open(m_filePath);
+}
+
+void ProgressKeeper::tellUnusable(const QString& reason)
+{
+    m_dialogs.message(nullptr, QMessageBox::Warning, tr("Zimbo! Your progress"),
+                      reason + QStringLiteral("\n\n") +
+                          tr("The program works on without keeping your progress this time; the "
+                             "file stays as it is."));
+}
+
+ProgressStore* ProgressKeeper::store() const
+{
+    return m_store && m_store->isOpen() ? m_store.get() : nullptr;
+}
+
+QString ProgressKeeper::whyOff() const
+{
+    if (isKeeping())
+        return QString();
+    if (!keepProgress())
+        return tr("Keep my progress (in the Options menu) is off: nothing is kept.");
+    if (m_store && m_store->state() == ProgressStore::State::Unavailable)
+        return tr("Your progress is not kept this time: %1").arg(m_store->reason());
+    return tr("Your progress is not open yet.");
+}
+
+void ProgressKeeper::setKeep(bool keep)
+{
+    setKeepProgress(keep);
+    if (keep) {
+        m_opened = true;
+        if (!isKeeping())
+            openStore();
+    } else {
+        m_store.reset();
+    }
+    emit changed();
+}
+
+void ProgressKeeper::forget(QWidget* window)
+{
+    if (!isKeeping())
+        return;
+    m_dialogs.question(window, tr("Zimbo! Your progress"),
+                       tr("Forget every answer and every review date kept so far? This cannot be "
+                          "undone."),
+                       [this](bool yes) {
+                           if (yes && isKeeping())
+                               store()->forgetEverything();
+                       });
+}
+
+QStringList ProgressKeeper::dueItemKeys() const
+{
+    QStringList keys;
+    if (ProgressStore* kept = store()) {
+        for (const DueItem& item : kept->dueItems())
+            keys.append(item.itemKey);
+    }
+    return keys;
+}

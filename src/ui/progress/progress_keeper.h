@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/progress/clock.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class Dialogs;
+class ProgressStore;
+class QWidget;
+
+// The program's hold on the learner's progress: the store, opened when
+// "Keep my progress" is ticked, and what the windows say about it. A file
+// the store cannot use gets one message box that names it and the reason;
+// the program then works on without keeping, and the controls of progress
+// say why they are off.
+class ProgressKeeper : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Keeps in the file of the user's data folder, on the system clock.
+    explicit ProgressKeeper(Dialogs& dialogs, QObject* parent = nullptr);
+    ~ProgressKeeper() override;
+
+    // What the tests and the benchmark change before the first open(): the
+    // file and the clock (which must outlive the keeper).
+    void setFilePath(const QString& filePath) { m_filePath = filePath; }
+    void setClock(const Clock& clock) { m_clock = &clock; }
+    QString filePath() const { return m_filePath; }
+
+    // Opens the file once, if the learner keeps the progress; later calls
+    // do nothing. A file that cannot be used gets its message box.
+    void open();
+
+    // The store while it keeps the answers; nullptr otherwise.
+    ProgressStore* store() const;
+    bool isKeeping() const { return store() != nullptr; }
+    // Why the progress is not kept, in a sentence for a tooltip; empty
+    // while it is.
+    QString whyOff() const;
+
+    // "Keep my progress": ticked opens the file, unticked closes it and
+    // keeps nothing more. The choice is remembered for the next start.
+    void setKeep(bool keep);
+    // "Forget my progress…": asks over the window first, then removes every
+    // answer and schedule.
+    void forget(QWidget* window);
+
+    // The keys of the forms a Review run of today asks.
+    QStringList dueItemKeys() const;
+
+signals:
+    // The counts or whether they are kept have changed.
+    void changed();
+
+private:
+    void openStore();
+    // The message box of a file that cannot be used.
+    void tellUnusable(const QString& reason);
+
+    Dialogs& m_dialogs;
+    SystemClock m_systemClock;
+    const Clock* m_clock = &m_systemClock;
+    QString m_filePath;
+    bool m_opened = false;
+    std::unique_ptr<ProgressStore> m_store;
+};

@@ -1,0 +1,286 @@
+#include "ui/progress/progress_window.h"
+
+#include "core/common/shared_state.h"
+#include "core/feedback/mistake.h"
+#include "core/progress/answer_record.h"
+#include "core/progress/item_key.h"
+#include "core/progress/progress_store.h"
+#include "ui/progress/progress_keeper.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <cmath>
+
+namespace {
+
+QString percent(double share)
+{
+    return QLocale().toString(qRound(share * 100)) + QLocale().percent();
+}
+
+// A table a screen reader reads cell by cell, with its headers: read-only,
+// no grid of edit boxes, sized to its contents.
+QTableWidget* makeTable(QWidget* parent, const char* name, const QString& accessibleName,
+                        const QStringList& headers)
+{
+    auto* table = new QTableWidget(0, int(headers.size()), parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setAccessibleName(accessibleName);
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+QTableWidgetItem* number(int value)
+{
+    return cell(QLocale().toString(value));
+}
+
+// A heading over a part of the window that names the control under it.
+QLabel* heading(QWidget* parent, const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+ProgressWindow::ProgressWindow(ProgressKeeper& keeper, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_keeper(keeper)
+{
+    setObjectName(QStringLiteral("progress"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Zimbo! Your progress"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
+
+    auto* layout = new QVBoxLayout(this);
+
+    m_exerciseTable =
+        makeTable(this, "exerciseTable", tr("Forms by exercise"),
+                  {tr("Exercise"), tr("Forms"), tr("Seen"), tr("Learned"), tr("Due")});
+    m_exerciseTable->setToolTip(
+        tr("Learned: remembered for three weeks or more. Due: to be reviewed today."));
+    layout->addWidget(heading(this, tr("Your forms"), m_exerciseTable));
+    layout->addWidget(m_exerciseTable);
+
+    m_chartView = new QChartView(this);
+    m_chartView->setObjectName(QStringLiteral("dayChart"));
+    m_chartView->setAccessibleName(
+        tr("Chart of the answers of the last %n days", nullptr, ChartDays));
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setMinimumSize(520, 280);
+    m_dayTable = makeTable(this, "dayTable", tr("Answers of the last %n days", nullptr, ChartDays),
+                           {tr("Day"), tr("Answers"), tr("Right at the first try")});
+    layout->addWidget(heading(this, tr("The last %n days", nullptr, ChartDays), m_dayTable));
+    auto* days = new QHBoxLayout;
+    days->addWidget(m_chartView, 3);
+    days->addWidget(m_dayTable, 2);
+    layout->addLayout(days, 1);
+
+    m_mistakeRows = new QVBoxLayout;
+    m_noMistakes = new QLabel(tr("No mistakes in the last %n days.", nullptr, MistakeDays), this);
+    m_noMistakes->setObjectName(QStringLiteral("noMistakes"));
+    layout->addWidget(
+        heading(this, tr("Kinds of mistake of the last %n days", nullptr, MistakeDays), nullptr));
+    layout->addWidget(m_noMistakes);
+    layout->addLayout(m_mistakeRows);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* close = buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    layout->addWidget(buttons);
+
+    refresh();
+    connect(&m_keeper, &ProgressKeeper::changed, this, &ProgressWindow::refresh);
+    resize(sizeHint().expandedTo(QSize(900, 640)));
+}
+
+void ProgressWindow::refresh()
+{
+    if (!m_keeper.isKeeping()) {
+        close();
+        return;
+    }
+    showExercises();
+    showDays();
+    showMistakes();
+}
+
+void ProgressWindow::showExercises()
+{
+    const QList<ProgressStore::ExerciseProgress> rows = m_keeper.store()->exerciseProgress();
+    m_exerciseTable->setRowCount(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        const ProgressStore::ExerciseProgress& exercise = rows.at(row);
+        m_exerciseTable->setItem(
+            row, 0,
+            cell(tr("Exercise %1").arg(QLatin1String(exerciseInfo(exercise.exercise)->name)),
+                 Qt::AlignLeft));
+        m_exerciseTable->setItem(row, 1, number(exercise.all));
+        m_exerciseTable->setItem(row, 2, number(exercise.seen));
+        // The story's sentences have no review dates: nothing to learn or
+        // be due, which a 0 would not say.
+        if (exercise.exercise == Exercise::Story4) {
+            for (int column : {3, 4}) {
+                QTableWidgetItem* none = cell(QStringLiteral("–"));
+                none->setToolTip(tr("The story's sentences have no review dates."));
+                none->setData(Qt::AccessibleTextRole, tr("no review dates"));
+                m_exerciseTable->setItem(row, column, none);
+            }
+        } else {
+            m_exerciseTable->setItem(row, 3, number(exercise.learned));
+            m_exerciseTable->setItem(row, 4, number(exercise.due));
+        }
+    }
+    m_exerciseTable->resizeColumnsToContents();
+    // Every row in sight: the table is short.
+    int height = m_exerciseTable->horizontalHeader()->height() + 2 * m_exerciseTable->frameWidth();
+    for (int row = 0; row < m_exerciseTable->rowCount(); ++row)
+        height += m_exerciseTable->rowHeight(row);
+    m_exerciseTable->setFixedHeight(height);
+}
+
+void ProgressWindow::showDays()
+{
+    const QList<ProgressStore::DayActivity> days = m_keeper.store()->recentDays(ChartDays);
+    const QLocale locale;
+
+    auto* answers = new QBarSet(tr("Answers"));
+    auto* share = new QLineSeries;
+    share->setName(tr("Right at the first try (%)"));
+    QStringList dayLabels;
+    int total = 0, right = 0, activeDays = 0;
+    for (int i = 0; i < days.size(); ++i) {
+        const ProgressStore::DayActivity& day = days.at(i);
+        answers->append(day.answers);
+        if (day.answers > 0)
+            share->append(i, day.rightShare() * 100);
+        //: The short form of a day under the chart's bars (Qt's date format).
+        dayLabels.append(locale.toString(day.day, tr("M/d")));
+        total += day.answers;
+        right += day.rightFirstTry;
+        activeDays += day.answers > 0 ? 1 : 0;
+    }
+
+    auto* bars = new QBarSeries;
+    bars->append(answers);
+    auto* chart = new QChart;
+    chart->addSeries(bars);
+    chart->addSeries(share);
+    auto* dayAxis = new QBarCategoryAxis;
+    dayAxis->append(dayLabels);
+    dayAxis->setLabelsAngle(-90);
+    chart->addAxis(dayAxis, Qt::AlignBottom);
+    bars->attachAxis(dayAxis);
+    share->attachAxis(dayAxis);
+    auto* countAxis = new QValueAxis;
+    int most = 0;
+    for (const ProgressStore::DayActivity& day : days)
+        most = std::max(most, day.answers);
+    countAxis->setRange(0, std::max(10, most));
+    countAxis->setLabelFormat(QStringLiteral("%d"));
+    countAxis->setTitleText(tr("Answers"));
+    chart->addAxis(countAxis, Qt::AlignLeft);
+    bars->attachAxis(countAxis);
+    auto* shareAxis = new QValueAxis;
+    shareAxis->setRange(0, 100);
+    shareAxis->setLabelFormat(QStringLiteral("%d %%"));
+    shareAxis->setTitleText(tr("Right at the first try"));
+    chart->addAxis(shareAxis, Qt::AlignRight);
+    share->attachAxis(shareAxis);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    QChart* old = m_chartView->chart();
+    m_chartView->setChart(chart);
+    delete old;
+
+    // What the chart shows, in words.
+    m_chartView->setAccessibleDescription(
+        total == 0 ? tr("No answers in the last %n days.", nullptr, ChartDays)
+                   : tr("%1 answers on %2 of the last %3 days, %4 of them right at the first try. "
+                        "The same numbers are in the table beside.")
+                         .arg(locale.toString(total), locale.toString(activeDays),
+                              locale.toString(ChartDays), percent(double(right) / total)));
+    m_chartView->setToolTip(m_chartView->accessibleDescription());
+
+    // The newest day first.
+    m_dayTable->setRowCount(int(days.size()));
+    for (int i = 0; i < days.size(); ++i) {
+        const ProgressStore::DayActivity& day = days.at(days.size() - 1 - i);
+        m_dayTable->setItem(i, 0,
+                            cell(locale.toString(day.day, QLocale::ShortFormat), Qt::AlignLeft));
+        m_dayTable->setItem(i, 1, number(day.answers));
+        m_dayTable->setItem(i, 2, cell(day.answers > 0 ? percent(day.rightShare()) : QString()));
+    }
+}
+
+void ProgressWindow::showMistakes()
+{
+    while (QLayoutItem* row = m_mistakeRows->takeAt(0)) {
+        if (QLayout* rowLayout = row->layout()) {
+            while (QLayoutItem* part = rowLayout->takeAt(0)) {
+                delete part->widget();
+                delete part;
+            }
+        }
+        delete row;
+    }
+    const QList<ProgressStore::MistakeTally> tallies =
+        m_keeper.store()->recentMistakes(MistakeDays);
+    m_noMistakes->setVisible(tallies.isEmpty());
+    for (const ProgressStore::MistakeTally& tally : tallies) {
+        const QString kind = mistakeKindName(tally.kind);
+        auto* row = new QHBoxLayout;
+        //: A kind of mistake and how often it was made: "the linking vowel: 3".
+        auto* label = new QLabel(tr("%1: %2").arg(kind, QLocale().toString(tally.count)), this);
+        label->setObjectName(QStringLiteral("mistake_") + mistakeKindId(tally.kind));
+        //: The button that reviews the forms where the kind of mistake was made.
+        auto* practise = new QPushButton(tr("practise: %1").arg(kind), this);
+        practise->setObjectName(QStringLiteral("practise_") + mistakeKindId(tally.kind));
+        practise->setAccessibleDescription(
+            tr("A Review run of the forms where it was made: %1").arg(label->text()));
+        // Review asks the drill's forms; the story's sentences have no
+        // review of their own, so a kind of the story has no button.
+        QStringList keys;
+        for (const QString& key : tally.itemKeys) {
+            const std::optional<ItemRef> item = parseItemKey(key);
+            if (item && isScheduled(item->kind))
+                keys.append(key);
+        }
+        connect(practise, &QPushButton::clicked, this,
+                [this, keys] { emit reviewRequested(keys); });
+        row->addWidget(label, 1);
+        row->addWidget(practise);
+        practise->setVisible(!keys.isEmpty());
+        m_mistakeRows->addLayout(row);
+    }
+}
