@@ -286,6 +286,30 @@
         <source>&amp;End</source>
         <translation>B&amp;eenden</translation>
     </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation>&amp;Lernstand</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Review (%n due)</source>
+        <extracomment>The button that reviews the forms due today; %n is how many.</extracomment>
+        <translation>
+            <numerusform>&amp;Wiederholen (%n fällig)</numerusform>
+            <numerusform>&amp;Wiederholen (%n fällig)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Review the forms due today, the longest due first.</source>
+        <translation>Die heute fälligen Formen wiederholen, die am längsten fälligen zuerst.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today. The next forms are due on %1.</source>
+        <translation>Heute ist nichts fällig. Die nächsten Formen sind am %1 fällig.</translation>
+    </message>
+    <message>
+        <source>Nothing is due yet: the forms you answer in the exercises come back here on the day they are due.</source>
+        <translation>Noch ist nichts fällig: Die Formen, die Sie in den Übungen beantworten, kommen an dem Tag hierher zurück, an dem sie fällig sind.</translation>
+    </message>
 </context>
 <context>
     <name>MistakeKind</name>
@@ -360,6 +384,204 @@
     <message>
         <source>punctuation</source>
         <translation>Satzzeichen</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressKeeper</name>
+    <message>
+        <source>&amp;Keep my progress</source>
+        <translation>Lernstand &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my progress…</source>
+        <translation>Lernstand &amp;löschen…</translation>
+    </message>
+    <message>
+        <source>Zimbo! Your progress</source>
+        <translation>Zimbo! Ihr Lernstand</translation>
+    </message>
+    <message>
+        <source>Keep my progress (in the Options menu) is off: nothing is kept.</source>
+        <translation>„Lernstand speichern“ (im Menü Optionen) ist ausgeschaltet: Es wird nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your progress is not kept this time: %1</source>
+        <translation>Ihr Lernstand wird diesmal nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Your progress is not open yet.</source>
+        <translation>Ihr Lernstand ist noch nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Forget every answer and every review date kept so far? This cannot be undone.</source>
+        <translation>Alle bisher gespeicherten Antworten und Wiederholungstermine löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressStore</name>
+    <message>
+        <source>The progress file %1 is not a database.</source>
+        <translation>Die Lernstand-Datei %1 ist keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>The progress file %1 is damaged.</source>
+        <translation>Die Lernstand-Datei %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The progress file %1 was written by a newer version of the program.</source>
+        <translation>Die Lernstand-Datei %1 wurde von einer neueren Version des Programms geschrieben.</translation>
+    </message>
+    <message>
+        <source>The progress file %1 or its folder cannot be written.</source>
+        <translation>Die Lernstand-Datei %1 oder ihr Ordner ist nicht beschreibbar.</translation>
+    </message>
+    <message>
+        <source>The disk of the progress file %1 is full.</source>
+        <translation>Der Datenträger der Lernstand-Datei %1 ist voll.</translation>
+    </message>
+    <message>
+        <source>The progress file %1 is in use by another running copy of the program.</source>
+        <translation>Die Lernstand-Datei %1 wird von einer anderen laufenden Kopie des Programms verwendet.</translation>
+    </message>
+    <message>
+        <source>The progress file %1 cannot be opened: %2</source>
+        <translation>Die Lernstand-Datei %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>This session keeps no progress, and the file stays as it is.</source>
+        <translation>In dieser Sitzung wird kein Lernstand gespeichert, und die Datei bleibt unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Forms by exercise</source>
+        <translation>Formen nach Übung</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Forms</source>
+        <translation>Formen</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Geübt</translation>
+    </message>
+    <message>
+        <source>Learned</source>
+        <translation>Gelernt</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Learned: remembered for three weeks or more. Due: to be reviewed today.</source>
+        <translation>Gelernt: für drei Wochen oder länger im Gedächtnis. Fällig: heute zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>Your forms</source>
+        <translation>Ihre Formen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chart of the answers of the last %n days</source>
+        <translation>
+            <numerusform>Diagramm der Antworten des letzten Tages</numerusform>
+            <numerusform>Diagramm der Antworten der letzten %n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers of the last %n days</source>
+        <translation>
+            <numerusform>Antworten des letzten Tages</numerusform>
+            <numerusform>Antworten der letzten %n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Beim ersten Versuch richtig</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last %n days</source>
+        <translation>
+            <numerusform>Der letzte Tag</numerusform>
+            <numerusform>Die letzten %n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No mistakes in the last %n days.</source>
+        <translation>
+            <numerusform>Keine Fehler am letzten Tag.</numerusform>
+            <numerusform>Keine Fehler in den letzten %n Tagen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kinds of mistake of the last %n days</source>
+        <translation>
+            <numerusform>Fehlerarten des letzten Tages</numerusform>
+            <numerusform>Fehlerarten der letzten %n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation>Übung %1</translation>
+    </message>
+    <message>
+        <source>The story&apos;s sentences have no review dates.</source>
+        <translation>Die Sätze der Geschichte haben keine Wiederholungstermine.</translation>
+    </message>
+    <message>
+        <source>no review dates</source>
+        <translation>keine Wiederholungstermine</translation>
+    </message>
+    <message>
+        <source>Right at the first try (%)</source>
+        <translation>Beim ersten Versuch richtig (%)</translation>
+    </message>
+    <message>
+        <source>M/d</source>
+        <extracomment>The short form of a day under the chart&apos;s bars (Qt&apos;s date format).</extracomment>
+        <translation>d.M.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No answers in the last %n days.</source>
+        <translation>
+            <numerusform>Keine Antworten am letzten Tag.</numerusform>
+            <numerusform>Keine Antworten in den letzten %n Tagen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A kind of mistake and how often it was made: &quot;the linking vowel: 3&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>practise: %1</source>
+        <extracomment>The button that reviews the forms where the kind of mistake was made.</extracomment>
+        <translation>üben: %1</translation>
+    </message>
+    <message>
+        <source>A Review run of the forms where it was made: %1</source>
+        <translation>Eine Wiederholung der Formen, bei denen dieser Fehler vorkam: %1</translation>
+    </message>
+    <message>
+        <source>Answers: %1 on %2 of the last %3 days, %4 of them right at the first try. The same numbers are in the table beside.</source>
+        <translation>Antworten: %1 an %2 der letzten %3 Tage, davon %4 beim ersten Versuch richtig. Dieselben Zahlen stehen in der Tabelle daneben.</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,23 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimerEvent>
+
+namespace {
+
+// Every test that links these recorders (each one that builds the program's
+// windows) keeps its files and settings in Qt's test folders, so that no test
+// opens or writes the real user's progress file or settings, even one that
+// starts the program as main() does.
+void keepTestFilesApart()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+Q_CONSTRUCTOR_FUNCTION(keepTestFilesApart)
+
+} // namespace
 
 void DialogRecorder::openBox(QWidget*, QMessageBox::Icon icon, const QString& title,
                              const QString& text, Then closed)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/common/shared_state.h"
-#include "ui/common/text_box.h"
 #include "support/recorders.h"
+#include "ui/common/text_box.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

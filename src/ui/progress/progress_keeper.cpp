@@ -37,10 +37,13 @@ void ProgressKeeper::openStore()
 
 void ProgressKeeper::tellUnusable(const QString& reason)
 {
-    m_dialogs.message(nullptr, QMessageBox::Warning, tr("Zimbo! Your progress"),
-                      reason + QStringLiteral("\n\n") +
-                          tr("The program works on without keeping your progress this time; the "
-                             "file stays as it is."));
+    // The reason names the file and says that it stays as it is.
+    m_dialogs.message(nullptr, QMessageBox::Warning, title(), reason);
+}
+
+QString ProgressKeeper::title()
+{
+    return tr("Zimbo! Your progress");
 }
 
 ProgressStore* ProgressKeeper::store() const
@@ -76,7 +79,7 @@ void ProgressKeeper::forget(QWidget* window)
 {
     if (!isKeeping())
         return;
-    m_dialogs.question(window, tr("Zimbo! Your progress"),
+    m_dialogs.question(window, title(),
                        tr("Forget every answer and every review date kept so far? This cannot be "
                           "undone."),
                        [this](bool yes) {

@@ -49,6 +49,9 @@ public:
     // answer and schedule.
     void forget(QWidget* window);
 
+    // The title of the boxes and of the Progress window.
+    static QString title();
+
     // The keys of the forms a Review run of today asks.
     QStringList dueItemKeys() const;
 

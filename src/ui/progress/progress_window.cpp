@@ -79,7 +79,7 @@ ProgressWindow::ProgressWindow(ProgressKeeper& keeper, QWidget* parent)
 {
     setObjectName(QStringLiteral("progress"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("Zimbo! Your progress"));
+    setWindowTitle(ProgressKeeper::title());
     setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
 
     auto* layout = new QVBoxLayout(this);
@@ -226,7 +226,7 @@ void ProgressWindow::showDays()
     // What the chart shows, in words.
     m_chartView->setAccessibleDescription(
         total == 0 ? tr("No answers in the last %n days.", nullptr, ChartDays)
-                   : tr("%1 answers on %2 of the last %3 days, %4 of them right at the first try. "
+                   : tr("Answers: %1 on %2 of the last %3 days, %4 of them right at the first try. "
                         "The same numbers are in the table beside.")
                          .arg(locale.toString(total), locale.toString(activeDays),
                               locale.toString(ChartDays), percent(double(right) / total)));

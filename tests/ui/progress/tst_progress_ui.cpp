@@ -352,7 +352,7 @@ void TstProgressUi::progressWindowShowsTheNumbers()
     QCOMPARE(cellText(days, 1, 2), QStringLiteral("54%"));
     auto* chart = findControl<QChartView>(window, "dayChart");
     QVERIFY(!chart->accessibleName().isEmpty());
-    QVERIFY2(chart->accessibleDescription().contains(QStringLiteral("15 answers")),
+    QVERIFY2(chart->accessibleDescription().contains(QStringLiteral("Answers: 15 on 2 of")),
              qPrintable(chart->accessibleDescription()));
 
     // The kinds, most frequent first.

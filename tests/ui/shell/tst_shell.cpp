@@ -287,9 +287,11 @@ void TstShell::mainMenuLoad()
     QCOMPARE(about->text(), QStringLiteral("&About..."));
     QCOMPARE(help->actions(), QList<QAction*>{about});
 
-    // The tab order of the buttons, round and round.
-    const QStringList order{"AniButton1",     "AniButton3",     "AniButton4",    "Command1",
-                            "AniPushButton1", "AniPushButton2", "AniPushButton3"};
+    // The tab order of the buttons, round and round; Review and Progress
+    // after the exercises.
+    const QStringList order{"AniButton1",     "AniButton3",     "AniButton4",
+                            "Command1",       "AniPushButton1", "AniPushButton2",
+                            "AniPushButton3", "cmdReview",      "cmdProgress"};
     QWidget* focus = findControl(menu, "AniButton1");
     for (int i = 0; i <= order.size(); ++i) {
         QCOMPARE(focus->objectName(), order.at(i % order.size()));
