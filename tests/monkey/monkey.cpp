@@ -5,9 +5,14 @@
 #include "core/drill/drill_engine.h"
 #include "core/drill/drill_state.h"
 #include "core/feedback/infinitive_mistakes.h"
+#include "core/progress/progress_settings.h"
+#include "core/progress/progress_store.h"
 #include "core/rewrite/rewrite_state.h"
 #include "core/rewrite/story_tables.h"
+#include "support/progress_history.h"
 #include "support/window_fixture.h"
+#include "ui/progress/progress_keeper.h"
+#include "ui/progress/progress_window.h"
 #include "ui/shell/program.h"
 
 #include <QAbstractButton>
@@ -22,6 +27,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -192,10 +198,24 @@ void MonkeyDialogs::openBox(QWidget* parent, QMessageBox::Icon icon, const QStri
         closed();
 }
 
+void MonkeyDialogs::openQuestion(QWidget* parent, const QString& title, const QString& text,
+                                 Answered answered)
+{
+    lastText = text;
+    ++count;
+    if (m_real)
+        Dialogs::openQuestion(parent, title, text, std::move(answered));
+    else
+        answered(answerQuestion && answerQuestion());
+}
+
 Monkey::Monkey(const MonkeyOptions& options)
     : m_options(options), m_random(options.seed), m_programRandom(options.seed ^ 0x5deece66dULL),
-      m_dialogs(options.realBoxes), m_trace(qEnvironmentVariableIsSet("ZIMBO_MONKEY_TRACE"))
+      m_dialogs(options.realBoxes),
+      m_clock(QDateTime(QDate(2027, 3, 1), QTime(9, 0), Qt::LocalTime).toUTC()),
+      m_trace(qEnvironmentVariableIsSet("ZIMBO_MONKEY_TRACE"))
 {
+    m_dialogs.answerQuestion = [this] { return chance(0.5); };
     m_dialogs.onMessage = [this](QWidget* window, QMessageBox::Icon icon, const QString& text) {
         checkMessage(window, icon, text);
         if (icon == QMessageBox::Warning)
@@ -256,9 +276,31 @@ MonkeyReport Monkey::run()
     m_watchdog = std::thread([this] { watch(); });
     qApp->installEventFilter(this);
 
+    // Some weeks of a learner's use before the first start, so that forms
+    // are due and the Progress window has days and kinds to show.
+    const QString progressFile = m_progressDir.filePath(QStringLiteral("progress.sqlite"));
+    setKeepProgress(true);
+    {
+        ProgressStore store(m_clock);
+        HistoryShape shape;
+        shape.days = 21;
+        shape.answersPerDay = 20;
+        shape.seed = m_options.seed;
+        if (!store.open(progressFile) ||
+            writeHistory(store, m_clock, m_clock.today().addDays(-1), shape) < 0) {
+            m_report.failure =
+                QStringLiteral("the progress file cannot be written: ") + store.reason();
+            return m_report;
+        }
+    }
+
     while (m_report.actions < m_options.actions && m_report.failure.isEmpty()) {
         m_program =
             std::make_unique<Program>(Services{m_dialogs, m_bell, m_programRandom, m_speaker});
+        // Each start of the program on the next day.
+        m_clock.advanceDays(1);
+        m_program->progress().setFilePath(progressFile);
+        m_program->progress().setClock(m_clock);
         m_program->start();
         m_stopping = false;
         m_presses.clear();
@@ -1222,6 +1264,9 @@ void Monkey::actOnBox()
     if (!box)
         return;
     QAbstractButton* ok = box->button(QMessageBox::Ok);
+    // A question's Yes or No in its place.
+    if (!ok)
+        ok = box->button(chance(0.5) ? QMessageBox::Yes : QMessageBox::No);
     switch (below(7)) {
     case 0:
         note(QStringLiteral("box: click OK"));
@@ -1357,8 +1402,56 @@ void Monkey::check(const QList<QWidget*>& windows)
     checkRecord(drillWindow);
     if (m_report.failure.isEmpty())
         checkStory(rewriteWindow);
+    if (m_report.failure.isEmpty())
+        checkProgress(windows);
     if (m_report.failure.isEmpty() && boxCount(windows) == 0)
         checkScreen(windows);
+}
+
+void Monkey::checkProgress(const QList<QWidget*>& windows)
+{
+    const ProgressKeeper& keeper = m_program->progress();
+    const ProgressStore* store = keeper.store();
+    for (QWidget* window : windows) {
+        if (window->objectName() == QLatin1String("alap")) {
+            auto* review = window->findChild<QAbstractButton*>(QStringLiteral("cmdReview"));
+            auto* progress = window->findChild<QAbstractButton*>(QStringLiteral("cmdProgress"));
+            if (!review || !progress)
+                return fail(QStringLiteral("main menu: no Review or Progress button"));
+            const int due = store ? store->dueCount() : 0;
+            const QString caption =
+                QCoreApplication::translate("MainMenu", "&Review (%n due)", nullptr, due);
+            if (review->text() != caption || review->isEnabled() != (due > 0))
+                return fail(QStringLiteral("main menu: Review says \"%1\" (%2), %3 due")
+                                .arg(review->text(), review->isEnabled()
+                                                         ? QStringLiteral("enabled")
+                                                         : QStringLiteral("disabled"))
+                                .arg(due));
+            if (progress->isEnabled() != keeper.isKeeping() ||
+                progress->toolTip() != keeper.whyOff())
+                return fail(QStringLiteral("main menu: Progress %1, tooltip \"%2\", while %3")
+                                .arg(progress->isEnabled() ? QStringLiteral("enabled")
+                                                           : QStringLiteral("disabled"),
+                                     progress->toolTip(),
+                                     keeper.isKeeping() ? QStringLiteral("kept")
+                                                        : QStringLiteral("not kept")));
+        } else if (auto* progress = qobject_cast<ProgressWindow*>(window)) {
+            if (!store)
+                return fail(QStringLiteral("the Progress window is open while nothing is kept"));
+            const auto* table = progress->findChild<QTableWidget*>(QStringLiteral("exerciseTable"));
+            const QList<ProgressStore::ExerciseProgress> rows = store->exerciseProgress();
+            if (!table || table->rowCount() != rows.size())
+                return fail(QStringLiteral("Progress window: the table of exercises is wrong"));
+            for (int row = 0; row < rows.size(); ++row) {
+                const QString seen = table->item(row, 2)->text();
+                if (seen != QLocale().toString(rows.at(row).seen))
+                    return fail(QStringLiteral("Progress window: row %1 says %2 seen, the file %3")
+                                    .arg(row)
+                                    .arg(seen)
+                                    .arg(rows.at(row).seen));
+            }
+        }
+    }
 }
 
 void Monkey::checkRecord(QWidget* drillWindow)

@@ -13,6 +13,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -106,13 +107,9 @@ ProgressWindow::ProgressWindow(ProgressKeeper& keeper, QWidget* parent)
     days->addWidget(m_dayTable, 2);
     layout->addLayout(days, 1);
 
-    m_mistakeRows = new QVBoxLayout;
-    m_noMistakes = new QLabel(tr("No mistakes in the last %n days.", nullptr, MistakeDays), this);
-    m_noMistakes->setObjectName(QStringLiteral("noMistakes"));
-    layout->addWidget(
-        heading(this, tr("Kinds of mistake of the last %n days", nullptr, MistakeDays), nullptr));
-    layout->addWidget(m_noMistakes);
-    layout->addLayout(m_mistakeRows);
+    m_mistakeHeading =
+        heading(this, tr("Kinds of mistake of the last %n days", nullptr, MistakeDays), nullptr);
+    layout->addWidget(m_mistakeHeading);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* close = buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
@@ -245,29 +242,41 @@ void ProgressWindow::showDays()
 
 void ProgressWindow::showMistakes()
 {
-    while (QLayoutItem* row = m_mistakeRows->takeAt(0)) {
-        if (QLayout* rowLayout = row->layout()) {
-            while (QLayoutItem* part = rowLayout->takeAt(0)) {
-                delete part->widget();
-                delete part;
-            }
-        }
-        delete row;
+    // A box made afresh: the old one may hold the button whose click
+    // brought the change, so it goes once that click is through.
+    auto* box = new QWidget(this);
+    box->setObjectName(QStringLiteral("mistakes"));
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    if (m_mistakeBox) {
+        m_mistakeBox->hide();
+        m_mistakeBox->deleteLater();
+        layout()->replaceWidget(m_mistakeBox, box);
+    } else {
+        m_mistakeHeading->setBuddy(box);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(m_mistakeHeading) + 1,
+                                                          box);
     }
+    m_mistakeBox = box;
+
     const QList<ProgressStore::MistakeTally> tallies =
         m_keeper.store()->recentMistakes(MistakeDays);
-    m_noMistakes->setVisible(tallies.isEmpty());
-    for (const ProgressStore::MistakeTally& tally : tallies) {
+    if (tallies.isEmpty()) {
+        auto* none = new QLabel(tr("No mistakes in the last %n days.", nullptr, MistakeDays), box);
+        none->setObjectName(QStringLiteral("noMistakes"));
+        grid->addWidget(none, 0, 0);
+    }
+    // Two kinds to a row, most frequent first along the rows.
+    constexpr int KindsPerRow = 2;
+    for (int i = 0; i < tallies.size(); ++i) {
+        const ProgressStore::MistakeTally& tally = tallies.at(i);
+        const int row = i / KindsPerRow;
+        const int column = (i % KindsPerRow) * 3;
         const QString kind = mistakeKindName(tally.kind);
-        auto* row = new QHBoxLayout;
         //: A kind of mistake and how often it was made: "the linking vowel: 3".
-        auto* label = new QLabel(tr("%1: %2").arg(kind, QLocale().toString(tally.count)), this);
+        auto* label = new QLabel(tr("%1: %2").arg(kind, QLocale().toString(tally.count)), box);
         label->setObjectName(QStringLiteral("mistake_") + mistakeKindId(tally.kind));
-        //: The button that reviews the forms where the kind of mistake was made.
-        auto* practise = new QPushButton(tr("practise: %1").arg(kind), this);
-        practise->setObjectName(QStringLiteral("practise_") + mistakeKindId(tally.kind));
-        practise->setAccessibleDescription(
-            tr("A Review run of the forms where it was made: %1").arg(label->text()));
+        grid->addWidget(label, row, column);
         // Review asks the drill's forms; the story's sentences have no
         // review of their own, so a kind of the story has no button.
         QStringList keys;
@@ -276,11 +285,18 @@ void ProgressWindow::showMistakes()
             if (item && isScheduled(item->kind))
                 keys.append(key);
         }
-        connect(practise, &QPushButton::clicked, this,
-                [this, keys] { emit reviewRequested(keys); });
-        row->addWidget(label, 1);
-        row->addWidget(practise);
-        practise->setVisible(!keys.isEmpty());
-        m_mistakeRows->addLayout(row);
+        if (!keys.isEmpty()) {
+            //: The button that reviews the forms where the kind of mistake was made.
+            auto* practise = new QPushButton(tr("practise: %1").arg(kind), box);
+            practise->setObjectName(QStringLiteral("practise_") + mistakeKindId(tally.kind));
+            practise->setAccessibleDescription(
+                tr("A Review run of the forms where it was made: %1").arg(label->text()));
+            connect(practise, &QPushButton::clicked, this,
+                    [this, keys] { emit reviewRequested(keys); });
+            grid->addWidget(practise, row, column + 1);
+        }
     }
+    // Room between the two columns of kinds.
+    grid->setColumnMinimumWidth(2, 24);
+    grid->setColumnStretch(2, 1);
 }

@@ -8,7 +8,6 @@ class QChartView;
 class QLabel;
 class QPushButton;
 class QTableWidget;
-class QVBoxLayout;
 
 // The learner's progress: for each exercise the forms seen of all, learned
 // and due; the answers of the last 30 days as a chart and, for a screen
@@ -42,6 +41,6 @@ private:
     QTableWidget* m_exerciseTable = nullptr; // exerciseTable
     QChartView* m_chartView = nullptr;       // dayChart
     QTableWidget* m_dayTable = nullptr;      // dayTable
-    QVBoxLayout* m_mistakeRows = nullptr;    // the kinds of mistake, one row each
-    QLabel* m_noMistakes = nullptr;          // noMistakes
+    QLabel* m_mistakeHeading = nullptr;      // over the kinds of mistake
+    QWidget* m_mistakeBox = nullptr;         // mistakes: the kinds, or noMistakes
 };

@@ -19,6 +19,7 @@
 #include <QChartView>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -359,14 +360,23 @@ void TstProgressUi::progressWindowShowsTheNumbers()
     auto* linking = findControl<QLabel>(window, "mistake_linking-vowel");
     QVERIFY(linking);
     QCOMPARE(linking->text(), QStringLiteral("the linking vowel: 3"));
-    const QList<QLabel*> labels = window->findChildren<QLabel*>(
-        QRegularExpression(QStringLiteral("^mistake_")), Qt::FindDirectChildrenOnly);
-    QCOMPARE(labels.size(), 3);
-    QVERIFY(labels.first() == linking);
+    QCOMPARE(window->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^mistake_"))).size(),
+             3);
+    // The first of the box's grid.
+    auto* grid = qobject_cast<QGridLayout*>(linking->parentWidget()->layout());
+    QVERIFY(grid && grid->itemAtPosition(0, 0)->widget() == linking);
     auto* practise = findControl<QPushButton>(window, "practise_linking-vowel");
     QCOMPARE(practise->text(), QStringLiteral("practise: the linking vowel"));
     QSignalSpy requested(m_program.get(), &Program::reviewRequested);
+    // The run that the request starts records at once: the window shows the
+    // new numbers while the button's click is still under way.
+    const QMetaObject::Connection recording =
+        connect(m_program.get(), &Program::reviewRequested, this, [store] {
+            QVERIFY(store->record(ProgressFixture::answer(ProgressFixture::nounKeys(3).last(),
+                                                          Outcome::RightFirstTry)));
+        });
     QTest::mouseClick(practise, Qt::LeftButton);
+    disconnect(recording);
     QCOMPARE(requested.size(), 1);
     QStringList keys = requested.first().first().toStringList();
     keys.sort();
@@ -377,7 +387,7 @@ void TstProgressUi::progressWindowShowsTheNumbers()
     // It follows the store: another answer today.
     QVERIFY(store->record(
         ProgressFixture::answer(ProgressFixture::nounKeys(2).last(), Outcome::RightFirstTry)));
-    QCOMPARE(cellText(days, 0, 1), QStringLiteral("3"));
+    QCOMPARE(cellText(days, 0, 1), QStringLiteral("4"));
 
     // Keep unticked: the window goes.
     menu->findChild<QAction*>(QStringLiteral("mnuKeepProgress"))->trigger();
