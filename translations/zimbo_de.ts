@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>&amp;Progress</source>
-        <translation>&amp;Lernstand</translation>
+        <translation>&amp;Fortschritt</translation>
     </message>
     <message numerus="yes">
         <source>&amp;Review (%n due)</source>
@@ -390,27 +390,27 @@
     <name>ProgressKeeper</name>
     <message>
         <source>&amp;Keep my progress</source>
-        <translation>Lernstand &amp;speichern</translation>
+        <translation>Fortschritt &amp;speichern</translation>
     </message>
     <message>
         <source>&amp;Forget my progress…</source>
-        <translation>Lernstand &amp;löschen…</translation>
+        <translation>Fortschritt &amp;löschen…</translation>
     </message>
     <message>
         <source>Zimbo! Your progress</source>
-        <translation>Zimbo! Ihr Lernstand</translation>
+        <translation>Zimbo! Ihr Fortschritt</translation>
     </message>
     <message>
         <source>Keep my progress (in the Options menu) is off: nothing is kept.</source>
-        <translation>„Lernstand speichern“ (im Menü Optionen) ist ausgeschaltet: Es wird nichts gespeichert.</translation>
+        <translation>„Fortschritt speichern“ (im Menü Optionen) ist ausgeschaltet: Es wird nichts gespeichert.</translation>
     </message>
     <message>
         <source>Your progress is not kept this time: %1</source>
-        <translation>Ihr Lernstand wird diesmal nicht gespeichert: %1</translation>
+        <translation>Ihr Fortschritt wird diesmal nicht gespeichert: %1</translation>
     </message>
     <message>
         <source>Your progress is not open yet.</source>
-        <translation>Ihr Lernstand ist noch nicht geöffnet.</translation>
+        <translation>Ihr Fortschritt ist noch nicht geöffnet.</translation>
     </message>
     <message>
         <source>Forget every answer and every review date kept so far? This cannot be undone.</source>
@@ -421,35 +421,39 @@
     <name>ProgressStore</name>
     <message>
         <source>The progress file %1 is not a database.</source>
-        <translation>Die Lernstand-Datei %1 ist keine Datenbank.</translation>
+        <translation>Die Fortschrittsdatei %1 ist keine Datenbank.</translation>
     </message>
     <message>
         <source>The progress file %1 is damaged.</source>
-        <translation>Die Lernstand-Datei %1 ist beschädigt.</translation>
+        <translation>Die Fortschrittsdatei %1 ist beschädigt.</translation>
     </message>
     <message>
         <source>The progress file %1 was written by a newer version of the program.</source>
-        <translation>Die Lernstand-Datei %1 wurde von einer neueren Version des Programms geschrieben.</translation>
+        <translation>Die Fortschrittsdatei %1 wurde von einer neueren Version des Programms geschrieben.</translation>
     </message>
     <message>
         <source>The progress file %1 or its folder cannot be written.</source>
-        <translation>Die Lernstand-Datei %1 oder ihr Ordner ist nicht beschreibbar.</translation>
+        <translation>In die Fortschrittsdatei %1 oder ihren Ordner kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The disk of the progress file %1 is full.</source>
-        <translation>Der Datenträger der Lernstand-Datei %1 ist voll.</translation>
+        <translation>Der Datenträger der Fortschrittsdatei %1 ist voll.</translation>
     </message>
     <message>
         <source>The progress file %1 is in use by another running copy of the program.</source>
-        <translation>Die Lernstand-Datei %1 wird von einer anderen laufenden Kopie des Programms verwendet.</translation>
+        <translation>Die Fortschrittsdatei %1 wird von einer anderen laufenden Instanz des Programms verwendet.</translation>
     </message>
     <message>
         <source>The progress file %1 cannot be opened: %2</source>
-        <translation>Die Lernstand-Datei %1 lässt sich nicht öffnen: %2</translation>
+        <translation>Die Fortschrittsdatei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver (QSQLITE) is not installed.</source>
+        <translation>Der SQLite-Treiber von Qt (QSQLITE) ist nicht installiert.</translation>
     </message>
     <message>
         <source>This session keeps no progress, and the file stays as it is.</source>
-        <translation>In dieser Sitzung wird kein Lernstand gespeichert, und die Datei bleibt unverändert.</translation>
+        <translation>In dieser Sitzung wird kein Fortschritt gespeichert; die Datei bleibt, wie sie ist.</translation>
     </message>
 </context>
 <context>
@@ -520,13 +524,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>No mistakes in the last %n days.</source>
-        <translation>
-            <numerusform>Keine Fehler am letzten Tag.</numerusform>
-            <numerusform>Keine Fehler in den letzten %n Tagen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Kinds of mistake of the last %n days</source>
         <translation>
             <numerusform>Fehlerarten des letzten Tages</numerusform>
@@ -566,6 +563,17 @@
         </translation>
     </message>
     <message>
+        <source>Answers: %1 on %2 of the last %3 days, %4 of them right at the first try. The same numbers are in the table beside.</source>
+        <translation>Antworten: %1 an %2 der letzten %3 Tage, davon %4 beim ersten Versuch richtig. Dieselben Zahlen stehen in der Tabelle daneben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No mistakes in the last %n days.</source>
+        <translation>
+            <numerusform>Keine Fehler am letzten Tag.</numerusform>
+            <numerusform>Keine Fehler in den letzten %n Tagen.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <extracomment>A kind of mistake and how often it was made: &quot;the linking vowel: 3&quot;.</extracomment>
         <translation>%1: %2</translation>
@@ -578,10 +586,6 @@
     <message>
         <source>A Review run of the forms where it was made: %1</source>
         <translation>Eine Wiederholung der Formen, bei denen dieser Fehler vorkam: %1</translation>
-    </message>
-    <message>
-        <source>Answers: %1 on %2 of the last %3 days, %4 of them right at the first try. The same numbers are in the table beside.</source>
-        <translation>Antworten: %1 an %2 der letzten %3 Tage, davon %4 beim ersten Versuch richtig. Dieselben Zahlen stehen in der Tabelle daneben.</translation>
     </message>
 </context>
 <context>

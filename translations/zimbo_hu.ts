@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>&amp;Progress</source>
-        <translation>&amp;Eredmények</translation>
+        <translation>&amp;Haladás</translation>
     </message>
     <message numerus="yes">
         <source>&amp;Review (%n due)</source>
@@ -389,27 +389,27 @@
     <name>ProgressKeeper</name>
     <message>
         <source>&amp;Keep my progress</source>
-        <translation>&amp;Eredményeim megőrzése</translation>
+        <translation>&amp;Haladásom megőrzése</translation>
     </message>
     <message>
         <source>&amp;Forget my progress…</source>
-        <translation>Eredményeim &amp;törlése…</translation>
+        <translation>Haladásom &amp;törlése…</translation>
     </message>
     <message>
         <source>Zimbo! Your progress</source>
-        <translation>Zimbo! Az Ön eredményei</translation>
+        <translation>Zimbo! Az Ön haladása</translation>
     </message>
     <message>
         <source>Keep my progress (in the Options menu) is off: nothing is kept.</source>
-        <translation>Az „Eredményeim megőrzése” (Beállítások menü) ki van kapcsolva: a program semmit sem őriz meg.</translation>
+        <translation>A „Haladásom megőrzése” (Beállítások menü) ki van kapcsolva: a program semmit sem őriz meg.</translation>
     </message>
     <message>
         <source>Your progress is not kept this time: %1</source>
-        <translation>A program most nem őrzi meg az eredményeit: %1</translation>
+        <translation>A program most nem őrzi meg a haladását: %1</translation>
     </message>
     <message>
         <source>Your progress is not open yet.</source>
-        <translation>Az eredményei még nincsenek megnyitva.</translation>
+        <translation>Az Ön haladása még nincs megnyitva.</translation>
     </message>
     <message>
         <source>Forget every answer and every review date kept so far? This cannot be undone.</source>
@@ -420,35 +420,39 @@
     <name>ProgressStore</name>
     <message>
         <source>The progress file %1 is not a database.</source>
-        <translation>Az eredményfájl (%1) nem adatbázis.</translation>
+        <translation>A haladási fájl (%1) nem adatbázis.</translation>
     </message>
     <message>
         <source>The progress file %1 is damaged.</source>
-        <translation>Az eredményfájl (%1) megsérült.</translation>
+        <translation>A haladási fájl (%1) megsérült.</translation>
     </message>
     <message>
         <source>The progress file %1 was written by a newer version of the program.</source>
-        <translation>Az eredményfájlt (%1) a program egy újabb változata írta.</translation>
+        <translation>A haladási fájlt (%1) a program egy újabb változata írta.</translation>
     </message>
     <message>
         <source>The progress file %1 or its folder cannot be written.</source>
-        <translation>Az eredményfájl (%1) vagy a mappája nem írható.</translation>
+        <translation>A haladási fájl (%1) vagy a mappája nem írható.</translation>
     </message>
     <message>
         <source>The disk of the progress file %1 is full.</source>
-        <translation>Az eredményfájl (%1) lemeze megtelt.</translation>
+        <translation>Megtelt a lemez, amelyen a haladási fájl (%1) van.</translation>
     </message>
     <message>
         <source>The progress file %1 is in use by another running copy of the program.</source>
-        <translation>Az eredményfájlt (%1) a program egy másik, éppen futó példánya használja.</translation>
+        <translation>A haladási fájlt (%1) a program egy másik, futó példánya használja.</translation>
     </message>
     <message>
         <source>The progress file %1 cannot be opened: %2</source>
-        <translation>Az eredményfájl (%1) nem nyitható meg: %2</translation>
+        <translation>A haladási fájl (%1) nem nyitható meg: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver (QSQLITE) is not installed.</source>
+        <translation>A Qt SQLite-illesztőprogramja (QSQLITE) nincs telepítve.</translation>
     </message>
     <message>
         <source>This session keeps no progress, and the file stays as it is.</source>
-        <translation>Ebben a munkamenetben a program nem őrzi meg az eredményeket, a fájl pedig változatlan marad.</translation>
+        <translation>Ebben a munkamenetben a program nem menti a haladást, a fájl pedig változatlan marad.</translation>
     </message>
 </context>
 <context>
@@ -516,12 +520,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>No mistakes in the last %n days.</source>
-        <translation>
-            <numerusform>Az elmúlt %n napban nem volt hiba.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Kinds of mistake of the last %n days</source>
         <translation>
             <numerusform>Az elmúlt %n nap hibatípusai</numerusform>
@@ -559,6 +557,16 @@
         </translation>
     </message>
     <message>
+        <source>Answers: %1 on %2 of the last %3 days, %4 of them right at the first try. The same numbers are in the table beside.</source>
+        <translation>Válaszok: %1, az elmúlt %3 napból %2 napon; ezek közül elsőre helyes: %4. Ugyanezek a számok a mellette lévő táblázatban is megtalálhatók.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No mistakes in the last %n days.</source>
+        <translation>
+            <numerusform>Az elmúlt %n napban nem volt hiba.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <extracomment>A kind of mistake and how often it was made: &quot;the linking vowel: 3&quot;.</extracomment>
         <translation>%1: %2</translation>
@@ -571,10 +579,6 @@
     <message>
         <source>A Review run of the forms where it was made: %1</source>
         <translation>Azoknak az alakoknak az ismétlése, amelyekben ez a hiba előfordult: %1</translation>
-    </message>
-    <message>
-        <source>Answers: %1 on %2 of the last %3 days, %4 of them right at the first try. The same numbers are in the table beside.</source>
-        <translation>Válaszok: %1, az elmúlt %3 napból %2 napon; ezek közül elsőre helyes: %4. Ugyanezek a számok a mellette lévő táblázatban is megtalálhatók.</translation>
     </message>
 </context>
 <context>

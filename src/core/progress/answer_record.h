@@ -21,10 +21,10 @@ enum class Outcome
 
 struct AnswerRecord
 {
-    // The exercise that asked the item; for a Review run, the exercise the
-    // learner started Review from does not matter: set review instead.
+    // The exercise that asked the item; None in a Review run.
     Exercise exercise = Exercise::None;
-    // Whether the item was asked by a Review run (then exercise may be None).
+    // Whether a Review run asked the item (the file then names "review" as
+    // its exercise).
     bool review = false;
     // The item's key (see item_key.h).
     QString itemKey;

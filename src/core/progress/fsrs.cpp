@@ -14,9 +14,12 @@ namespace {
 constexpr double MinimumStability = 0.001;
 constexpr double MaximumStability = 36500;
 
+// Half a unit of the eighth decimal rounds up, towards +infinity, as the
+// reference's Math.round does (std::round would take a negative half away
+// from zero).
 double roundTo8(double value)
 {
-    return std::round(value * 1e8) / 1e8;
+    return std::floor(value * 1e8 + 0.5) / 1e8;
 }
 
 double weight(const Parameters& parameters, int index)

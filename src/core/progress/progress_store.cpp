@@ -5,6 +5,7 @@
 #include "core/progress/item_key.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,9 +15,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVariant>
 #include <algorithm>
-#include <functional>
+#include <atomic>
 #include <limits>
 
 // The file is SQLite's: one transaction per answer in the WAL journal, so a
@@ -85,6 +87,7 @@ const char* const SchemaVersion2[] = {
     "ALTER TABLE answers ADD COLUMN answered_day TEXT NOT NULL DEFAULT ''",
     "UPDATE answers SET answered_day = date(answered_at, 'localtime')",
     "CREATE INDEX answers_by_day ON answers (answered_day)",
+    "CREATE INDEX answers_by_item ON answers (item)",
     "CREATE TABLE answer_mistakes ("
     " answer_id INTEGER NOT NULL REFERENCES answers (id),"
     " position INTEGER NOT NULL,"
@@ -154,6 +157,13 @@ QString problemSentence(ProgressStore::Problem problem, const QString& file, con
         .arg(path, detail);
 }
 
+// Whether the statement failed because another connection held the file.
+bool isBusy(const QSqlError& error)
+{
+    const int code = primaryCode(error);
+    return code == SqliteBusy || code == SqliteLocked;
+}
+
 // The problem a failed statement of SQLite stands for.
 ProgressStore::Problem problemOf(const QSqlError& error)
 {
@@ -204,9 +214,21 @@ private:
     bool m_ok = false;
 };
 
-int connectionSerial = 0;
+// Connections are named apart; a file may be checked in another thread.
+std::atomic<int> connectionSerial = 0;
 
 } // namespace
+
+// Qt SQL without its SQLite driver (Debian: libqt6sql6-sqlite) can open no
+// file at all; the reason says what to install.
+ProgressStore::Result ProgressStore::driverMissing()
+{
+    if (QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        return std::nullopt;
+    return Failure{Problem::CannotOpen,
+                   QCoreApplication::translate("ProgressStore",
+                                               "Qt's SQLite driver (QSQLITE) is not installed.")};
+}
 
 ProgressStore::ProgressStore(const Clock& clock, QObject* parent) : QObject(parent), m_clock(clock)
 {}
@@ -283,78 +305,85 @@ QSqlDatabase addConnection(const QString& name, const QString& filePath, const Q
 
 } // namespace
 
-bool ProgressStore::fail(Problem problem, const QString& detail)
+ProgressStore::Failure ProgressStore::failureOf(const QSqlError& error)
+{
+    return {problemOf(error), error.text()};
+}
+
+bool ProgressStore::fail(const Failure& failure)
 {
     close();
     m_state = State::Unavailable;
-    m_problem = problem;
-    m_reason = problemSentence(problem, m_filePath, detail) + QLatin1Char(' ') +
+    m_problem = failure.problem;
+    m_reason = problemSentence(failure.problem, m_filePath, failure.detail) + QLatin1Char(' ') +
                QCoreApplication::translate(
                    "ProgressStore", "This session keeps no progress, and the file stays as it is.");
     emit unavailable(m_reason);
     return false;
 }
 
-bool ProgressStore::failOn(const QSqlError& error)
+ProgressStore::Inspection ProgressStore::inspectFile(const QString& filePath, int busyTimeoutMs)
 {
-    return fail(problemOf(error), error.text());
+    const QFileInfo info(filePath);
+    if (!info.exists() || info.size() == 0)
+        return {};
+    return checkExistingFile(info.absoluteFilePath(), busyTimeoutMs).value_or(Inspection());
 }
 
-bool ProgressStore::checkExistingFile()
+ProgressStore::Result ProgressStore::checkExistingFile(const QString& filePath, int busyTimeoutMs)
 {
-    QFile file(m_filePath);
+    if (const Result missing = driverMissing())
+        return missing;
+    QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(file.exists() ? Problem::CannotOpen : Problem::FolderNotWritable,
-                    file.errorString());
+        return Failure{file.exists() ? Problem::CannotOpen : Problem::FolderNotWritable,
+                       file.errorString()};
     const QByteArray header = file.read(SqliteHeader.size());
     file.close();
     if (header != SqliteHeader)
-        return fail(Problem::NotADatabase, QString());
+        return Failure{Problem::NotADatabase, QString()};
 
     // Read-only, so that nothing is written to a file before it is known to
     // be sound and of a schema this program knows.
-    const QString checkName = m_connectionName + QStringLiteral("-check");
-    Problem problem = Problem::None;
-    QSqlError error;
+    const QString checkName = QStringLiteral("progress-check-%1").arg(++connectionSerial);
+    Result result;
     {
         QSqlDatabase database =
-            addConnection(checkName, m_filePath, connectOptions(m_options.busyTimeoutMs, true));
+            addConnection(checkName, filePath, connectOptions(busyTimeoutMs, true));
+        QSqlError error;
         if (!database.open()) {
-            error = database.lastError();
-            problem = problemOf(error);
+            result = failureOf(database.lastError());
         } else if (const auto integrity =
                        scalar(database, QStringLiteral("PRAGMA integrity_check"), error);
                    !integrity) {
-            problem = problemOf(error);
+            result = failureOf(error);
         } else if (integrity->toString() != QLatin1String("ok")) {
-            problem = Problem::Damaged;
+            result = Failure{Problem::Damaged, integrity->toString()};
         } else if (const auto version =
                        scalar(database, QStringLiteral("PRAGMA user_version"), error);
                    !version) {
-            problem = problemOf(error);
+            result = failureOf(error);
         } else if (version->toInt() > SchemaVersion) {
-            problem = Problem::NewerSchema;
+            result = Failure{Problem::NewerSchema, QString()};
         }
         database.close();
     }
     QSqlDatabase::removeDatabase(checkName);
-    if (problem != Problem::None)
-        return fail(problem, error.text());
-    return true;
+    return result;
 }
 
-bool ProgressStore::migrate(const QSqlDatabase& database)
+ProgressStore::Result ProgressStore::migrate(const QSqlDatabase& database)
 {
     QSqlError error;
     if (!runAll(database, {QStringLiteral("BEGIN IMMEDIATE")}, error))
-        return failOn(error);
+        return failureOf(error);
     // Read again inside the transaction: another copy may have migrated the
     // file in the meantime.
     const auto version = scalar(database, QStringLiteral("PRAGMA user_version"), error);
     bool ok = bool(version);
     if (ok && version->toInt() > SchemaVersion) {
         runAll(database, {QStringLiteral("ROLLBACK")}, error);
-        return fail(Problem::NewerSchema, QString());
+        return Failure{Problem::NewerSchema, QString()};
     }
     for (int step = ok ? version->toInt() : SchemaVersion; ok && step < SchemaVersion; ++step) {
         QStringList statements;
@@ -363,21 +392,64 @@ bool ProgressStore::migrate(const QSqlDatabase& database)
             statements.append(QString::fromLatin1(*sql));
         ok = runAll(database, statements, error);
     }
-    ok = ok &&
-         runAll(database,
-                {QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_item ON answers (item)"),
-                 QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion),
-                 QStringLiteral("COMMIT")},
-                error);
+    ok = ok && runAll(database,
+                      {QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion),
+                       QStringLiteral("COMMIT")},
+                      error);
     if (!ok) {
         QSqlError ignored;
         runAll(database, {QStringLiteral("ROLLBACK")}, ignored);
-        return failOn(error);
+        return failureOf(error);
     }
-    return true;
+    return std::nullopt;
 }
 
-bool ProgressStore::open(const QString& filePath, const Options& options)
+ProgressStore::Result ProgressStore::openFile(const std::optional<Inspection>& inspection)
+{
+    if (const Result missing = driverMissing())
+        return missing;
+    const QFileInfo info(m_filePath);
+    if (inspection) {
+        if (inspection->problem != Problem::None)
+            return inspection;
+    } else if (info.exists() && info.size() > 0) {
+        if (const Result checked = checkExistingFile(m_filePath, m_options.busyTimeoutMs))
+            return checked;
+    }
+    if (!info.exists() && !QDir().mkpath(info.absolutePath()))
+        return Failure{Problem::FolderNotWritable, QString()};
+    if (!QFileInfo(info.absolutePath()).isWritable() || (info.exists() && !info.isWritable()))
+        return Failure{Problem::FolderNotWritable, QString()};
+
+    QSqlDatabase database =
+        addConnection(m_connectionName, m_filePath, connectOptions(m_options.busyTimeoutMs, false));
+    if (!database.open())
+        return failureOf(database.lastError());
+    QSqlError error;
+    // Turning a new file to WAL needs it for a moment alone, and SQLite does
+    // not wait for that (no busy handler): a second copy starting at the same
+    // moment tries again until the busy timeout is over. A file already in
+    // WAL needs nothing.
+    QDeadlineTimer deadline(m_options.busyTimeoutMs);
+    auto journal = scalar(database, QStringLiteral("PRAGMA journal_mode = WAL"), error);
+    while (!journal && isBusy(error) && !deadline.hasExpired()) {
+        QThread::msleep(5);
+        journal = scalar(database, QStringLiteral("PRAGMA journal_mode = WAL"), error);
+    }
+    if (!journal)
+        return failureOf(error);
+    if (journal->toString() != QLatin1String("wal"))
+        return Failure{Problem::CannotOpen, journal->toString()};
+    QStringList settings = {QStringLiteral("PRAGMA synchronous = NORMAL")};
+    if (m_options.maxPageCount > 0)
+        settings.append(QStringLiteral("PRAGMA max_page_count = %1").arg(m_options.maxPageCount));
+    if (!runAll(database, settings, error))
+        return failureOf(error);
+    return migrate(database);
+}
+
+bool ProgressStore::open(const QString& filePath, const Options& options,
+                         const std::optional<Inspection>& inspection)
 {
     close();
     m_filePath = QFileInfo(filePath).absoluteFilePath();
@@ -385,34 +457,8 @@ bool ProgressStore::open(const QString& filePath, const Options& options)
     m_problem = Problem::None;
     m_reason.clear();
     m_connectionName = QStringLiteral("progress-%1").arg(++connectionSerial);
-
-    const QFileInfo info(m_filePath);
-    if (info.exists() && info.size() > 0) {
-        if (!checkExistingFile())
-            return false;
-    } else if (!QDir().mkpath(info.absolutePath())) {
-        return fail(Problem::FolderNotWritable, QString());
-    }
-    if (!QFileInfo(info.absolutePath()).isWritable() || (info.exists() && !info.isWritable()))
-        return fail(Problem::FolderNotWritable, QString());
-
-    QSqlDatabase database =
-        addConnection(m_connectionName, m_filePath, connectOptions(m_options.busyTimeoutMs, false));
-    if (!database.open())
-        return failOn(database.lastError());
-    QSqlError error;
-    const auto journal = scalar(database, QStringLiteral("PRAGMA journal_mode = WAL"), error);
-    if (!journal)
-        return failOn(error);
-    if (journal->toString() != QLatin1String("wal"))
-        return fail(Problem::CannotOpen, journal->toString());
-    QStringList settings = {QStringLiteral("PRAGMA synchronous = NORMAL")};
-    if (m_options.maxPageCount > 0)
-        settings.append(QStringLiteral("PRAGMA max_page_count = %1").arg(m_options.maxPageCount));
-    if (!runAll(database, settings, error))
-        return failOn(error);
-    if (!migrate(database))
-        return false;
+    if (const Result failure = openFile(inspection))
+        return fail(*failure);
     m_state = State::Open;
     return true;
 }
@@ -426,6 +472,14 @@ bool ProgressStore::record(const AnswerRecord& answer)
 {
     if (m_state != State::Open)
         return false;
+    if (const Result failure = writeAnswer(answer))
+        return fail(*failure);
+    emit changed();
+    return true;
+}
+
+ProgressStore::Result ProgressStore::writeAnswer(const AnswerRecord& answer)
+{
     const QSqlDatabase db = database();
     const QDateTime when = answer.answeredAt.isValid() ? answer.answeredAt : m_clock.now();
     const QDate day = localDay(when);
@@ -433,11 +487,11 @@ bool ProgressStore::record(const AnswerRecord& answer)
 
     QSqlError error;
     if (!runAll(db, {QStringLiteral("BEGIN IMMEDIATE")}, error))
-        return failOn(error);
+        return failureOf(error);
     const auto rollBack = [&](const QSqlError& cause) {
         QSqlError ignored;
         runAll(db, {QStringLiteral("ROLLBACK")}, ignored);
-        return failOn(cause);
+        return failureOf(cause);
     };
 
     Statement insert(db, QStringLiteral("INSERT INTO answers (answered_at, answered_day, exercise, "
@@ -508,8 +562,7 @@ bool ProgressStore::record(const AnswerRecord& answer)
     }
     if (!runAll(db, {QStringLiteral("COMMIT")}, error))
         return rollBack(error);
-    emit changed();
-    return true;
+    return std::nullopt;
 }
 
 QList<ItemSchedule> ProgressStore::schedules() const
@@ -563,7 +616,9 @@ QList<ProgressStore::ExerciseProgress> ProgressStore::exerciseProgress() const
     QHash<QString, ItemSchedule> scheduled;
     for (const ItemSchedule& entry : schedules())
         scheduled.insert(entry.itemKey, entry);
-    // The story has no schedule: its sentences are seen once answered.
+    // The story has no schedule: its sentences are seen once answered. The
+    // range of keys from "story:" to "story;" (the character after the
+    // colon) is the story's, read from the index of the items.
     QSet<QString> answeredStory;
     if (m_state == State::Open) {
         Statement select(database(), QStringLiteral("SELECT DISTINCT item FROM answers WHERE "
@@ -624,10 +679,12 @@ QList<ProgressStore::MistakeTally> ProgressStore::recentMistakes(int days) const
     if (m_state != State::Open)
         return tallies;
     const QDate today = m_clock.today();
-    Statement select(database(),
-                     QStringLiteral("SELECT m.kind, a.item FROM answers a "
-                                    "JOIN answer_mistakes m ON m.answer_id = a.id "
-                                    "WHERE a.answered_day BETWEEN ? AND ? ORDER BY a.id DESC"));
+    // In the order of the index of the days, newest first, so that SQLite
+    // reads only the days asked for.
+    Statement select(database(), QStringLiteral("SELECT m.kind, a.item FROM answers a "
+                                                "JOIN answer_mistakes m ON m.answer_id = a.id "
+                                                "WHERE a.answered_day BETWEEN ? AND ? "
+                                                "ORDER BY a.answered_day DESC, a.id DESC"));
     select.bind(dayText(today.addDays(1 - days))).bind(dayText(today));
     if (!select.run())
         return tallies;
@@ -657,6 +714,14 @@ bool ProgressStore::forgetEverything()
 {
     if (m_state != State::Open)
         return false;
+    if (const Result failure = deleteEverything())
+        return fail(*failure);
+    emit changed();
+    return true;
+}
+
+ProgressStore::Result ProgressStore::deleteEverything()
+{
     QSqlError error;
     const QSqlDatabase db = database();
     if (!runAll(db,
@@ -666,12 +731,11 @@ bool ProgressStore::forgetEverything()
                 error)) {
         QSqlError ignored;
         runAll(db, {QStringLiteral("ROLLBACK")}, ignored);
-        return failOn(error);
+        return failureOf(error);
     }
     // The forgotten answers leave no trace in the file's free pages or its
-    // journal.
+    // journal. Neither step is needed for the file to go on working.
     runAll(db, {QStringLiteral("VACUUM"), QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")},
            error);
-    emit changed();
-    return true;
+    return std::nullopt;
 }

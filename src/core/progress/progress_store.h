@@ -76,10 +76,27 @@ public:
     // organisation names the program sets: .../progress.sqlite.
     static QString defaultFilePath();
 
+    // What the checks of an existing file found: nothing (None), or the
+    // problem with SQLite's words for it.
+    struct Inspection
+    {
+        Problem problem = Problem::None;
+        QString detail;
+    };
+    // The checks open() makes of an existing file before anything writes to
+    // it, read-only: a database, sound (PRAGMA integrity_check), of a schema
+    // this program knows; nothing to check for a file still to be made. They
+    // read the whole file, about a second with five years of answers, so the
+    // program may run them in a thread of its own (they keep no state) and
+    // hand the result to open().
+    static Inspection inspectFile(const QString& filePath, int busyTimeoutMs = 2000);
+
     // Opens the file (creating it and its folder if missing), after checking
-    // an existing file read-only first, and migrates an older schema.
-    // Returns whether the store is open; otherwise it is unavailable.
-    bool open(const QString& filePath, const Options& options);
+    // an existing file read-only first (or taking the checks already made,
+    // inspection), and migrates an older schema. Returns whether the store is
+    // open; otherwise it is unavailable.
+    bool open(const QString& filePath, const Options& options,
+              const std::optional<Inspection>& inspection = std::nullopt);
     bool open(const QString& filePath) { return open(filePath, Options()); }
     // Closes the file; the store keeps nothing more until opened again.
     void close();
@@ -161,15 +178,24 @@ signals:
     void unavailable(const QString& reason);
 
 private:
-    // Becomes unavailable for the problem; returns false for the caller's
-    // return.
-    bool fail(Problem problem, const QString& detail);
-    bool failOn(const QSqlError& error);
-    // The checks of a file that exists, read-only: a database, sound, of a
-    // schema this program knows.
-    bool checkExistingFile();
-    // Brings the schema up to this program's version, in one transaction.
-    bool migrate(const QSqlDatabase& database);
+    // What went wrong, for the reason; nothing when all went well.
+    using Failure = Inspection;
+    using Result = std::optional<Failure>;
+    static Failure failureOf(const QSqlError& error);
+    // Closes the file and becomes unavailable; returns false for the
+    // caller's return.
+    bool fail(const Failure& failure);
+
+    // The steps of open(): the checks of a file that exists, read-only (a
+    // database, sound, of a schema this program knows); the connection that
+    // writes; the schema brought up to this version in one transaction.
+    static Result driverMissing();
+    static Result checkExistingFile(const QString& filePath, int busyTimeoutMs);
+    Result openFile(const std::optional<Inspection>& inspection);
+    Result migrate(const QSqlDatabase& database);
+    // The answer and the day's review, in one transaction.
+    Result writeAnswer(const AnswerRecord& answer);
+    Result deleteEverything();
     QSqlDatabase database() const;
 
     const Clock& m_clock;

@@ -23,6 +23,22 @@ QList<DueItem> dueOn(const QList<ItemSchedule>& schedules, const QDate& day, int
     return items;
 }
 
+QList<DueItem> drillFormsOf(const QStringList& itemKeys, int limit)
+{
+    QList<DueItem> items;
+    QStringList taken;
+    for (const QString& key : itemKeys) {
+        const auto item = parseItemKey(key);
+        if (items.size() >= limit)
+            break;
+        if (item && isScheduled(item->kind) && !taken.contains(key)) {
+            taken.append(key);
+            items.append({key, *item, QDate(), 0});
+        }
+    }
+    return items;
+}
+
 ReviewQueue::ReviewQueue(QList<DueItem> items)
     : m_items(std::move(items)), m_total(int(m_items.size()))
 {}
@@ -39,8 +55,10 @@ void ReviewQueue::answered(bool rightAtFirstTry)
     if (m_items.isEmpty())
         return;
     DueItem item = m_items.takeFirst();
-    if (rightAtFirstTry)
-        ++m_rightFirstTry;
-    else
+    if (!rightAtFirstTry) {
+        m_missed.append(item.itemKey);
         m_items.append(item);
+    } else if (!m_missed.contains(item.itemKey)) {
+        ++m_rightFirstTry;
+    }
 }

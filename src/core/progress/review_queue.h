@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <optional>
 
 // The forms a Review run asks: those due on the day, the most overdue first.
@@ -29,6 +30,12 @@ inline constexpr int MaxReviewItems = 100;
 QList<DueItem> dueOn(const QList<ItemSchedule>& schedules, const QDate& day,
                      int limit = MaxReviewItems);
 
+// The drill forms among the keys, in their order, each once, at most limit
+// of them: a Review run of the forms where a kind of mistake was made.
+// Sentences of the story and unknown keys are left out (Review asks drill
+// forms only); the forms carry no due day.
+QList<DueItem> drillFormsOf(const QStringList& itemKeys, int limit = MaxReviewItems);
+
 // A Review run's forms, asked one after another. A form answered right at
 // the first try is done; one missed comes again after the others, as in a
 // drill run.
@@ -43,7 +50,7 @@ public:
     bool isEmpty() const { return m_items.isEmpty(); }
     // Forms the run began with.
     int total() const { return m_total; }
-    // Forms answered right at the first try so far.
+    // Forms answered right at the first time they were asked in this run.
     int rightFirstTry() const { return m_rightFirstTry; }
     // The form on display; nothing once every form is done.
     std::optional<DueItem> current() const;
@@ -56,4 +63,5 @@ private:
     QList<DueItem> m_items;
     int m_total = 0;
     int m_rightFirstTry = 0;
+    QStringList m_missed; // the forms this run has asked again
 };

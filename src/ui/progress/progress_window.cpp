@@ -3,8 +3,8 @@
 #include "core/common/shared_state.h"
 #include "core/feedback/mistake.h"
 #include "core/progress/answer_record.h"
-#include "core/progress/item_key.h"
 #include "core/progress/progress_store.h"
+#include "core/progress/review_queue.h"
 #include "ui/progress/progress_keeper.h"
 
 #include <QBarCategoryAxis>
@@ -280,11 +280,8 @@ void ProgressWindow::showMistakes()
         // Review asks the drill's forms; the story's sentences have no
         // review of their own, so a kind of the story has no button.
         QStringList keys;
-        for (const QString& key : tally.itemKeys) {
-            const std::optional<ItemRef> item = parseItemKey(key);
-            if (item && isScheduled(item->kind))
-                keys.append(key);
-        }
+        for (const DueItem& form : drillFormsOf(tally.itemKeys))
+            keys.append(form.itemKey);
         if (!keys.isEmpty()) {
             //: The button that reviews the forms where the kind of mistake was made.
             auto* practise = new QPushButton(tr("practise: %1").arg(kind), box);
