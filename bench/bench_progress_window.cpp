@@ -37,8 +37,10 @@ void BenchProgressWindow::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     m_file = QStringLiteral(ZIMBO_BENCH_DIR "/five-years.sqlite");
-    if (QFileInfo::exists(m_file))
+    if (QFileInfo::exists(m_file)) {
+        qInfo("file: %.1f MB", QFileInfo(m_file).size() / 1e6);
         return;
+    }
     const QString partial = m_file + QStringLiteral(".partial");
     QFile::remove(partial);
     {
@@ -51,19 +53,19 @@ void BenchProgressWindow::initTestCase()
         qInfo("wrote %d answers in %.1f s", written, timer.elapsed() / 1000.0);
     }
     QVERIFY(QFile::rename(partial, m_file));
+    qInfo("file: %.1f MB", QFileInfo(m_file).size() / 1e6);
 }
 
 void BenchProgressWindow::dueCount()
 {
     ProgressStore store(m_clock);
     QVERIFY(store.open(m_file));
-    qInfo("file: %.1f MB", QFileInfo(m_file).size() / 1e6);
     int due = 0;
     QBENCHMARK
     {
         due = store.dueCount();
     }
-    qInfo("due: %d", due);
+    QVERIFY(due > 0);
 }
 
 void BenchProgressWindow::openProgressWindow()
@@ -74,6 +76,21 @@ void BenchProgressWindow::openProgressWindow()
     keeper.setClock(m_clock);
     keeper.open();
     QVERIFY(keeper.isKeeping());
+    // The store's part: the three queries the window makes.
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const ProgressStore* store = keeper.store();
+        const auto exercises = store->exerciseProgress();
+        const qint64 exercisesNs = timer.nsecsElapsed();
+        const auto days = store->recentDays(ProgressWindow::ChartDays);
+        const qint64 daysNs = timer.nsecsElapsed();
+        const auto kinds = store->recentMistakes(ProgressWindow::MistakeDays);
+        const qint64 kindsNs = timer.nsecsElapsed();
+        qInfo("queries: exercises %.1f ms, days %.1f ms, kinds %.1f ms (%d kinds)",
+              exercisesNs / 1e6, (daysNs - exercisesNs) / 1e6, (kindsNs - daysNs) / 1e6,
+              int(kinds.size()));
+    }
     QList<qint64> times;
     for (int run = 0; run < 10; ++run) {
         QElapsedTimer timer;
