@@ -5,11 +5,12 @@
 #include "core/progress/answer_record.h"
 #include "core/progress/progress_store.h"
 #include "core/progress/review_queue.h"
+#include "ui/common/placement.h"
 #include "ui/progress/progress_keeper.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDialogButtonBox>
@@ -45,8 +46,10 @@ QTableWidget* makeTable(QWidget* parent, const char* name, const QString& access
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->hide();
+    // The first column, the names, takes the room left; the numbers keep to
+    // their width.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     return table;
 }
 
@@ -98,7 +101,7 @@ ProgressWindow::ProgressWindow(ProgressKeeper& keeper, QWidget* parent)
     m_chartView->setAccessibleName(
         tr("Chart of the answers of the last %n days", nullptr, ChartDays));
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setMinimumSize(520, 280);
+    m_chartView->setMinimumSize(560, 320);
     m_dayTable = makeTable(this, "dayTable", tr("Answers of the last %n days", nullptr, ChartDays),
                            {tr("Day"), tr("Answers"), tr("Right at the first try")});
     layout->addWidget(heading(this, tr("The last %n days", nullptr, ChartDays), m_dayTable));
@@ -119,7 +122,10 @@ ProgressWindow::ProgressWindow(ProgressKeeper& keeper, QWidget* parent)
 
     refresh();
     connect(&m_keeper, &ProgressKeeper::changed, this, &ProgressWindow::refresh);
-    resize(sizeHint().expandedTo(QSize(900, 640)));
+    resize(sizeHint().expandedTo(QSize(960, 680)));
+    // Above the main menu it is opened from, which stays on top of others.
+    center(this);
+    setOnTop(this, true);
 }
 
 void ProgressWindow::refresh()
@@ -159,7 +165,6 @@ void ProgressWindow::showExercises()
             m_exerciseTable->setItem(row, 4, number(exercise.due));
         }
     }
-    m_exerciseTable->resizeColumnsToContents();
     // Every row in sight: the table is short.
     int height = m_exerciseTable->horizontalHeader()->height() + 2 * m_exerciseTable->frameWidth();
     for (int row = 0; row < m_exerciseTable->rowCount(); ++row)
@@ -194,9 +199,15 @@ void ProgressWindow::showDays()
     auto* chart = new QChart;
     chart->addSeries(bars);
     chart->addSeries(share);
-    auto* dayAxis = new QBarCategoryAxis;
-    dayAxis->append(dayLabels);
-    dayAxis->setLabelsAngle(-90);
+    // The bars stand at 0 to 29; every fifth day is named under its bar,
+    // the last day (today) among them.
+    auto* dayAxis = new QCategoryAxis;
+    dayAxis->setRange(-0.5, days.size() - 0.5);
+    dayAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    dayAxis->setStartValue(-0.5);
+    for (int i = int(days.size() - 1) % 5; i < days.size(); i += 5)
+        dayAxis->append(dayLabels.at(i), i);
+    dayAxis->setGridLineVisible(false);
     chart->addAxis(dayAxis, Qt::AlignBottom);
     bars->attachAxis(dayAxis);
     share->attachAxis(dayAxis);
@@ -205,6 +216,7 @@ void ProgressWindow::showDays()
     for (const ProgressStore::DayActivity& day : days)
         most = std::max(most, day.answers);
     countAxis->setRange(0, std::max(10, most));
+    countAxis->applyNiceNumbers();
     countAxis->setLabelFormat(QStringLiteral("%d"));
     countAxis->setTitleText(tr("Answers"));
     chart->addAxis(countAxis, Qt::AlignLeft);
@@ -290,6 +302,10 @@ void ProgressWindow::showMistakes()
                 tr("A Review run of the forms where it was made: %1").arg(label->text()));
             connect(practise, &QPushButton::clicked, this,
                     [this, keys] { emit reviewRequested(keys); });
+            // A little air beside the caption, which the program's style
+            // keeps close.
+            practise->setMinimumWidth(practise->sizeHint().width() +
+                                      2 * practise->fontMetrics().horizontalAdvance(u'x'));
             grid->addWidget(practise, row, column + 1);
         }
     }
