@@ -74,7 +74,12 @@ void BenchProgressWindow::openProgressWindow()
     ProgressKeeper keeper(rec.dialogs);
     keeper.setFilePath(m_file);
     keeper.setClock(m_clock);
+    // The file's checks run in a thread of their own; the open follows.
+    QElapsedTimer opening;
+    opening.start();
     keeper.open();
+    QVERIFY(QTest::qWaitFor([&keeper] { return !keeper.isOpening(); }, 30000));
+    qInfo("file checked (in a thread) and opened: %.1f ms", opening.nsecsElapsed() / 1e6);
     QVERIFY(keeper.isKeeping());
     // The store's part: the three queries the window makes.
     {

@@ -427,7 +427,7 @@ void TstTextFits::progressWindows()
     ProgressFixture fixture;
     ProgramRun run;
     fixture.prepare(run.program.progress());
-    run.program.progress().open();
+    QVERIFY(ProgressFixture::openAndWait(run.program.progress()));
     ProgressStore* store = run.program.progress().store();
     QVERIFY(store);
     const QStringList nouns = exerciseItemKeys(Exercise::Nouns1aToC).mid(0, 120);

@@ -5,6 +5,7 @@
 #include "ui/progress/progress_keeper.h"
 
 #include <QStandardPaths>
+#include <QTest>
 
 namespace {
 
@@ -33,6 +34,17 @@ void ProgressFixture::prepare(ProgressKeeper& keeper)
 {
     keeper.setFilePath(filePath());
     keeper.setClock(clock);
+}
+
+bool ProgressFixture::openAndWait(ProgressKeeper& keeper)
+{
+    keeper.open();
+    return waitUntilOpened(keeper);
+}
+
+bool ProgressFixture::waitUntilOpened(ProgressKeeper& keeper)
+{
+    return QTest::qWaitFor([&keeper] { return !keeper.isOpening(); }, 10000);
 }
 
 QString ProgressFixture::filePath() const

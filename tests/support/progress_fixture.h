@@ -25,6 +25,10 @@ public:
 
     // Points the keeper at the fixture's file and clock (before it opens).
     void prepare(ProgressKeeper& keeper);
+    // Opens the keeper's file and lets the event loop run until the checks
+    // of the file are through; false if they do not end within seconds.
+    [[nodiscard]] static bool openAndWait(ProgressKeeper& keeper);
+    [[nodiscard]] static bool waitUntilOpened(ProgressKeeper& keeper);
     QString filePath() const;
 
     // Records an answer of the exercise at the clock's time.

@@ -5,12 +5,20 @@
 #include "ui/common/services.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 ProgressKeeper::ProgressKeeper(Dialogs& dialogs, QObject* parent)
     : QObject(parent), m_dialogs(dialogs), m_filePath(ProgressStore::defaultFilePath())
 {}
 
-ProgressKeeper::~ProgressKeeper() = default;
+ProgressKeeper::~ProgressKeeper()
+{
+    // The checks hold no state of the keeper's; they end within their time.
+    if (m_inspecting) {
+        m_inspecting->wait();
+        delete m_inspecting;
+    }
+}
 
 void ProgressKeeper::open()
 {
@@ -19,20 +27,34 @@ void ProgressKeeper::open()
     m_opened = true;
     if (keepProgress())
         openStore();
-    emit changed();
 }
 
 void ProgressKeeper::openStore()
 {
-    m_store = std::make_unique<ProgressStore>(*m_clock);
-    connect(m_store.get(), &ProgressStore::changed, this, &ProgressKeeper::changed);
-    // During the session (a full disk, the file gone): the same box, once;
-    // the store emits it once.
-    connect(m_store.get(), &ProgressStore::unavailable, this, [this](const QString& reason) {
-        tellUnusable(reason);
+    if (m_inspecting)
+        return;
+    auto inspection = std::make_shared<ProgressStore::Inspection>();
+    const QString filePath = m_filePath;
+    m_inspecting = QThread::create(
+        [inspection, filePath] { *inspection = ProgressStore::inspectFile(filePath); });
+    connect(m_inspecting, &QThread::finished, this, [this, inspection] {
+        m_inspecting->deleteLater();
+        m_inspecting = nullptr;
+        // Unticked while the checks ran: nothing is opened.
+        if (!keepProgress())
+            return;
+        m_store = std::make_unique<ProgressStore>(*m_clock);
+        connect(m_store.get(), &ProgressStore::changed, this, &ProgressKeeper::changed);
+        // At the open or during the session (a full disk, the file gone):
+        // the same box, once; the store says it once.
+        connect(m_store.get(), &ProgressStore::unavailable, this, [this](const QString& reason) {
+            tellUnusable(reason);
+            emit changed();
+        });
+        m_store->open(m_filePath, ProgressStore::Options(), *inspection);
         emit changed();
     });
-    m_store->open(m_filePath);
+    m_inspecting->start();
 }
 
 void ProgressKeeper::tellUnusable(const QString& reason)
@@ -72,6 +94,7 @@ void ProgressKeeper::setKeep(bool keep)
     } else {
         m_store.reset();
     }
+    // The tick shows at once; the counts follow when the file is open.
     emit changed();
 }
 

@@ -9,6 +9,7 @@
 
 class Dialogs;
 class ProgressStore;
+class QThread;
 class QWidget;
 
 // The program's hold on the learner's progress: the store, opened when
@@ -32,8 +33,13 @@ public:
     QString filePath() const { return m_filePath; }
 
     // Opens the file once, if the learner keeps the progress; later calls
-    // do nothing. A file that cannot be used gets its message box.
+    // do nothing. The checks of an existing file read it whole (about a
+    // second with years of answers), so they run in a thread of their own
+    // and the file opens when they are through: changed() says so. A file
+    // that cannot be used gets its message box.
     void open();
+    // Whether the checks of the file are still running.
+    bool isOpening() const { return m_inspecting != nullptr; }
 
     // The store while it keeps the answers; nullptr otherwise.
     ProgressStore* store() const;
@@ -60,6 +66,7 @@ signals:
     void changed();
 
 private:
+    // Checks the file in a thread, then opens it here.
     void openStore();
     // The message box of a file that cannot be used.
     void tellUnusable(const QString& reason);
@@ -70,4 +77,5 @@ private:
     QString m_filePath;
     bool m_opened = false;
     std::unique_ptr<ProgressStore> m_store;
+    QThread* m_inspecting = nullptr; // the checks of the file, while they run
 };

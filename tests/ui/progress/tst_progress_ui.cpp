@@ -53,6 +53,7 @@ private slots:
     void init();
     void cleanup();
 
+    void fileOpensOnceTheSplashIsPainted();
     void unusableFileIsNamedOnce_data();
     void unusableFileIsNamedOnce();
     void reviewCountsTheDueForms();
@@ -94,7 +95,7 @@ void TstProgressUi::openProgram()
 {
     m_program = std::make_unique<Program>(m_rec->services);
     m_fixture->prepare(m_program->progress());
-    m_program->progress().open();
+    QVERIFY(ProgressFixture::openAndWait(m_program->progress()));
 }
 
 void TstProgressUi::tenNounsThreeMissed()
@@ -111,6 +112,25 @@ void TstProgressUi::tenNounsThreeMissed()
         QVERIFY(store->record(ProgressFixture::answer(
             keys.at(i), missed ? Outcome::RightAfterMistakes : Outcome::RightFirstTry)));
     }
+}
+
+// Start-up shows the splash first; the file opens after its first paint, and
+// the main menu's Review follows it once it is open.
+void TstProgressUi::fileOpensOnceTheSplashIsPainted()
+{
+    m_program = std::make_unique<Program>(m_rec->services);
+    m_fixture->prepare(m_program->progress());
+    m_program->start();
+    QVERIFY(!m_program->progress().isKeeping());
+    QTRY_VERIFY(m_program->slot(WindowId::About).window());
+    QWidget* splash = m_program->slot(WindowId::About).window();
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    QTRY_VERIFY(m_program->progress().isKeeping());
+    QCOMPARE(m_program->progress().store()->filePath(), m_fixture->filePath());
+    QTRY_VERIFY(m_program->slot(WindowId::MainMenu).window());
+    QWidget* menu = m_program->slot(WindowId::MainMenu).window();
+    QVERIFY(findControl<QPushButton>(menu, "cmdProgress")->isEnabled());
+    m_program->end();
 }
 
 void TstProgressUi::unusableFileIsNamedOnce_data()
@@ -247,6 +267,7 @@ void TstProgressUi::keepUntickedTurnsProgressOff()
     // Ticked again: the same file, with its answers.
     menu->findChild<QAction*>(QStringLiteral("mnuKeepProgress"))->trigger();
     QVERIFY(keepProgress());
+    QVERIFY(ProgressFixture::waitUntilOpened(m_program->progress()));
     QVERIFY(m_program->progress().isKeeping());
     QCOMPARE(m_program->progress().store()->exerciseProgress().first().seen, 10);
     QVERIFY(progress->isEnabled());
