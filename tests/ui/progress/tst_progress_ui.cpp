@@ -15,6 +15,7 @@
 #include "ui/progress/progress_window.h"
 #include "ui/shell/program.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QChartView>
 #include <QCryptographicHash>
@@ -363,6 +364,19 @@ void TstProgressUi::progressWindowShowsTheNumbers()
     QCOMPARE(cellText(exercises, 0, 2), QStringLiteral("10"));
     QCOMPARE(cellText(exercises, 0, 4), QString::number(store->exerciseProgress().first().due));
     QCOMPARE(cellText(exercises, 4, 2), QStringLiteral("1")); // exercise 2: one verb seen
+
+    // As a screen reader reads the table: its name, each cell with its
+    // column's header.
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(exercises);
+    QVERIFY(readable && readable->tableInterface());
+    QCOMPARE(readable->text(QAccessible::Name), exercises->accessibleName());
+    QAccessibleTableCellInterface* seenCell =
+        readable->tableInterface()->cellAt(0, 2)->tableCellInterface();
+    QVERIFY(seenCell);
+    QCOMPARE(readable->tableInterface()->cellAt(0, 2)->text(QAccessible::Name),
+             QStringLiteral("10"));
+    QCOMPARE(seenCell->columnHeaderCells().value(0)->text(QAccessible::Name),
+             QStringLiteral("Seen"));
 
     auto* days = findControl<QTableWidget>(window, "dayTable");
     QVERIFY(!days->accessibleName().isEmpty());
