@@ -42,14 +42,16 @@ namespace {
 
 // Runs a step once the window has been painted for the first time, after
 // that paint: the start-up's slower work waits until the learner sees the
-// program. A window that is never painted runs it after a moment anyway.
+// program. A window that is never painted, or closes first, runs it after a
+// moment anyway.
 class AfterFirstPaint : public QObject
 {
 public:
-    AfterFirstPaint(QWidget* window, std::function<void()> step)
-        : QObject(window), m_step(std::move(step))
+    AfterFirstPaint(QWidget* window, QObject* owner, std::function<void()> step)
+        : QObject(owner), m_step(std::move(step))
     {
         window->installEventFilter(this);
+        connect(window, &QObject::destroyed, this, &AfterFirstPaint::run);
         QTimer::singleShot(LatestMs, this, &AfterFirstPaint::run);
     }
 
@@ -112,7 +114,7 @@ void Program::start()
     // window after it does, once the window manager has told the frame.
     // The progress file opens once the splash is on screen.
     whenFrameKnown(this, [this] {
-        new AfterFirstPaint(slot(WindowId::About).show(), [this] { m_progress.open(); });
+        new AfterFirstPaint(slot(WindowId::About).show(), this, [this] { m_progress.open(); });
     });
 }
 
