@@ -21,6 +21,7 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -119,6 +120,9 @@ ProgressWindow::ProgressWindow(ProgressKeeper& keeper, QWidget* parent)
     close->setObjectName(QStringLiteral("cmdClose"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     layout->addWidget(buttons);
+    // Escape closes it, as it closes a dialog.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     refresh();
     connect(&m_keeper, &ProgressKeeper::changed, this, &ProgressWindow::refresh);
@@ -258,6 +262,7 @@ void ProgressWindow::showMistakes()
     // brought the change, so it goes once that click is through.
     auto* box = new QWidget(this);
     box->setObjectName(QStringLiteral("mistakes"));
+    box->setAccessibleName(m_mistakeHeading->text());
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     if (m_mistakeBox) {

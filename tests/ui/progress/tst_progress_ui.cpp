@@ -424,6 +424,17 @@ void TstProgressUi::progressWindowShowsTheNumbers()
         ProgressFixture::answer(ProgressFixture::nounKeys(2).last(), Outcome::RightFirstTry)));
     QCOMPARE(cellText(days, 0, 1), QStringLiteral("4"));
 
+    // Escape closes it; Progress opens it again.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    destroyClosed();
+    QVERIFY(!m_program->progressWindow());
+    QTest::mouseClick(findControl<QPushButton>(menu, "cmdProgress"), Qt::LeftButton);
+    window = m_program->progressWindow();
+    QVERIFY(window && window->isVisible());
+
     // Keep unticked: the window goes.
     menu->findChild<QAction*>(QStringLiteral("mnuKeepProgress"))->trigger();
     QVERIFY(!window->isVisible());
