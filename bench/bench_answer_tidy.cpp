@@ -94,7 +94,7 @@ void BenchAnswerTidy::answerBox()
     window.findChild<TextBox*>(QStringLiteral("Text1"))
         ->setText(QStringLiteral("korán akar felkelni"));
     window.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-    QCOMPARE(state.idx, 1);
+    QCOMPARE(state.sentence, 1);
 
     auto* text1 = window.findChild<TextBox*>(QStringLiteral("Text1"));
     const QString text = QLatin1Char(' ') + pastedText(Megabyte, lines);

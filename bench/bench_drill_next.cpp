@@ -43,7 +43,8 @@ void BenchDrillNext::next()
     QPushButton* next = d.button("Command2");
     QBENCHMARK
     {
-        if (d.state.done == d.state.total - 1) {
+        const DrillSession* run = d.state.session.get();
+        if (run->done() == run->size() - 1) {
             // Keep the run going with a fresh 155-noun run, as a learner
             // would switch exercises, choose Plus and Start again.
             d.click("Command5");
@@ -51,7 +52,7 @@ void BenchDrillNext::next()
             d.click("Command9");
             d.click("Command1");
         }
-        answer->setText(QStringLiteral(" ") + d.state.solution);
+        answer->setText(QStringLiteral(" ") + d.state.session->current()->solution());
         QTest::mouseClick(next, Qt::LeftButton);
         QCoreApplication::processEvents();
     }

@@ -72,14 +72,14 @@ void BenchSpeakingNext::rightAnswerWithAndWithoutTheVoice()
         const bool speakThis = i % 2 == 1;
         if (speak->isChecked() != speakThis)
             speak->trigger();
-        d.box("Text1")->setText(QStringLiteral(" ") + d.state.solution);
+        d.box("Text1")->setText(QStringLiteral(" ") + d.state.session->current()->solution());
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(d.button("Command2"), Qt::LeftButton);
         (speakThis ? speaking : silent).append(clock.nsecsElapsed());
         QCoreApplication::processEvents();
     }
-    QCOMPARE(d.state.done, 120);
+    QCOMPARE(d.state.session->done(), 120);
     qInfo("A right answer, median of 60 each: %.3f ms without the voice, %.3f ms with it",
           medianMs(silent), medianMs(speaking));
 }

@@ -1,6 +1,5 @@
 #include "core/feedback/story_feedback.h"
-#include "core/rewrite/rewrite_run.h"
-#include "core/rewrite/rewrite_state.h"
+#include "core/rewrite/story.h"
 
 #include <QTest>
 
@@ -25,13 +24,18 @@ void BenchStoryFeedback::classify_data()
     QTest::addRow("akar missing") << "Pontosan az irodába érkezni" << true;
     QTest::addRow("akar in another person") << "Pontosan akar az irodába érkezni" << true;
     QTest::addRow("not in the infinitive") << "Pontosan akarok az irodába érkezem" << true;
-    QTest::addRow("another order") << "Pontosan akarok érkezni az irodába" << true;
+    QTest::addRow("another order") << "Pontosan érkezni akarok az irodába" << true;
+    QTest::addRow("another form of akar") << "Pontosan akarnék az irodába érkezni" << true;
     QTest::addRow("a word missing") << "Pontosan akarok érkezni" << true;
     QTest::addRow("a word too many") << "Pontosan akarok ma az irodába érkezni" << true;
     QTest::addRow("full stop") << "Pontosan akarok az irodába érkezni." << true;
     QTest::addRow("capital") << "Pontosan akarok az Irodába érkezni" << true;
     QTest::addRow("vowel length") << "Pontosan akarok az irodaba érkezni" << true;
-    QTest::addRow("no kind") << "Pontosan akarok az irodban érkezni" << false;
+    QTest::addRow("a word of the phrase changed") << "Pontosan akarok az irodban érkezni" << true;
+    // The words too many would be the answer itself: nothing is said.
+    QTest::addRow("no kind") << "Pontosan akarok az irodába érkezni Pontosan akarok az irodába "
+                                "érkezni"
+                             << false;
     // Just under the length past which a paste is not classified: 58
     // words of two letters.
     QTest::addRow("longest classified") << QString("ab ").repeated(58) << true;
@@ -41,17 +45,11 @@ void BenchStoryFeedback::classify()
 {
     QFETCH(QString, typed);
     QFETCH(bool, explained);
-    RewriteState state;
-    RewriteRun run(state);
-    run.fillStory();
-    run.extend();
-    run.start();
-    state.idx = 1;
-    const StorySentence sentence = sentenceOnDisplay(state);
+    const StorySentence& sentence = story()[1];
     Mistakes mistakes;
     QBENCHMARK
     {
-        mistakes = classifyStoryAnswer(sentence, typed);
+        mistakes = classifyStoryAnswer(sentence, StoryPerson::First, typed);
     }
     QCOMPARE(!mistakes.isEmpty(), explained);
 }

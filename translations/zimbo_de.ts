@@ -385,6 +385,30 @@
         <source>punctuation</source>
         <translation>Satzzeichen</translation>
     </message>
+    <message>
+        <source>another form of akar</source>
+        <translation>eine andere Form von akar</translation>
+    </message>
+    <message>
+        <source>the place of the prefix</source>
+        <translation>die Stellung des Präfixes</translation>
+    </message>
+    <message>
+        <source>another verb</source>
+        <translation>ein anderes Verb</translation>
+    </message>
+    <message>
+        <source>words written as one</source>
+        <translation>zusammengeschriebene Wörter</translation>
+    </message>
+    <message>
+        <source>a word of the phrase changed</source>
+        <translation>ein verändertes Wort der Wendung</translation>
+    </message>
+    <message>
+        <source>a letter missing, too many or changed</source>
+        <translation>ein Buchstabe fehlt, zu viel oder anders</translation>
+    </message>
 </context>
 <context>
     <name>ProgressKeeper</name>
@@ -639,41 +663,58 @@
         <extracomment>The warning when the tidy-up gave the answer a capital letter.</extracomment>
         <translation>Achten Sie auf die Großschreibung!</translation>
     </message>
+    <message>
+        <source>Also good Hungarian. The story says: %1</source>
+        <extracomment>Another order of the words that is good Hungarian was accepted; %1 is the story&apos;s own phrase, in Hungarian.</extracomment>
+        <translation>Auch gutes Ungarisch. In der Geschichte steht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunSummary</name>
+    <message>
+        <source>Right at the first try: %1 of %2.</source>
+        <translation>Beim ersten Versuch richtig: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One kind of mistake of the run and how often it was made, such as &quot;the linking vowel: 3&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Your mistakes: %1.</source>
+        <extracomment>%1 is the list of the kinds of mistake with their counts.</extracomment>
+        <translation>Ihre Fehler: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>StoryFeedback</name>
     <message>
         <source>I (1st person)</source>
-        <translation>ich (1. Person)</translation>
+        <translation>„ich“ (1. Person Singular)</translation>
     </message>
     <message>
         <source>you (2nd person)</source>
-        <translation>du (2. Person)</translation>
+        <translation>„du“ (2. Person Singular)</translation>
     </message>
     <message>
         <source>he or she (3rd person)</source>
-        <translation>er oder sie (3. Person)</translation>
+        <translation>„er“ oder „sie“ (3. Person Singular)</translation>
     </message>
     <message>
         <source>we (1st person plural)</source>
-        <translation>wir (1. Person Plural)</translation>
+        <translation>„wir“ (1. Person Plural)</translation>
     </message>
     <message>
         <source>you (2nd person plural)</source>
-        <translation>ihr (2. Person Plural)</translation>
+        <translation>„ihr“ (2. Person Plural)</translation>
     </message>
     <message>
         <source>they (3rd person plural)</source>
-        <translation>sie (3. Person Plural)</translation>
-    </message>
-    <message>
-        <source>The words are right, but the story wants them in the order of its phrase; another order can be good Hungarian too. Look at “%1”.</source>
-        <translation>Die Wörter stimmen, aber die Geschichte will sie in der Reihenfolge ihrer Wendung; eine andere Reihenfolge kann auch gutes Ungarisch sein. Achten Sie auf „%1“.</translation>
-    </message>
-    <message>
-        <source>“%1” is the form of akar for %2, but this sentence of the story needs the form for %3: akar takes the person of the story.</source>
-        <extracomment>%1 the form of akar typed, %2 and %3 persons such as &quot;I (1st person)&quot;. akar is Hungarian and never translated.</extracomment>
-        <translation>„%1“ ist die Form von akar für %2, aber dieser Satz der Geschichte braucht die Form für %3: akar steht in der Person der Geschichte.</translation>
+        <translation>„sie“ (3. Person Plural)</translation>
     </message>
     <message>
         <source>A form of akar (want) is missing: the story is rewritten with akar and the verb in the infinitive.</source>
@@ -717,7 +758,92 @@
     </message>
     <message>
         <source>The closing after the gap gives the sentence its punctuation: leave out the “%1”.</source>
-        <translation>Das Satzende nach der Lücke gibt dem Satz sein Satzzeichen: Lassen Sie „%1“ weg.</translation>
+        <translation>Das Satzzeichen steht schon im Satzende nach der Lücke: Lassen Sie „%1“ weg.</translation>
+    </message>
+    <message>
+        <source>“%1” is the past tense of akar (“wanted”); the story asks for its present form for %2.</source>
+        <translation>„%1“ ist die Vergangenheitsform von akar („wollte“); die Geschichte verlangt die Präsensform für %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is the conditional of akar (“would like”); the story asks for its present form for %2.</source>
+        <translation>„%1“ ist der Konditional von akar („würde gern“); die Geschichte verlangt die Präsensform für %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is the infinitive of akar itself; the story asks for its present form for %2.</source>
+        <translation>„%1“ ist der Infinitiv von akar selbst; die Geschichte verlangt seine Präsensform für %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is “%2” with a letter missing.</source>
+        <translation>In „%1“ fehlt ein Buchstabe von „%2“.</translation>
+    </message>
+    <message>
+        <source>“%1” is “%2” with a letter too many.</source>
+        <translation>„%1“ hat einen Buchstaben mehr als „%2“.</translation>
+    </message>
+    <message>
+        <source>“%1” is “%2” with one letter changed.</source>
+        <translation>In „%1“ ist ein Buchstabe anders als in „%2“.</translation>
+    </message>
+    <message>
+        <source>“%1” is two words written as one: “%2” and “%3” stand apart.</source>
+        <extracomment>%1 the word typed, %2 and %3 the two words it joins.</extracomment>
+        <translation>„%1“ sind zwei Wörter, zusammengeschrieben: „%2“ und „%3“ stehen getrennt.</translation>
+    </message>
+    <message>
+        <source>“%1” is the form of akar for %2, but the verb of the phrase, “%3”, is the form for %4: akar takes the person of the phrase&apos;s verb.</source>
+        <extracomment>%1 the form of akar typed, %2 and %4 persons such as &quot;I (1st person)&quot;, %3 the verb as the phrase shows it. akar is Hungarian and never translated.</extracomment>
+        <translation>„%1“ ist die Form von akar für %2, aber das Verb der Wendung, „%3“, ist die Form für %4: akar steht in derselben Person wie das Verb der Wendung.</translation>
+    </message>
+    <message>
+        <source>“%1” is the right form of akar; it comes first here.</source>
+        <translation>„%1“ ist die richtige Form von akar; sie steht hier am Anfang.</translation>
+    </message>
+    <message>
+        <source>“%1” is the right form of akar; it comes right after “%2”.</source>
+        <translation>„%1“ ist die richtige Form von akar; sie steht direkt nach „%2“.</translation>
+    </message>
+    <message>
+        <source>In a plain sentence the infinitive does not come before akar: the prefix “%1” stands before akar, and “%2” after it.</source>
+        <extracomment>%1 the prefix (&quot;le&quot;), %2 the infinitive without it (&quot;menni&quot;); akar is Hungarian and never translated.</extracomment>
+        <translation>In einem neutralen Satz steht der Infinitiv nicht vor akar: Das Präfix „%1“ steht vor akar, „%2“ danach.</translation>
+    </message>
+    <message>
+        <source>In a plain sentence the prefix “%1” stands on its own before akar, and the infinitive “%2” after it.</source>
+        <translation>In einem neutralen Satz steht das Präfix „%1“ für sich vor akar und der Infinitiv „%2“ danach.</translation>
+    </message>
+    <message>
+        <source>“%1” is the infinitive with a personal ending, as it stands after kell; after akar the infinitive takes no ending: it ends in -ni.</source>
+        <translation>„%1“ ist der Infinitiv mit Personalendung, wie er nach kell steht; nach akar hat der Infinitiv keine Endung: Er endet auf -ni.</translation>
+    </message>
+    <message>
+        <source>“%1” is the infinitive of %2, another verb; the verb of this phrase is “%3”.</source>
+        <extracomment>%1 the infinitive typed, %2 its verb, %3 the verb of the phrase as the phrase shows it.</extracomment>
+        <translation>„%1“ ist der Infinitiv eines anderen Verbs, %2; das Verb dieser Wendung ist „%3“.</translation>
+    </message>
+    <message>
+        <source>“%1” is changed: the words of the phrase other than its verb stay as the phrase has them, here “%2”.</source>
+        <extracomment>%1 the word typed, %2 the word of the phrase it stands for.</extracomment>
+        <translation>„%1“ ist verändert: Die Wörter der Wendung außer dem Verb bleiben, wie sie dort stehen, hier „%2“.</translation>
+    </message>
+    <message>
+        <source>“%1” is typed twice: the phrase has it once.</source>
+        <translation>„%1“ steht doppelt da: Die Wendung hat es nur einmal.</translation>
+    </message>
+    <message>
+        <source>“%1”: these words are typed twice; the phrase has each of them once.</source>
+        <translation>„%1“: Diese Wörter stehen doppelt da; die Wendung hat jedes nur einmal.</translation>
+    </message>
+    <message>
+        <source>The words are right, but the story asks for them in its own order; another order can be good Hungarian too. Look at “%1”.</source>
+        <translation>Die Wörter stimmen, aber die Geschichte will sie in ihrer eigenen Reihenfolge; eine andere Reihenfolge kann auch gutes Ungarisch sein. Achten Sie auf „%1“.</translation>
+    </message>
+    <message>
+        <source>The rewritten phrase has no “%1” in it: leave it out.</source>
+        <translation>In der umgeschriebenen Wendung steht kein „%1“: Lassen Sie es weg.</translation>
+    </message>
+    <message>
+        <source>“%1” is a definite form of akar, used with a definite object (as in “wants it”); the story asks for its present indefinite form for %2.</source>
+        <translation>„%1“ ist eine Form von akar in der bestimmten Konjugation, die bei einem bestimmten Objekt steht (wie in „will es“); die Geschichte verlangt die Präsensform der unbestimmten Konjugation für %2.</translation>
     </message>
 </context>
 <context>

@@ -384,6 +384,30 @@
         <source>punctuation</source>
         <translation>írásjelek</translation>
     </message>
+    <message>
+        <source>another form of akar</source>
+        <translation>az akar másik alakja</translation>
+    </message>
+    <message>
+        <source>the place of the prefix</source>
+        <translation>az igekötő helye</translation>
+    </message>
+    <message>
+        <source>another verb</source>
+        <translation>másik ige</translation>
+    </message>
+    <message>
+        <source>words written as one</source>
+        <translation>egybeírt szavak</translation>
+    </message>
+    <message>
+        <source>a word of the phrase changed</source>
+        <translation>megváltoztatott szó a kifejezésből</translation>
+    </message>
+    <message>
+        <source>a letter missing, too many or changed</source>
+        <translation>hiányzó, fölösleges vagy elírt betű</translation>
+    </message>
 </context>
 <context>
     <name>ProgressKeeper</name>
@@ -632,20 +656,46 @@
         <extracomment>The warning when the tidy-up gave the answer a capital letter.</extracomment>
         <translation>Figyeljen a nagybetűkre!</translation>
     </message>
+    <message>
+        <source>Also good Hungarian. The story says: %1</source>
+        <extracomment>Another order of the words that is good Hungarian was accepted; %1 is the story&apos;s own phrase, in Hungarian.</extracomment>
+        <translation>Ez is helyes magyarul. A történetben így áll: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunSummary</name>
+    <message>
+        <source>Right at the first try: %1 of %2.</source>
+        <translation>Elsőre helyes: %1 (összesen %2).</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One kind of mistake of the run and how often it was made, such as &quot;the linking vowel: 3&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Your mistakes: %1.</source>
+        <extracomment>%1 is the list of the kinds of mistake with their counts.</extracomment>
+        <translation>Az Ön hibái: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>StoryFeedback</name>
     <message>
         <source>I (1st person)</source>
-        <translation>én (1. személy)</translation>
+        <translation>én (egyes szám 1. személy)</translation>
     </message>
     <message>
         <source>you (2nd person)</source>
-        <translation>te (2. személy)</translation>
+        <translation>te (egyes szám 2. személy)</translation>
     </message>
     <message>
         <source>he or she (3rd person)</source>
-        <translation>ő (3. személy)</translation>
+        <translation>ő (egyes szám 3. személy)</translation>
     </message>
     <message>
         <source>we (1st person plural)</source>
@@ -658,15 +708,6 @@
     <message>
         <source>they (3rd person plural)</source>
         <translation>ők (többes szám 3. személy)</translation>
-    </message>
-    <message>
-        <source>The words are right, but the story wants them in the order of its phrase; another order can be good Hungarian too. Look at “%1”.</source>
-        <translation>A szavak jók, de a történet a kifejezés szórendjét kéri; más szórend is lehet helyes magyarul. Nézze meg ezt: „%1”.</translation>
-    </message>
-    <message>
-        <source>“%1” is the form of akar for %2, but this sentence of the story needs the form for %3: akar takes the person of the story.</source>
-        <extracomment>%1 the form of akar typed, %2 and %3 persons such as &quot;I (1st person)&quot;. akar is Hungarian and never translated.</extracomment>
-        <translation>„%1” az akar alakja ehhez: %2, de a történet e mondatához ez kell: %3. Az akar a történet személyében áll.</translation>
     </message>
     <message>
         <source>A form of akar (want) is missing: the story is rewritten with akar and the verb in the infinitive.</source>
@@ -710,7 +751,92 @@
     </message>
     <message>
         <source>The closing after the gap gives the sentence its punctuation: leave out the “%1”.</source>
-        <translation>Az üres hely utáni mondatvég adja a mondat írásjelét: hagyja el ezt: „%1”.</translation>
+        <translation>Az írásjel már ott áll az üres hely utáni mondatvégben, ezért hagyja el a „%1” jelet.</translation>
+    </message>
+    <message>
+        <source>“%1” is the past tense of akar (“wanted”); the story asks for its present form for %2.</source>
+        <translation>„%1” az akar múlt idejű alakja; a történet a jelen idejű alakot kéri ehhez a személyhez: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is the conditional of akar (“would like”); the story asks for its present form for %2.</source>
+        <translation>„%1” az akar feltételes módú alakja; a történet a kijelentő mód jelen idejű alakját kéri ehhez a személyhez: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is the infinitive of akar itself; the story asks for its present form for %2.</source>
+        <translation>„%1” magának az akar igének a főnévi igeneve; a történet a jelen idejű alakot kéri ehhez a személyhez: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is “%2” with a letter missing.</source>
+        <translation>„%1”: ebből a szóból hiányzik egy betű („%2”).</translation>
+    </message>
+    <message>
+        <source>“%1” is “%2” with a letter too many.</source>
+        <translation>„%1”: ebben a szóban van egy fölösleges betű („%2”).</translation>
+    </message>
+    <message>
+        <source>“%1” is “%2” with one letter changed.</source>
+        <translation>„%1”: ebben a szóban egy betű eltér („%2”).</translation>
+    </message>
+    <message>
+        <source>“%1” is two words written as one: “%2” and “%3” stand apart.</source>
+        <extracomment>%1 the word typed, %2 and %3 the two words it joins.</extracomment>
+        <translation>„%1”: itt két szó van egybeírva; „%2” és „%3” külön áll.</translation>
+    </message>
+    <message>
+        <source>“%1” is the form of akar for %2, but the verb of the phrase, “%3”, is the form for %4: akar takes the person of the phrase&apos;s verb.</source>
+        <extracomment>%1 the form of akar typed, %2 and %4 persons such as &quot;I (1st person)&quot;, %3 the verb as the phrase shows it. akar is Hungarian and never translated.</extracomment>
+        <translation>Az akar „%1” alakja ehhez a személyhez tartozik: %2. A kifejezés igéje („%3”) viszont ehhez: %4. Az akar a kifejezés igéjének személyében áll.</translation>
+    </message>
+    <message>
+        <source>“%1” is the right form of akar; it comes first here.</source>
+        <translation>„%1” az akar helyes alakja; itt az első helyen áll.</translation>
+    </message>
+    <message>
+        <source>“%1” is the right form of akar; it comes right after “%2”.</source>
+        <translation>„%1” az akar helyes alakja; közvetlenül „%2” után következik.</translation>
+    </message>
+    <message>
+        <source>In a plain sentence the infinitive does not come before akar: the prefix “%1” stands before akar, and “%2” after it.</source>
+        <extracomment>%1 the prefix (&quot;le&quot;), %2 the infinitive without it (&quot;menni&quot;); akar is Hungarian and never translated.</extracomment>
+        <translation>Semleges mondatban a főnévi igenév nem áll az akar előtt: az igekötő („%1”) az akar elé kerül, „%2” pedig utána.</translation>
+    </message>
+    <message>
+        <source>In a plain sentence the prefix “%1” stands on its own before akar, and the infinitive “%2” after it.</source>
+        <translation>Semleges mondatban az igekötő („%1”) külön, az akar előtt áll, a főnévi igenév („%2”) pedig utána.</translation>
+    </message>
+    <message>
+        <source>“%1” is the infinitive with a personal ending, as it stands after kell; after akar the infinitive takes no ending: it ends in -ni.</source>
+        <translation>„%1” személyragos főnévi igenév, ahogy a kell után áll; az akar után a főnévi igenév nem kap személyragot: -ni a vége.</translation>
+    </message>
+    <message>
+        <source>“%1” is the infinitive of %2, another verb; the verb of this phrase is “%3”.</source>
+        <extracomment>%1 the infinitive typed, %2 its verb, %3 the verb of the phrase as the phrase shows it.</extracomment>
+        <translation>„%1” egy másik ige főnévi igeneve (%2); ennek a kifejezésnek az igéje: „%3”.</translation>
+    </message>
+    <message>
+        <source>“%1” is changed: the words of the phrase other than its verb stay as the phrase has them, here “%2”.</source>
+        <extracomment>%1 the word typed, %2 the word of the phrase it stands for.</extracomment>
+        <translation>„%1” megváltozott: a kifejezés szavai az igén kívül változatlanok maradnak, itt: „%2”.</translation>
+    </message>
+    <message>
+        <source>“%1” is typed twice: the phrase has it once.</source>
+        <translation>„%1” kétszer szerepel: a kifejezésben csak egyszer van meg.</translation>
+    </message>
+    <message>
+        <source>“%1”: these words are typed twice; the phrase has each of them once.</source>
+        <translation>„%1”: ezek a szavak kétszer szerepelnek; a kifejezésben mindegyik csak egyszer van meg.</translation>
+    </message>
+    <message>
+        <source>The words are right, but the story asks for them in its own order; another order can be good Hungarian too. Look at “%1”.</source>
+        <translation>A szavak jók, de a történet a saját szórendjét kéri; más szórend is lehet helyes magyarul. Nézze meg ezt a szót: „%1”.</translation>
+    </message>
+    <message>
+        <source>The rewritten phrase has no “%1” in it: leave it out.</source>
+        <translation>Az átírt kifejezésben nincs írásjel, ezért hagyja el a „%1” jelet.</translation>
+    </message>
+    <message>
+        <source>“%1” is a definite form of akar, used with a definite object (as in “wants it”); the story asks for its present indefinite form for %2.</source>
+        <translation>„%1” az akar tárgyas ragozású alakja, amely határozott tárggyal áll; a történet a jelen idejű, alanyi ragozású alakot kéri ehhez a személyhez: %2.</translation>
     </message>
 </context>
 <context>

@@ -394,8 +394,10 @@ PATHS = {
              once=[re.escape(WRONG), CAPITAL_EXPLAINED]),
         Step("close the message: the capital selected", "Return",
              ["Answer text.", "{capital}", r"selected\.?"]),
+        # The next word is read from the answer box, which keeps the focus:
+        # no other control is read on the way.
         Step("a right answer", "ctrl+a type:{solution} Return", ["return", r"(?P<word>[^\s.]+)"],
-             never=[re.escape(WRONG)]),
+             never=[re.escape(WRONG), button("Help")]),
         Step("Help", "alt+h", [MESSAGE_TITLE, HELP, button("OK")], once=[HELP], never=MENU_BAR),
         Step("close the Help", "Return", ["Answer text."]),
         Step("switch to exercise 2", "alt+2", [r"2\. " + button("Start")], never=MENU_BAR),

@@ -287,15 +287,19 @@ void TstAccessibility::drillDescriptionFollowsTheRun()
     auto* prompt = run.control<QLabel>("h09d1", "Label8");
     QVERIFY(box && prompt);
     run.click("h09d1", "Command1");
+    auto* next = run.control<QPushButton>("h09d1", "Command2");
     QSet<QString> described;
-    while (run.control<QPushButton>("h09d1", "Command2")->isEnabled() && described.size() < 20) {
+    const auto answerDescribed = [&] {
         const QString expected =
             QStringLiteral("Write the infinitive of ") + prompt->text().trimmed();
         QCOMPARE(box->accessibleDescription(), expected);
         described.insert(expected);
         box->setPlainText(QLatin1Char(' ') + run.solution("h09d1"));
         QTest::keyClick(box, Qt::Key_Return);
-    }
+    };
+    if (!answerUntil(
+            "the run complete", 20, [next] { return !next->isEnabled(); }, answerDescribed))
+        return;
     QCOMPARE(described.size(), 18);
     QCOMPARE(box->accessibleDescription(), QString()); // the run is complete
 
@@ -372,10 +376,14 @@ void TstAccessibility::namesFollowTheCaptions()
         box->setPlainText(QLatin1Char(' ') + run.solution(name));
         QTest::keyClick(box, Qt::Key_Return);
     };
+    // The run completed with a right answer to each item: false, with the
+    // test failed, where it does not complete.
     const auto complete = [&] {
         run.click(name, "Command1");
-        while (run.control<QPushButton>(name, "Command2")->isEnabled())
-            answerRight();
+        auto* next = run.control<QPushButton>(name, "Command2");
+        return answerUntil(
+            "the run complete", drill ? 18 : 12, [next] { return !next->isEnabled(); },
+            answerRight);
     };
     if (state == QLatin1String("started")) {
         run.click(name, "Command1");
@@ -383,16 +391,19 @@ void TstAccessibility::namesFollowTheCaptions()
         run.click(name, "Command1");
         answerRight();
     } else if (state == QLatin1String("run complete")) {
-        complete();
+        if (!complete())
+            return;
     } else if (state == QLatin1String("Plus")) {
         run.click(name, drill ? "Command9" : "Plus");
     } else if (state == QLatin1String("restarted")) {
-        complete();
+        if (!complete())
+            return;
         run.click(name, "Command1");
     } else if (state == QLatin1String("exercise changed")) {
         run.click(name, "Command16"); // 1abc, with the person picture
     } else if (state == QLatin1String("exercise changed after a run")) {
-        complete();
+        if (!complete())
+            return;
         run.click(name, "Command10"); // 1a
     }
     QWidget* shown = run.window(name);

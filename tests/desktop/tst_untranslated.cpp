@@ -9,7 +9,6 @@
 #include "core/common/accent.h"
 #include "core/common/shared_state.h"
 #include "core/rewrite/rewrite_state.h"
-#include "core/rewrite/story_tables.h"
 #include "program_run.h"
 #include "support/word_fixture.h"
 #include "ui/shell/product.h"
@@ -109,21 +108,14 @@ public:
                 add(row.verb.chopped(2));
             add(QStringLiteral("a e ni"));
         }
-        RewriteState story;
-        fillLeadIns(story);
-        fillClosings(story);
-        fillPhrases(story);
-        fillAnswers(story);
-        fillFirstPersonPhrases(story);
-        fillFirstPersonAnswers(story);
-        for (const auto* table : {&story.leadIns, &story.closings, &story.phrases, &story.answers,
-                                  &story.phrases2, &story.answers2}) {
-            for (const QString& text : *table)
-                add(text);
+        for (const StorySentence& sentence : story()) {
+            for (const ToldSentence* told : {&sentence.third, &sentence.first}) {
+                for (const QString& text : QStringList{told->leadIn, told->phrase, told->answer,
+                                                       told->closing, told->conjugatedVerb} +
+                                               told->alsoGood)
+                    add(text);
+            }
         }
-        tellInFirstPerson(story);
-        add(story.leadIns[0]);
-        add(story.closings[10]);
         for (const Exercise exercise : AllExercises)
             add(exerciseInfo(exercise)->hint); // the Hungarian endings
         add(CharHint);

@@ -7,8 +7,8 @@
 
 #include "core/drill/drill_state.h"
 #include "core/rewrite/rewrite_state.h"
-#include "core/rewrite/story_tables.h"
 #include "support/recorders.h"
+#include "support/window_fixture.h"
 #include "support/window_ids.h"
 #include "ui/shell/program.h"
 
@@ -77,11 +77,15 @@ struct BoxRun
         click(window, "Command2");
     }
 
-    QString drillSolution() const { return program.drillState()->solution; }
+    QString drillSolution() const
+    {
+        const DrillSession* drill = program.drillState()->session.get();
+        return drill && drill->current() ? drill->current()->solution() : QString();
+    }
     QString storyAnswer() const
     {
         const RewriteState* story = program.rewriteState();
-        return story->expectedAnswers()[std::size_t(story->idx)];
+        return toldSentence(story->sentence, story->person).answer;
     }
 
     // Answers the item on display right. False, with the test failed, where
@@ -106,26 +110,10 @@ struct BoxRun
     // where an answer is judged wrong or the run does not get there.
     bool answerRightUntil(const char* window, const std::function<bool()>& reached, int items)
     {
-        for (int answers = 0; !reached(); ++answers) {
-            if (answers == items) {
-                QTest::qFail(qPrintable(QStringLiteral("%1 right answers in %2, and the run is not "
-                                                       "where it should be")
-                                            .arg(items)
-                                            .arg(QLatin1String(window))),
-                             __FILE__, __LINE__);
-                return false;
-            }
-            if (!answerRight(window))
-                return false;
-        }
-        return true;
+        return answerUntil("where the run should be", items, reached,
+                           [this, window] { answerRight(window); });
     }
 };
-
-void destroyClosed()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Runs the body inside the application's event loop, as the program runs in
 // main, so that End's exit() ends that loop and nothing after it.
@@ -148,10 +136,46 @@ void pressAccessibly(QObject* object)
     node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
+// The drill's run as far as it has gone, or none.
+struct DrillRunKept
+{
+    bool present = false;
+    bool active = false;
+    int done = 0;
+    int size = 0;
+    bool missed = false;
+    bool extended = false;
+    std::optional<DrillItem> current;
+    QList<DrillItem> left;
+};
+
+DrillRunKept keepDrill(const DrillState* state)
+{
+    DrillRunKept kept;
+    const DrillSession* run = state ? state->session.get() : nullptr;
+    if (!run)
+        return kept;
+    kept = {true,          run->isActive(),   run->done(),    run->size(),
+            run->missed(), run->isExtended(), run->current(), run->itemsLeft()};
+    return kept;
+}
+
+// The items of the drill's run on display, or none.
+int drillDone(const Program& program)
+{
+    const DrillRunKept kept = keepDrill(program.drillState());
+    return kept.active ? kept.done : 0;
+}
+int drillSize(const Program& program)
+{
+    const DrillRunKept kept = keepDrill(program.drillState());
+    return kept.active ? kept.size : 0;
+}
+
 // What the steps keep between openings of the windows.
 struct Kept
 {
-    DrillState drill;
+    DrillRunKept drill;
     RewriteState story;
     Exercise exercise = Exercise::None;
 };
@@ -159,8 +183,7 @@ struct Kept
 Kept keep(Program& program)
 {
     Kept kept;
-    if (program.drillState())
-        kept.drill = *program.drillState();
+    kept.drill = keepDrill(program.drillState());
     if (program.rewriteState())
         kept.story = *program.rewriteState();
     kept.exercise = program.shared().exercise;
@@ -190,17 +213,16 @@ private:
 void compareKept(const Kept& now, const Kept& then)
 {
     QCOMPARE(now.exercise, then.exercise);
+    QCOMPARE(now.drill.present, then.drill.present);
+    QCOMPARE(now.drill.active, then.drill.active);
     QCOMPARE(now.drill.done, then.drill.done);
-    QCOMPARE(now.drill.total, then.drill.total);
+    QCOMPARE(now.drill.size, then.drill.size);
     QCOMPARE(now.drill.missed, then.drill.missed);
-    QCOMPARE(now.drill.idx, then.drill.idx);
-    QCOMPARE(now.drill.plusMode, then.drill.plusMode);
-    QVERIFY(now.drill.nouns == then.drill.nouns);
-    QVERIFY(now.drill.verbs == then.drill.verbs);
-    QCOMPARE(now.story.idx, then.story.idx);
-    QCOMPARE(now.story.plusMode, then.story.plusMode);
-    QVERIFY(now.story.leadIns == then.story.leadIns);
-    QVERIFY(now.story.closings == then.story.closings);
+    QVERIFY(now.drill.current == then.drill.current);
+    QCOMPARE(now.drill.extended, then.drill.extended);
+    QVERIFY(now.drill.left == then.drill.left);
+    QCOMPARE(now.story.sentence, then.story.sentence);
+    QVERIFY(now.story.person == then.story.person);
 }
 
 } // namespace
@@ -257,9 +279,10 @@ std::function<void()> TstWindowUnderBox::prepare(BoxRun& run, const QString& win
             return [&run] { run.click("h09d1", "Command4"); };
         if (box == QLatin1String("wrong answer"))
             return [&run] { run.answer("h09d1", QStringLiteral("tanulnii")); };
-        const DrillState* drill = run.program.drillState();
+        const Program& program = run.program;
         if (!run.answerRightUntil(
-                "h09d1", [drill] { return drill->done >= drill->total - 1; }, drill->total))
+                "h09d1", [&program] { return drillDone(program) >= drillSize(program) - 1; },
+                drillSize(program)))
             return {};
         return [&run] { run.answer("h09d1", run.drillSolution()); };
     }
@@ -276,15 +299,15 @@ std::function<void()> TstWindowUnderBox::prepare(BoxRun& run, const QString& win
         // At the first sentence that begins with its phrase, in small letters.
         const RewriteState* story = run.program.rewriteState();
         if (!run.answerRightUntil(
-                "h09d4", [story] { return beginsSentence(story->idx); },
-                RewriteState::SentenceCount))
+                "h09d4",
+                [story] { return toldSentence(story->sentence, story->person).beginsSentence(); },
+                SentenceCount))
             return {};
         return [&run] { run.answer("h09d4", run.storyAnswer().toLower()); };
     }
     const RewriteState* story = run.program.rewriteState();
     if (!run.answerRightUntil(
-            "h09d4", [story] { return story->idx >= RewriteState::SentenceCount - 1; },
-            RewriteState::SentenceCount))
+            "h09d4", [story] { return story->sentence >= SentenceCount - 1; }, SentenceCount))
         return {};
     return [&run] { run.answer("h09d4", run.storyAnswer()); };
 }
@@ -318,10 +341,10 @@ void TstWindowUnderBox::reopen(BoxRun& run, const QString& window)
     if (drill) {
         QCOMPARE(run.control<QTextEdit>(name, "Text3")->toPlainText(),
                  answer + QStringLiteral("; "));
-        QCOMPARE(run.program.drillState()->done, 1);
+        QCOMPARE(drillDone(run.program), 1);
     } else {
         QVERIFY(run.control<QTextEdit>(name, "Text4")->toPlainText().contains(answer));
-        QCOMPARE(run.program.rewriteState()->idx, 1);
+        QCOMPARE(run.program.rewriteState()->sentence, 1);
     }
 }
 
@@ -494,7 +517,7 @@ void TstWindowUnderBox::drillRunAbandonedUnderItsBox()
         QTRY_VERIFY_WITH_TIMEOUT(clicked && !QApplication::activeModalWidget(), 5000);
         poll.stop();
         compareKept(keep(run.program), kept);
-        QCOMPARE(run.program.drillState()->total, 0);
+        QCOMPARE(drillSize(run.program), 0);
         QCOMPARE(run.control<QTextEdit>("h09d1", "Text3")->toPlainText(), record);
         auto* start = run.control<QAbstractButton>("h09d1", "Command1");
         QCOMPARE(start->text(), QStringLiteral("&Start"));
@@ -503,7 +526,7 @@ void TstWindowUnderBox::drillRunAbandonedUnderItsBox()
         run.click("h09d1", "Command1");
         const QString answer = run.drillSolution();
         QVERIFY(run.answerRight("h09d1"));
-        QCOMPARE(run.program.drillState()->done, 1);
+        QCOMPARE(drillDone(run.program), 1);
         QCOMPARE(run.control<QTextEdit>("h09d1", "Text3")->toPlainText(),
                  answer + QStringLiteral("; "));
         QCOMPARE(openBoxes(), 0);

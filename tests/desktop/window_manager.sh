@@ -4,9 +4,10 @@
 # learner would, and looks at every window from outside, as the X server and
 # the window manager have it:
 # - each centred window stands, frame and title bar included, in the middle
-#   of the 1280 x 1024 screen within a pixel, and opens there without moving
-#   (from its first appearance, as the X server reports every move of a
-#   window on the screen);
+#   of the part of the 1280 x 1024 screen that a panel along its top edge
+#   leaves to windows, within a pixel, and opens there without moving (from
+#   its first appearance, as the X server reports every move of a window on
+#   the screen); the background fills that part;
 # - a click on the background window leaves the program's windows above it,
 #   with On&Top switched off too, and hands the keyboard to the window the
 #   learner works in;
@@ -45,6 +46,29 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start"
+
+# A panel along the top edge, as a desktop has one: a window that keeps the
+# top 40 pixels of the screen from other windows (its strut), which the window
+# manager takes out of the work area it tells programs.
+xev -geometry 1280x40+0+0 -name "a panel" >/dev/null 2>&1 &
+pids="$! $pids"
+panel=""
+for _ in $(seq 100); do
+    panel=$(xdotool search --name "^a panel$" 2>/dev/null | head -n 1) && [ -n "$panel" ] && break
+    sleep 0.05
+done
+[ -n "$panel" ] || fail "the panel did not appear"
+xprop -id "$panel" -f _NET_WM_STRUT_PARTIAL 32c \
+    -set _NET_WM_STRUT_PARTIAL "0, 0, 40, 0, 0, 0, 0, 0, 0, 1279, 0, 0"
+# "LEFT TOP WIDTH HEIGHT" of the part of the screen left to windows.
+work_area() {
+    xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ',' | awk '{ print $1, $2, $3, $4 }'
+}
+for _ in $(seq 100); do
+    [ "$(work_area)" = "0 40 1280 984" ] && break
+    sleep 0.05
+done
+[ "$(work_area)" = "0 40 1280 984" ] || fail "the panel's strut left the work area $(work_area)"
 
 # Starts the program on the X display, its output in WORK/NAME.log; sets
 # zimbo_pid. Its voice finds no speech server here, and starts none.
@@ -122,7 +146,7 @@ outer() {
 
 # Watches the window for a quarter of a second from its first appearance, or
 # while it stays (the splash goes by itself): it must not move, and it must
-# stand in the middle of the screen.
+# stand in the middle of the part of the screen left to windows.
 check_centred() {
     local name=$1 id=$2 first place
     first=$(outer "$id") || fail "the $name went before it could be measured"
@@ -132,8 +156,10 @@ check_centred() {
         [ "$place" = "$first" ] || fail "the $name moved after it opened: from $first to $place"
     done
     read -r left top width height <<<"$first"
-    awk -v l="$left" -v t="$top" -v w="$width" -v h="$height" -v name="$name" 'BEGIN {
-        cl = (1280 - w) / 2; ct = (1024 - h) / 2
+    read -r area_left area_top area_width area_height <<<"$(work_area)"
+    awk -v l="$left" -v t="$top" -v w="$width" -v h="$height" -v name="$name" \
+        -v al="$area_left" -v at="$area_top" -v aw="$area_width" -v ah="$area_height" 'BEGIN {
+        cl = al + (aw - w) / 2; ct = at + (ah - h) / 2
         printf "the %s stands at (%d, %d), %d x %d with its frame; centred is (%.1f, %.1f)\n",
             name, l, t, w, h, cl, ct
         if (l - cl > 1 || cl - l > 1 || t - ct > 1 || ct - t > 1) exit 1
@@ -174,6 +200,9 @@ check_centred splash "$splash"
 menu=$(window "Z I M B O !  ---")
 check_centred "main menu" "$menu"
 background=$(window "^   Z I M B O  !$")
+[ "$(outer "$background")" = "$(work_area)" ] ||
+    fail "the background fills $(outer "$background"), not the work area $(work_area)"
+echo "the background fills the work area $(work_area)"
 
 # Help > About...: the About window stays above the background, and above
 # the main menu it was opened from.

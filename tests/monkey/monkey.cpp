@@ -1,14 +1,12 @@
 #include "monkey.h"
 
-#include "core/common/answer.h"
 #include "core/common/shared_state.h"
-#include "core/drill/drill_engine.h"
+#include "core/drill/drill_item.h"
 #include "core/drill/drill_state.h"
 #include "core/feedback/infinitive_mistakes.h"
 #include "core/progress/progress_settings.h"
 #include "core/progress/progress_store.h"
 #include "core/rewrite/rewrite_state.h"
-#include "core/rewrite/story_tables.h"
 #include "support/progress_history.h"
 #include "support/window_fixture.h"
 #include "ui/progress/progress_keeper.h"
@@ -21,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -79,22 +78,14 @@ const QStringList Emoji = {QStringLiteral("\U0001F600"), QStringLiteral("\U0001F
                            QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
                            QStringLiteral("\u2764\uFE0F")};
 
-template <std::size_t N> QStringList toList(const std::array<QString, N>& table)
+// What the answer box holds, read as an answer is judged: letter for letter
+// after NFC, the blanks before and after it aside. Read from the box's own
+// text here, not through the program's tidy-up, which the check of a right
+// answer judged wrong is there to catch as well.
+QString answerInBox(const QTextEdit* box)
 {
-    QStringList list;
-    for (const QString& entry : table)
-        list.append(QString(entry.constData(), entry.size())); // a copy of its own
-    return list;
-}
-
-template <std::size_t N> bool same(const std::array<QString, N>& table, const QStringList& snapshot)
-{
-    return std::equal(table.cbegin(), table.cend(), snapshot.cbegin(), snapshot.cend());
-}
-
-template <std::size_t N> bool empty(const std::array<QString, N>& table)
-{
-    return std::all_of(table.cbegin(), table.cend(), [](const QString& s) { return s.isEmpty(); });
+    static const QRegularExpression blanksAround(QStringLiteral("^ +| +$"));
+    return box->toPlainText().normalized(QString::NormalizationForm_C).remove(blanksAround);
 }
 
 QString describe(const QObject* object)
@@ -224,18 +215,6 @@ Monkey::Monkey(const MonkeyOptions& options)
 
     m_nouns = nounTable();
     m_verbs = verbTable();
-
-    RewriteState story;
-    fillLeadIns(story);
-    fillClosings(story);
-    fillPhrases(story);
-    fillAnswers(story);
-    fillFirstPersonPhrases(story);
-    fillFirstPersonAnswers(story);
-    m_storySnapshot = {toList(story.leadIns), toList(story.closings), toList(story.phrases),
-                       toList(story.answers), toList(story.phrases2), toList(story.answers2)};
-    tellInFirstPerson(story);
-    m_firstPersonSnapshot = {toList(story.leadIns), toList(story.closings)};
 }
 
 Monkey::~Monkey()
@@ -826,21 +805,30 @@ bool Monkey::fireTimer()
     return true;
 }
 
+// The drill's run while an item is on display; nullptr otherwise.
+static const DrillSession* drillRun(const Program* program)
+{
+    const DrillState* state = program ? program->drillState() : nullptr;
+    const DrillSession* run = state ? state->session.get() : nullptr;
+    return run && run->isActive() ? run : nullptr;
+}
+
 QStringList Monkey::acceptedAnswers(const QWidget* window) const
 {
     const QString name = window->objectName();
     if (name == QLatin1String("h09d1")) {
-        const DrillState* state = m_program->drillState();
+        const DrillSession* run = drillRun(m_program.get());
         const Exercise exercise = m_program->shared().exercise;
-        if (!state || state->total == 0)
+        if (!run)
             return {};
-        const int idx = state->idx;
+        const int idx = run->current()->row;
         if (isNounExercise(exercise) && idx >= 0 && idx < m_nouns.size()) {
             // 1a, 1b and 1c ask for their own person, 1a-c for the one drawn.
             const int person = exercise == Exercise::Nouns1a   ? 1
                                : exercise == Exercise::Nouns1b ? 2
-                               : exercise == Exercise::Nouns1c ? 3
-                                                               : state->person;
+                               : exercise == Exercise::Nouns1c
+                                   ? 3
+                                   : personNumber(run->current()->person);
             if (person < 1 || person > 3)
                 return {};
             const NounRow& row = m_nouns.at(idx);
@@ -859,11 +847,13 @@ QStringList Monkey::acceptedAnswers(const QWidget* window) const
         if (!state || !next)
             return {};
         // The sentence that Next checks, during a run and before Start alike;
-        // after a run, the story's first, where Restart begins.
-        const int sentence = next->isEnabled() ? state->idx : 0;
-        if (sentence < 0 || sentence >= RewriteState::SentenceCount)
+        // none after a run: the story's answer first, then the other good
+        // orders.
+        const int sentence = state->sentence;
+        if (!next->isEnabled() || sentence < 0 || sentence >= SentenceCount)
             return {};
-        return {m_storySnapshot.at(state->plusMode ? 5 : 3).at(sentence)};
+        const ToldSentence& told = toldSentence(sentence, state->person);
+        return QStringList{told.answer} + told.alsoGood;
     }
     return {};
 }
@@ -926,17 +916,17 @@ QString toggleFirstAccent(QString word)
 
 Monkey::Mistaken Monkey::mistaken(const QString& right)
 {
-    const DrillState* state = m_program->drillState();
+    const DrillSession* run = drillRun(m_program.get());
     const Exercise exercise = m_program->shared().exercise;
-    if (!state || right.isEmpty())
+    if (!run || right.isEmpty())
         return {};
     QString capital = right;
     capital[0] = capital[0].toUpper();
     Mistaken result{QStringLiteral("a capital"), capital};
     if (isNounExercise(exercise)) {
         // From the word fixture: the item's stem, and the ending after it.
-        const NounRow& row = m_nouns.at(state->idx);
-        const int person = state->person;
+        const NounRow& row = m_nouns.at(run->current()->row);
+        const int person = personNumber(run->current()->person);
         const QString& stem = row.stems[person - 1];
         const QString ending = right.mid(stem.size());
         QString lengthened = row.noun;
@@ -978,7 +968,7 @@ Monkey::Mistaken Monkey::mistaken(const QString& right)
             return {};
         return result;
     }
-    const QString verb = m_verbs.at(state->idx).verb;
+    const QString verb = m_verbs.at(run->current()->row).verb;
     const bool ik = verb.endsWith(QStringLiteral("ik"));
     const QString stem = ik ? verb.chopped(2) : verb;
     // A regular infinitive is the stem and -ni, -ani or -eni.
@@ -1089,6 +1079,10 @@ void Monkey::answerRight()
             note(QStringLiteral("wrong answer (") + wrong.kind + QStringLiteral(") \""));
         }
     }
+    // Now and then with its accents apart from their letters, as an input
+    // method or a paste may give them: still the right answer.
+    if (answer == right && chance(0.2))
+        answer = answer.normalized(QString::NormalizationForm_D);
     note(QStringLiteral("answer \"") + answer + QStringLiteral("\" in ") + describe(window));
     const QPointer<QWidget> guard(window);
     if (blocked(box) || chance(0.3)) {
@@ -1132,13 +1126,15 @@ enum class StoryMistake
     FullStop,
     Capital,
     InfinitiveWrong,
+    AkarOtherForm,
+    WordTwice,
     Count
 };
 
 const char* const StoryMistakeNames[] = {
-    "akar missing",        "akar in another person", "not infinitive", "another order",
-    "a word missing",      "a word too many",        "a full stop",    "a capital",
-    "the infinitive wrong"};
+    "akar missing",         "akar in another person", "not infinitive",    "another order",
+    "a word missing",       "a word too many",        "a full stop",       "a capital",
+    "the infinitive wrong", "another form of akar",   "a word typed twice"};
 
 // Selects letters after the box, rather than putting the caret between them.
 bool selectsLetters(StoryMistake kind)
@@ -1197,6 +1193,18 @@ QString wrongStoryAnswer(const QString& right, StoryMistake kind)
         }
         break;
     }
+    case StoryMistake::AkarOtherForm: {
+        // The definite form of the same person.
+        static const QHash<QString, QString> definite = {{"akar", "akarja"},
+                                                         {"akarok", "akarom"},
+                                                         {"akarnak", "akarják"},
+                                                         {"akarunk", "akarjuk"}};
+        words[akar] = definite.value(words.at(akar), QStringLiteral("akarja"));
+        break;
+    }
+    case StoryMistake::WordTwice:
+        words.insert(akar, words.at(akar));
+        break;
     case StoryMistake::Capital:
     case StoryMistake::Count:
         words[akar][0] = u'A';
@@ -1216,13 +1224,12 @@ void Monkey::answerWrongStory(QWidget* window, const QString& rightAnswer)
     note(QStringLiteral("wrong answer, %1: \"%2\" in %3")
              .arg(QLatin1String(StoryMistakeNames[int(kind)]), wrong, describe(window)));
     const RewriteState* state = m_program->rewriteState();
-    const int sentence = state->idx;
+    const int sentence = state->sentence;
     const int boxes = m_dialogs.count;
     // Only where nothing else can happen under the box is what follows it
-    // known at once; and only a sentence whose tables are filled has an
-    // answer to explain against (the first-person ones are filled by Start).
+    // known at once; the mistakes are made from the story's own answer.
     const bool checked = !m_options.realBoxes && !openBox() &&
-                         state->expectedAnswers()[std::size_t(sentence)] == rightAnswer;
+                         toldSentence(sentence, state->person).answer == rightAnswer;
     const QPointer<QWidget> guard(window);
     box->setPlainText(wrong);
     if (!checked) {
@@ -1246,7 +1253,7 @@ void Monkey::answerWrongStory(QWidget* window, const QString& rightAnswer)
                         .arg(QLatin1String(StoryMistakeNames[int(kind)]), m_dialogs.lastText));
     if (m_dialogs.lastText.contains(rightAnswer, Qt::CaseInsensitive))
         return fail(QStringLiteral("story: the box gives the answer away"));
-    if (m_program->rewriteState()->idx != sentence)
+    if (m_program->rewriteState()->sentence != sentence)
         return fail(QStringLiteral("story: a wrong answer moved on"));
     ++m_report.explainedMistakes[QStringLiteral("story, ") +
                                  QLatin1String(StoryMistakeNames[int(kind)])];
@@ -1312,8 +1319,9 @@ void Monkey::noteCompletion()
         return;
     const RewriteState* story = m_program->rewriteState();
     const DrillState* drill = m_program->drillState();
-    const bool plus =
-        exercise == Exercise::Story4 ? story && story->plusMode : drill && drill->plusMode;
+    const bool plus = exercise == Exercise::Story4
+                          ? story && story->person == StoryPerson::First
+                          : drill && drill->session && drill->session->isExtended();
     ++m_report.completedRuns[name + (plus ? QStringLiteral(" Plus") : QString())];
 }
 
@@ -1339,56 +1347,43 @@ void Monkey::check(const QList<QWidget*>& windows)
         return fail(QStringLiteral("the main menu and the exercise windows: %1 open at once")
                         .arg(navigable));
 
-    // The drill's tables hold the words of the table, or nothing where an
-    // item has left the pool.
-    if (const DrillState* drill = m_program->drillState()) {
-        for (int i = 0; i < DrillState::NounCount; ++i) {
-            const QString& entry = drill->nouns[std::size_t(i)];
-            if (!entry.isEmpty() && entry != m_nouns.at(i).noun)
-                return fail(QStringLiteral("noun %1 is \"%2\"").arg(i).arg(entry));
+    // The drill's pool holds items of its table, the one on display among
+    // them, and as many as the run has not yet done.
+    if (const DrillSession* drill = drillRun(m_program.get())) {
+        const QList<DrillItem> left = drill->itemsLeft();
+        for (const DrillItem& item : left) {
+            const bool noun = item.kind == DrillItem::Kind::Noun;
+            const int rows = int(noun ? m_nouns.size() : m_verbs.size());
+            if (item.row < 0 || item.row >= rows ||
+                item.word() != (noun ? m_nouns.at(item.row).noun : m_verbs.at(item.row).verb))
+                return fail(QStringLiteral("drill: an item of row %1 is \"%2\"")
+                                .arg(item.row)
+                                .arg(item.word()));
         }
-        for (int i = 0; i < DrillState::VerbCount; ++i) {
-            const QString& entry = drill->verbs[std::size_t(i)];
-            if (!entry.isEmpty() && entry != m_verbs.at(i).verb)
-                return fail(QStringLiteral("verb %1 is \"%2\"").arg(i).arg(entry));
-        }
-        if (drill->done < 0 || drill->done > drill->total)
-            return fail(QStringLiteral("drill: done %1 of %2").arg(drill->done).arg(drill->total));
+        const DrillItem& current = *drill->current();
+        if (std::none_of(left.begin(), left.end(), [&current](const DrillItem& item) {
+                return item.kind == current.kind && item.row == current.row;
+            }))
+            return fail(QStringLiteral("drill: \"%1\" on display is no item of the pool")
+                            .arg(drill->current()->word()));
+        if (drill->done() < 0 || drill->done() > drill->size() ||
+            int(left.size()) != drill->size() - drill->done())
+            return fail(QStringLiteral("drill: %1 items left, done %2 of %3")
+                            .arg(left.size())
+                            .arg(drill->done())
+                            .arg(drill->size()));
         // While the drill window is open its run is that of the current
-        // exercise; its pool holds what is left of the run.
+        // exercise.
         const Exercise exercise = m_program->shared().exercise;
-        if (shown.value(QStringLiteral("h09d1")) == 1 && drill->total > 0) {
-            const Pool pool = drillPool(exercise, drill->plusMode);
-            if (pool.total() != drill->total)
-                return fail(QStringLiteral("drill: a run of %1 in a pool of %2")
-                                .arg(drill->total)
-                                .arg(pool.total()));
-            int left = 0;
-            for (int i = pool.low; i <= pool.high; ++i) {
-                const QString& entry = isVerbExercise(exercise) ? drill->verbs[std::size_t(i)]
-                                                                : drill->nouns[std::size_t(i)];
-                left += entry.isEmpty() ? 0 : 1;
-            }
-            if (left != drill->total - drill->done)
-                return fail(QStringLiteral("drill: %1 entries left, done %2 of %3")
-                                .arg(left)
-                                .arg(drill->done)
-                                .arg(drill->total));
-        }
+        const qsizetype pool = drillItems(exercise, drill->isExtended()).size();
+        if (shown.value(QStringLiteral("h09d1")) == 1 && pool != drill->size())
+            return fail(
+                QStringLiteral("drill: a run of %1 in a pool of %2").arg(drill->size()).arg(pool));
     }
 
     if (const RewriteState* story = m_program->rewriteState()) {
-        if (story->idx < 0 || story->idx >= RewriteState::SentenceCount)
-            return fail(QStringLiteral("rewrite: sentence %1").arg(story->idx));
-        const RewriteState::Table* tables[] = {&story->leadIns, &story->closings, &story->phrases,
-                                               &story->answers, &story->phrases2, &story->answers2};
-        for (int t = 0; t < int(std::size(tables)); ++t) {
-            const RewriteState::Table& table = *tables[t];
-            const bool asAtStart = same(table, m_storySnapshot.at(t));
-            const bool firstPerson = t < 2 && same(table, m_firstPersonSnapshot.at(t));
-            if (!asAtStart && !firstPerson && !empty(table))
-                return fail(QStringLiteral("rewrite: story table %1 changed").arg(t));
-        }
+        if (story->sentence < 0 || story->sentence >= SentenceCount)
+            return fail(QStringLiteral("rewrite: sentence %1").arg(story->sentence));
     }
 
     QWidget* drillWindow = nullptr;
@@ -1429,12 +1424,14 @@ void Monkey::checkProgress(const QList<QWidget*>& windows)
                                 .arg(due));
             if (progress->isEnabled() != keeper.isKeeping() ||
                 progress->toolTip() != keeper.whyOff())
-                return fail(QStringLiteral("main menu: Progress %1, tooltip \"%2\", while %3")
-                                .arg(progress->isEnabled() ? QStringLiteral("enabled")
-                                                           : QStringLiteral("disabled"),
-                                     progress->toolTip(),
-                                     keeper.isKeeping() ? QStringLiteral("kept")
-                                                        : QStringLiteral("not kept")));
+                return fail(
+                    QStringLiteral("main menu: Progress %1, tooltip \"%2\", while %3 (\"%4\")")
+                        .arg(progress->isEnabled() ? QStringLiteral("enabled")
+                                                   : QStringLiteral("disabled"),
+                             progress->toolTip(),
+                             keeper.isKeeping() ? QStringLiteral("kept")
+                                                : QStringLiteral("not kept"),
+                             keeper.whyOff()));
         } else if (auto* progress = qobject_cast<ProgressWindow*>(window)) {
             if (!store)
                 return fail(QStringLiteral("the Progress window is open while nothing is kept"));
@@ -1497,12 +1494,22 @@ void Monkey::checkRecord(QWidget* drillWindow)
                 return fail(QStringLiteral("the record leaves the * off \"%1\", answered wrongly "
                                            "before")
                                 .arg(form));
+            // A word just missed does not come straight back while others
+            // remain.
+            const DrillSession* run = drillRun(m_program.get());
+            if (starred && run && run->itemsLeft().size() > 1 &&
+                int(run->current()->kind) == m_record.kind && run->current()->row == m_record.row)
+                return fail(QStringLiteral("\"%1\", answered wrongly, came straight back")
+                                .arg(run->current()->word()));
         }
         m_record.missed = false; // the next item is drawn afresh
     }
     m_record.text = text;
-    if (m_program->drillState()->total == 0)
+    const DrillSession* run = drillRun(m_program.get());
+    if (!run)
         m_record.missed = false; // no run; the next one begins without a miss
+    m_record.kind = run ? int(run->current()->kind) : -1;
+    m_record.row = run ? run->current()->row : -1;
     m_record.accepted = acceptedAnswers(drillWindow);
 }
 
@@ -1520,7 +1527,7 @@ void Monkey::checkStory(QWidget* rewriteWindow)
     // The text is read again only where it changed: it may hold a long paste.
     const int revision = rewritten->document()->revision();
     if (m_story.window == rewriteWindow && revision == m_story.revision) {
-        m_story.sentence = state->idx;
+        m_story.sentence = state->sentence;
         m_story.answer = answer;
         return;
     }
@@ -1532,12 +1539,12 @@ void Monkey::checkStory(QWidget* rewriteWindow)
                                text.size() > m_story.text.size() && text.startsWith(m_story.text) &&
                                text.endsWith(u'\n') &&
                                text.indexOf(m_story.answer, m_story.text.size()) >= 0;
-    if (sentenceAdded && m_story.sentence < RewriteState::SentenceCount - 1 &&
-        state->idx != m_story.sentence + 1)
+    if (sentenceAdded && m_story.sentence < SentenceCount - 1 &&
+        state->sentence != m_story.sentence + 1)
         return fail(QStringLiteral("rewrite: sentence %1 answered, and the story is at %2")
                         .arg(m_story.sentence + 1)
-                        .arg(state->idx + 1));
-    m_story = {rewriteWindow, revision, text, state->idx, answer};
+                        .arg(state->sentence + 1));
+    m_story = {rewriteWindow, revision, text, state->sentence, answer};
 }
 
 void Monkey::checkScreen(const QList<QWidget*>& windows)
@@ -1546,45 +1553,45 @@ void Monkey::checkScreen(const QList<QWidget*>& windows)
         const QString name = window->objectName();
         auto* start = window->findChild<QAbstractButton*>(QStringLiteral("Command1"));
         if (name == QLatin1String("h09d1")) {
-            const DrillState* state = m_program->drillState();
+            const DrillSession* run = drillRun(m_program.get());
             const Exercise exercise = m_program->shared().exercise;
             auto* prompt = window->findChild<QLabel*>(QStringLiteral("Label8"));
-            if (!state || !start || !prompt ||
+            if (!m_program->drillState() || !start || !prompt ||
                 (!isNounExercise(exercise) && !isVerbExercise(exercise)))
                 continue;
-            const bool going = state->total > 0;
+            const bool going = run != nullptr;
             if (start->isEnabled() == going)
                 return fail(QStringLiteral("drill: Start is %1 while %2")
                                 .arg(going ? QStringLiteral("enabled") : QStringLiteral("disabled"),
                                      going ? QStringLiteral("a run is going")
                                            : QStringLiteral("no run is going")));
             QString word;
-            if (going && isNounExercise(exercise) && state->idx >= 0 && state->idx < m_nouns.size())
-                word = m_nouns.at(state->idx).noun;
-            else if (going && isVerbExercise(exercise) && state->idx >= 0 &&
-                     state->idx < m_verbs.size())
-                word = m_verbs.at(state->idx).verb;
+            const int idx = going ? run->current()->row : -1;
+            if (going && isNounExercise(exercise) && idx >= 0 && idx < m_nouns.size())
+                word = m_nouns.at(idx).noun;
+            else if (going && isVerbExercise(exercise) && idx >= 0 && idx < m_verbs.size())
+                word = m_verbs.at(idx).verb;
             if (prompt->text().trimmed() != word)
                 return fail(QStringLiteral("drill: the window shows \"%1\", the item is \"%2\"")
                                 .arg(prompt->text().trimmed(), word));
         } else if (name == QLatin1String("h09d4")) {
             const RewriteState* state = m_program->rewriteState();
             auto* phrase = window->findChild<QLabel*>(QStringLiteral("Label3"));
-            if (!state || !start || !phrase || state->idx < 0 ||
-                state->idx >= RewriteState::SentenceCount)
+            if (!state || !start || !phrase || state->sentence < 0 ||
+                state->sentence >= SentenceCount)
                 continue;
             // A run goes from Start to its last sentence: a sentence is on
             // display exactly while Start is disabled, and it is the current one.
-            const QString sentence =
-                start->isEnabled() ? QString()
-                                   : m_storySnapshot.at(state->plusMode ? 4 : 2).at(state->idx);
+            const QString sentence = start->isEnabled()
+                                         ? QString()
+                                         : toldSentence(state->sentence, state->person).phrase;
             if (phrase->text() != sentence)
                 return fail(QStringLiteral("rewrite: Start %1, the window shows \"%2\", sentence "
                                            "%3 is \"%4\"")
                                 .arg(start->isEnabled() ? QStringLiteral("enabled")
                                                         : QStringLiteral("disabled"),
                                      phrase->text())
-                                .arg(state->idx + 1)
+                                .arg(state->sentence + 1)
                                 .arg(sentence));
         }
     }
@@ -1613,7 +1620,7 @@ void Monkey::checkMessage(QWidget* window, QMessageBox::Icon icon, const QString
     if (wrongText.isEmpty() || !text.startsWith(wrongText))
         return;
     auto* box = window->findChild<QTextEdit*>(QStringLiteral("Text1"));
-    const QString typed = box ? typedAnswer(box->toPlainText()) : QString();
+    const QString typed = box ? answerInBox(box) : QString();
     if (accepted.contains(typed))
         return fail(
             QStringLiteral("%1: the right answer \"%2\" was judged wrong").arg(name, typed));

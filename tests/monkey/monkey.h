@@ -245,8 +245,6 @@ private:
     // program's, and the story's tables as they were when the run began.
     QList<NounRow> m_nouns;
     QList<VerbRow> m_verbs;
-    QList<QStringList> m_storySnapshot;       // third person, by table
-    QList<QStringList> m_firstPersonSnapshot; // lead-ins and closings of the first person
 
     // The record of right answers of the drill window as it was at the last
     // check, the answers of the item then on display, and whether that item
@@ -257,6 +255,9 @@ private:
         QString text;
         QStringList accepted;
         bool missed = false;
+        // The item then on display, by its table and row: -1 for none.
+        int kind = -1;
+        int row = -1;
     };
     Record m_record;
 

@@ -98,7 +98,8 @@ void TstRealVoice::cleanupTestCase()
 
 void TstRealVoice::answerRight()
 {
-    m_window->findChild<TextBox*>("Text1")->setText(QStringLiteral(" ") + m_state.solution);
+    m_window->findChild<TextBox*>("Text1")->setText(QStringLiteral(" ") +
+                                                    m_state.session->current()->solution());
     mustReturn("Next", [this] {
         QTest::mouseClick(m_window->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     });
@@ -130,7 +131,7 @@ void TstRealVoice::rightAnswerReachesTheServer()
     QVERIFY(speak->isEnabled());
     QVERIFY(speak->isChecked());
     QTest::mouseClick(m_window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCOMPARE(m_state.solution, QStringLiteral("ablakom"));
+    QCOMPARE(m_state.session->current()->solution(), QStringLiteral("ablakom"));
     const qint64 soundBefore = soundWritten();
     answerRight();
 
@@ -166,7 +167,7 @@ void TstRealVoice::drillGoesOnWhenTheServerStops()
     // Every right answer is kept, at once, with nobody to speak it.
     QString record = m_window->findChild<TextBox*>("Text3")->text();
     for (int i = 0; i < 3; ++i) {
-        const QString solution = m_state.solution;
+        const QString solution = m_state.session->current()->solution();
         answerRight();
         record += solution + QStringLiteral("; ");
         QCOMPARE(m_window->findChild<TextBox*>("Text3")->text(), record);

@@ -64,7 +64,9 @@ struct SpeakingDrill
         window = new DrillWindow(shared, state, services);
         // The run's count of right answers and the answer it took.
         watched.recorded = [this] {
-            return QStringLiteral("%1 %2").arg(state.done).arg(state.answer);
+            return QStringLiteral("%1 %2")
+                .arg(state.session ? state.session->done() : 0)
+                .arg(taken);
         };
         window->show();
         if (!QTest::qWaitForWindowActive(window))
@@ -76,11 +78,20 @@ struct SpeakingDrill
     QAction* speakItem() const { return window->findChild<QAction*>(QStringLiteral("mnuSpeak")); }
     QString record() const { return window->findChild<TextBox*>("Text3")->text(); }
 
+    // Start, and the answers the run takes from then on.
+    void start()
+    {
+        QTest::mouseClick(button("Command1"), Qt::LeftButton);
+        QObject::connect(state.session.get(), &DrillSession::answerJudged, window,
+                         [this](const DrillItem&, const QString& answer) { taken = answer; });
+    }
+    QString solution() const { return state.session->current()->solution(); }
+
     // Writes the solution of the item on display and presses Next, which
     // must return whatever the engine does.
     void answerRight()
     {
-        window->findChild<TextBox*>("Text1")->setText(QStringLiteral(" ") + state.solution);
+        window->findChild<TextBox*>("Text1")->setText(QStringLiteral(" ") + solution());
         mustReturn("Next", [this] { QTest::mouseClick(button("Command2"), Qt::LeftButton); });
     }
 
@@ -89,6 +100,7 @@ struct SpeakingDrill
     Services services;
     SharedState shared;
     DrillState state;
+    QString taken; // the last answer the run took
     DrillWindow* window = nullptr;
 };
 
@@ -143,12 +155,12 @@ void TstSpeakingProgram::drillGoesOnWhileTheServerIsStuck()
             QTRY_COMPARE_WITH_TIMEOUT(speaker->voice(), Voice::Hungarian, 10000);
         QVERIFY(drill.speakItem()->isEnabled());
         QVERIFY(drill.speakItem()->isChecked());
-        QTest::mouseClick(drill.button("Command1"), Qt::LeftButton);
+        drill.start();
 
         QString record;
         QStringList recordedWhenSaid;
         for (int i = 0; i < 8; ++i) {
-            const QString solution = drill.state.solution;
+            const QString solution = drill.solution();
             drill.answerRight();
             record += solution + QStringLiteral("; ");
             recordedWhenSaid.append(QStringLiteral("%1 %2").arg(i + 1).arg(solution));
@@ -241,8 +253,8 @@ void TstSpeakingProgram::speakSaysWhenTheServerDoesNotAnswer()
     QVERIFY(!speak->isChecked());
     QCOMPARE(speak->toolTip(), QStringLiteral("No voice: the speech server does not answer"));
     // The drill goes on without the voice.
-    QTest::mouseClick(drill.button("Command1"), Qt::LeftButton);
-    const QString solution = drill.state.solution;
+    drill.start();
+    const QString solution = drill.solution();
     drill.answerRight();
     QCOMPARE(drill.record(), solution + QStringLiteral("; "));
     QVERIFY(drill.watched.recordedWhenSaid.isEmpty());

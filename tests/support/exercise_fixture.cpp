@@ -68,7 +68,7 @@ QString ExerciseFixture::expectedAnswer() const
 {
     const QString shown = onDisplay();
     if (!isDrill())
-        return story.expectedAnswers()[std::size_t(story.idx)];
+        return toldSentence(story.sentence, story.person).answer;
     if (shared.exercise == Exercise::Verbs2) {
         for (const VerbRow& row : verbTable()) {
             if (row.verb == shown)
@@ -97,5 +97,7 @@ void ExerciseFixture::answer(const QString& text) const
 
 int ExerciseFixture::progress() const
 {
-    return isDrill() ? drill.done : story.idx;
+    if (!isDrill())
+        return story.sentence;
+    return drill.session && drill.session->isActive() ? drill.session->done() : 0;
 }

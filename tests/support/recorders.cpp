@@ -49,8 +49,19 @@ void DialogRecorder::openQuestion(QWidget*, const QString& title, const QString&
 
 void DialogRecorder::answerBoxes()
 {
-    while (!m_held.isEmpty())
+    // A box answered may open the next, which is answered too; a window that
+    // opened a box for every box closed would keep this going for ever.
+    constexpr int Limit = 100;
+    for (int answered = 0; !m_held.isEmpty(); ++answered) {
+        if (answered == Limit) {
+            QTest::qFail(
+                qPrintable(
+                    QStringLiteral("%1 boxes answered, and each brought another").arg(Limit)),
+                __FILE__, __LINE__);
+            return;
+        }
         m_held.takeFirst()();
+    }
 }
 
 ModalBoxCloser::ModalBoxCloser(QObject* parent) : QObject(parent)

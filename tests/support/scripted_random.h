@@ -18,9 +18,8 @@ public:
     // Plays these values from the first, then repeats the last one.
     void play(QList<double> values);
     // After the script the draws step through the entries of a table of that
-    // size, one entry a draw from the first, round and round: every draw that
-    // skips emptied entries then ends on one still in the pool, in any pool
-    // of up to that size.
+    // size, one entry a draw from the first, round and round, so that a long
+    // run draws items all over its pool.
     void stepThrough(int tableSize);
 
     // A value that makes singleDraw(low, high) give exactly index.
@@ -36,5 +35,4 @@ public:
 private:
     int m_tableSize = 0;
     int m_step = 0;
-    int m_repeats = 0;
 };

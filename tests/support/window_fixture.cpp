@@ -42,6 +42,24 @@ bool typeKeys(QWidget* target, const QString& text)
     return true;
 }
 
+bool answerUntil(const char* what, int limit, const std::function<bool()>& reached,
+                 const std::function<void()>& answer)
+{
+    for (int answers = 0; !reached(); ++answers) {
+        if (answers == limit) {
+            QTest::qFail(qPrintable(QStringLiteral("%1 answers, and still not %2")
+                                        .arg(limit)
+                                        .arg(QLatin1String(what))),
+                         __FILE__, __LINE__);
+            return false;
+        }
+        answer();
+        if (QTest::currentTestFailed())
+            return false;
+    }
+    return true;
+}
+
 QByteArray controlRowName(const char* name, const QString& caption)
 {
     constexpr qsizetype Shown = 24;

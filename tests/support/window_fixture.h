@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 
 // The keys of an English keyboard that type the text into a box with the
 // Hungarian key remapping: "á" is typed as "'", "Ő" as "{". (The keys of the
@@ -26,6 +27,18 @@ QString englishKeys(const QString& text);
 // the test function with a message; the rest of its suite goes on (Qt Test's
 // keyClicks would stop the whole suite on an assert).
 bool typeKeys(QWidget* target, const QString& text);
+
+// Answers the program until it has reached a state: answer() once a round
+// while reached() is false, at most `limit` times. A loop that waits on the
+// program to get somewhere ends where the program never does (an answer that
+// cannot be typed, one judged wrong, a run that does not complete): it stops
+// at the first answer that failed the test, and fails the test once, naming
+// `what`, when the limit is used up. True once the state is reached; on false
+// the test has failed and should return, so that the failure is told once:
+//     if (!answerUntil("Next disabled", StandardVerbs, nextDisabled, answerRight))
+//         return;
+[[nodiscard]] bool answerUntil(const char* what, int limit, const std::function<bool()>& reached,
+                               const std::function<void()>& answer);
 
 // The window's close control as the window system reports a click on it: a
 // close event to the window on screen, not a close by the program.

@@ -3,20 +3,39 @@
 #include <QChar>
 #include <QList>
 
+bool isBlank(QChar c)
+{
+    return c.category() == QChar::Separator_Space;
+}
+
+namespace {
+
+QString blanksAsBlank(const QString& text)
+{
+    QString result = text;
+    for (QChar& c : result) {
+        if (isBlank(c))
+            c = u' ';
+    }
+    return result;
+}
+
+} // namespace
+
 QString trimBlanks(const QString& text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
+    while (first < last && isBlank(text.at(first)))
         ++first;
-    while (last > first && text.at(last - 1) == u' ')
+    while (last > first && isBlank(text.at(last - 1)))
         --last;
     return text.mid(first, last - first);
 }
 
 QString typedAnswer(const QString& boxText)
 {
-    return trimBlanks(boxText.normalized(QString::NormalizationForm_C));
+    return blanksAsBlank(trimBlanks(boxText.normalized(QString::NormalizationForm_C)));
 }
 
 CollapsedBlanks collapseBlanks(const QString& text)
@@ -24,11 +43,17 @@ CollapsedBlanks collapseBlanks(const QString& text)
     CollapsedBlanks result;
     result.text.reserve(text.size());
     for (const QChar c : text) {
-        if (c == u' ' && result.text.endsWith(u' ')) {
-            result.caret = result.text.size();
+        if (!isBlank(c)) {
+            result.text.append(c);
             continue;
         }
-        result.text.append(c);
+        result.changed = result.changed || c != u' ';
+        if (result.text.endsWith(u' ')) {
+            result.caret = result.text.size();
+            result.changed = true;
+            continue;
+        }
+        result.text.append(u' ');
     }
     return result;
 }

@@ -42,6 +42,18 @@ QString mistakeKindName(MistakeKind kind)
         return QCoreApplication::translate("MistakeKind", "a word too many");
     case MistakeKind::PunctuationGiven:
         return QCoreApplication::translate("MistakeKind", "punctuation");
+    case MistakeKind::AkarForm:
+        return QCoreApplication::translate("MistakeKind", "another form of akar");
+    case MistakeKind::PrefixPlace:
+        return QCoreApplication::translate("MistakeKind", "the place of the prefix");
+    case MistakeKind::OtherVerb:
+        return QCoreApplication::translate("MistakeKind", "another verb");
+    case MistakeKind::WordsJoined:
+        return QCoreApplication::translate("MistakeKind", "words written as one");
+    case MistakeKind::PhraseWordChanged:
+        return QCoreApplication::translate("MistakeKind", "a word of the phrase changed");
+    case MistakeKind::Misspelling:
+        return QCoreApplication::translate("MistakeKind", "a letter missing, too many or changed");
     }
     return QString();
 }

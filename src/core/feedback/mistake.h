@@ -25,13 +25,19 @@ enum class MistakeKind
     ConjugatedForm,         // a conjugated form typed instead of the infinitive
 
     // The sentences of the story.
-    AkarMissing,     // no form of akar
-    AkarPerson,      // akar not in the person of the story
-    NotInfinitive,   // the verb after akar not in the infinitive
-    WordOrder,       // the right words in another order
-    WordMissing,     // a word missing
-    WordExtra,       // a word too many
-    PunctuationGiven // a full stop or comma the closing already gives
+    AkarMissing,       // no form of akar
+    AkarPerson,        // akar not in the person of the story
+    NotInfinitive,     // the verb after akar not in the infinitive
+    WordOrder,         // the right words in another order
+    WordMissing,       // a word missing
+    WordExtra,         // a word too many, or typed twice
+    PunctuationGiven,  // a full stop or comma the closing already gives, or one inside
+    AkarForm,          // a form of akar that is not the present indefinite (akarja, akart)
+    PrefixPlace,       // the prefix joined to the infinitive beside akar (lemenni akar)
+    OtherVerb,         // another verb's infinitive
+    WordsJoined,       // two words written as one (leakar)
+    PhraseWordChanged, // a word the phrase keeps, changed (levél for levelet)
+    Misspelling,       // a word with a letter missing, one too many or another
 };
 
 struct Mistake

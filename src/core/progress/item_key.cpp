@@ -1,8 +1,7 @@
 #include "core/progress/item_key.h"
 
-#include "core/drill/drill_state.h"
 #include "core/drill/word_tables.h"
-#include "core/rewrite/rewrite_state.h"
+#include "core/rewrite/story.h"
 
 #include <QSet>
 #include <algorithm>
@@ -14,17 +13,6 @@ const QString NounPrefix = QStringLiteral("noun");
 const QString VerbPrefix = QStringLiteral("verb");
 const QString StoryPrefix = QStringLiteral("story");
 const QChar Separator = QLatin1Char(':');
-
-// The noun table as the drill fills it, in its order.
-const std::array<QString, DrillState::NounCount>& nounTable()
-{
-    static const std::array<QString, DrillState::NounCount> table = [] {
-        DrillState state;
-        fillNounList(state);
-        return state.nouns;
-    }();
-    return table;
-}
 
 // The table's words, each once, in the order of their first row.
 QStringList distinctWords(int count, const std::function<QString(int)>& wordAt)
@@ -44,13 +32,13 @@ QStringList distinctWords(int count, const std::function<QString(int)>& wordAt)
 const QStringList& distinctNouns()
 {
     static const QStringList nouns = distinctWords(
-        DrillState::NounCount, [](int index) { return nounTable()[std::size_t(index)]; });
+        NounTableSize, [](int index) { return lessonNouns()[std::size_t(index)].word; });
     return nouns;
 }
 
 const QStringList& distinctVerbs()
 {
-    static const QStringList verbs = distinctWords(DrillState::VerbCount, verbAt);
+    static const QStringList verbs = distinctWords(VerbTableSize, verbAt);
     return verbs;
 }
 
@@ -73,7 +61,7 @@ QStringList verbKeys()
 QStringList storyKeys(Person teller)
 {
     QStringList keys;
-    for (int sentence = 1; sentence <= RewriteState::SentenceCount; ++sentence)
+    for (int sentence = 1; sentence <= SentenceCount; ++sentence)
         keys.append(storyItemKey(teller, sentence));
     return keys;
 }
@@ -135,7 +123,7 @@ std::optional<ItemRef> parseItemKey(const QString& key)
         if (!numeric || !teller || *teller == Person::Second)
             return std::nullopt;
         const int sentence = parts[2].toInt(&numeric);
-        if (!numeric || sentence < 1 || sentence > RewriteState::SentenceCount)
+        if (!numeric || sentence < 1 || sentence > SentenceCount)
             return std::nullopt;
         return ItemRef{ItemKind::Story, QString(), *teller, sentence};
     }
@@ -175,8 +163,9 @@ QStringList drillItemKeys()
 
 std::optional<int> nounTableIndex(const QString& noun)
 {
-    const auto& table = nounTable();
-    const auto found = std::find(table.begin(), table.end(), noun);
+    const auto& table = lessonNouns();
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [&noun](const LessonNoun& row) { return row.word == noun; });
     if (found == table.end())
         return std::nullopt;
     return int(found - table.begin());
@@ -184,8 +173,11 @@ std::optional<int> nounTableIndex(const QString& noun)
 
 std::optional<int> verbTableIndex(const QString& verb)
 {
-    for (int index = 0; index < DrillState::VerbCount; ++index)
-        if (verbAt(index) == verb)
-            return index;
-    return std::nullopt;
+    const auto& table = lessonVerbs();
+    const auto found = std::find_if(table.begin(), table.end(), [&verb](const LessonVerb& row) {
+        return row.dictionary == verb;
+    });
+    if (found == table.end())
+        return std::nullopt;
+    return int(found - table.begin());
 }

@@ -51,16 +51,19 @@ void centerWithFrame(QWidget* window, const QMargins& frame)
         return;
     const QRect area = screen->availableGeometry();
     const QSize outer = window->size().grownBy(frame);
-    const float left = float(area.left()) + (float(area.width()) - float(outer.width())) / 2.0f;
-    const float top = float(area.top()) + (float(area.height()) - float(outer.height())) / 2.0f;
+    // The half pixel of an odd leftover is rounded within the area, so that
+    // a window stands alike on every screen, wherever the screen lies on the
+    // desktop (rounded on the desktop, it would be a pixel off on a screen
+    // left of or above the origin).
+    const int left = area.left() + toPixel((float(area.width()) - float(outer.width())) / 2.0f);
+    const int top = area.top() + toPixel((float(area.height()) - float(outer.height())) / 2.0f);
     // With the frame known, the client area is placed inside it, which the
     // window manager keeps; without it, the point is the corner of the frame
     // to come, which the window manager puts there.
     if (frame.isNull())
-        window->move(toPixel(left), toPixel(top));
+        window->move(left, top);
     else
-        window->setGeometry(QRect(QPoint(toPixel(left) + frame.left(), toPixel(top) + frame.top()),
-                                  window->size()));
+        window->setGeometry(QRect(QPoint(left + frame.left(), top + frame.top()), window->size()));
 }
 
 #ifdef ZIMBO_HAVE_XCB

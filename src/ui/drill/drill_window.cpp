@@ -4,7 +4,7 @@
 #include "core/common/answer.h"
 #include "core/common/shared_state.h"
 #include "core/common/window_id.h"
-#include "core/drill/drill_engine.h"
+#include "core/drill/drill_item.h"
 #include "core/drill/drill_state.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
@@ -41,9 +41,9 @@ const char* const PersonMeaning[] = {
     //: (Hungarian has one form for both).
     QT_TRANSLATE_NOOP("DrillWindow", "3rd person singular (his, her)")};
 
-QString personMeaning(int person)
+QString personMeaning(Person person)
 {
-    return QCoreApplication::translate("DrillWindow", PersonMeaning[person - 1]);
+    return QCoreApplication::translate("DrillWindow", PersonMeaning[personIndex(person)]);
 }
 
 // The buttons along the top: 1a, 1b, 1c, 1a-c and 2 switch the window between
@@ -71,7 +71,7 @@ constexpr Exercise OwnExercises[] = {Exercise::Nouns1a, Exercise::Nouns1b, Exerc
 DrillWindow::DrillWindow(SharedState& shared, DrillState& state, const Services& services,
                          QWidget* parent)
     : ExerciseWindow(WindowId::Drill, QStringLiteral(" "), 9210, shared, services, parent),
-      m_state(state), m_run(state, services.random)
+      m_state(state)
 {
     createControls();
     load();
@@ -116,6 +116,10 @@ void DrillWindow::createControls()
                          formFont(Face::MsSansSerif, 12), Qt::AlignHCenter);
     setColours(m_prompt, Qt::white, DarkGrey);
     setSingleBorder(m_prompt);
+    // The word stands two blanks right of the middle, as laid out; the
+    // label holds the word alone.
+    m_prompt->setContentsMargins(m_prompt->fontMetrics().horizontalAdvance(QStringLiteral("  ")), 0,
+                                 0, 0);
 
     //: "Plus" is the caption of the Plus button, without its access key.
     m_plusOffer = makeLabel(area, "Label5",
@@ -142,9 +146,9 @@ void DrillWindow::createControls()
 
     addAnswerBox(twipsRect(3000, 4200, 3015, 495), formFont(Face::MsSerif, 13.5));
 
-    for (int person = 1; person <= 3; ++person)
-        m_personPictures[std::size_t(person - 1)] =
-            QPixmap(QStringLiteral(":/pictures/person%1.xpm").arg(person));
+    for (const Person person : AllPersons)
+        m_personPictures[personIndex(person)] =
+            QPixmap(QStringLiteral(":/pictures/person%1.xpm").arg(personNumber(person)));
 
     m_nextButton = addButton(
         {"Command2", QT_TRANSLATE_NOOP("ExerciseWindow", "&Next"), 3840, 4800, 1215}, 9.75);
@@ -162,6 +166,12 @@ void DrillWindow::createControls()
     connect(m_startButton, &QPushButton::clicked, this, &DrillWindow::start);
     connect(m_nextButton, &QPushButton::clicked, this, &DrillWindow::next);
     connect(m_plusButton, &QPushButton::clicked, this, &DrillWindow::plus);
+    // After the box of the solution has been opened: a record of the
+    // learner's answers counts the item as not known.
+    connect(m_solutionButton, &QPushButton::clicked, this, [this] {
+        if (itemOnDisplay())
+            session()->solutionShown(m_answerBox->text());
+    });
 }
 
 void DrillWindow::load()
@@ -183,10 +193,13 @@ void DrillWindow::resetExercise()
     m_plusButton->show();
     m_answerBox->clear();
     m_prompt->clear();
-    describeItem();
+    describeItem(std::nullopt);
     m_recordBox->clear();
     m_personFrame->hide();
-    m_run.reset();
+    // No run: a new exercise, or Plus before it extends the pool. A miss in
+    // an abandoned run does not carry into the next one.
+    m_state.session.reset();
+    m_extended = false;
     runMovedOn();
 }
 
@@ -194,44 +207,25 @@ void DrillWindow::start()
 {
     const Exercise exercise = m_shared.exercise;
     const ExerciseInfo* info = exerciseInfo(exercise);
-    if (!info || !m_run.start(exercise))
+    if (!info || (!isNounExercise(exercise) && !isVerbExercise(exercise)))
         return; // not a drill of this window
+    m_state.session = std::make_unique<DrillSession>(exercise, m_extended, m_services.random);
+    DrillSession* run = session();
+    connect(run, &DrillSession::itemShown, this, &DrillWindow::showItem);
+    connect(run, &DrillSession::answerChecked, this, &DrillWindow::answerChecked);
+    connect(run, &DrillSession::runCompleted, this, &DrillWindow::showCompletion);
+    emit runStarted(run);
     runMovedOn();
 
     m_nextButton->setEnabled(true);
     m_recordBox->clear();
-    m_endingsHint->show();
-    m_personFrame->hide();
     m_exerciseLabel->setText(info->label);
-    if (isNounExercise(exercise)) {
-        if (info->showsPersonPicture) {
-            m_endingsHint->hide();
-            m_personFrame->show();
-        } else {
-            m_endingsHint->setText(info->hint);
-        }
-    } else {
-        m_endingsHint->setText(info->hint);
-        m_instruction->setText(verbInstructionStarted());
-    }
-    showNextItem();
+    // Each item shows its instruction and its hint of the endings or its
+    // person picture (showItem()).
+    run->start();
 
     m_answerBox->setFocus();
     m_startButton->setEnabled(false);
-}
-
-void DrillWindow::showNextItem()
-{
-    const std::optional<QString> word = m_run.next();
-    if (!word)
-        return;
-    showItem(*word);
-    if (isNounExercise(m_shared.exercise))
-        showPersonPicture();
-    describeItem();
-    // Gaining the focus puts the caret after the word, nothing selected.
-    m_helpButton->setFocus();
-    m_answerBox->setFocus();
 }
 
 void DrillWindow::next()
@@ -239,29 +233,35 @@ void DrillWindow::next()
     // Next stays enabled while no item is on display, as laid out, but has
     // nothing to check then: without this it would check a stale solution
     // and announce a run complete that never started.
-    if (!m_run.isActive())
+    if (!itemOnDisplay())
         return;
-    const DrillRun::Check result = m_run.check(m_answerBox->text());
-    switch (result.outcome) {
-    case DrillRun::Check::NotChecked:
-        break;
-    case DrillRun::Check::NotTried:
-        answerNotTried();
-        return;
-    case DrillRun::Check::Wrong:
-        showMistake(result);
-        return;
-    case DrillRun::Check::RightFirstTry:
-    case DrillRun::Check::RightAfterMiss:
-        acceptRightAnswer(result);
-        break;
-    }
+    const DrillSession::Check result = session()->check(m_answerBox->text());
     // After the last item the focus stays on Restart.
-    if (m_run.isActive())
+    const bool right = result.result == DrillSession::Check::RightFirstTry ||
+                       result.result == DrillSession::Check::RightAfterMiss;
+    if (right && itemOnDisplay())
         m_answerBox->setFocus();
 }
 
-void DrillWindow::showMistake(const DrillRun::Check& result)
+void DrillWindow::answerChecked(const DrillSession::Check& result)
+{
+    switch (result.result) {
+    case DrillSession::Check::NotChecked:
+        break;
+    case DrillSession::Check::NotTried:
+        answerNotTried();
+        break;
+    case DrillSession::Check::Wrong:
+        showMistake(result);
+        break;
+    case DrillSession::Check::RightFirstTry:
+    case DrillSession::Check::RightAfterMiss:
+        acceptRightAnswer(result);
+        break;
+    }
+}
+
+void DrillWindow::showMistake(const DrillSession::Check& result)
 {
     QStringList explanation;
     for (const Mistake& mistake : result.mistakes)
@@ -271,7 +271,7 @@ void DrillWindow::showMistake(const DrillRun::Check& result)
                     [this, checked, result] { markMistake(checked, result); });
 }
 
-void DrillWindow::markMistake(const QString& checked, const DrillRun::Check& result)
+void DrillWindow::markMistake(const QString& checked, const DrillSession::Check& result)
 {
     if (result.mistakes.isEmpty()) {
         m_answerBox->setFocus();
@@ -294,23 +294,19 @@ void DrillWindow::answerNotTried()
     message(QMessageBox::Information, hint, [this] { m_answerBox->setFocus(); });
 }
 
-void DrillWindow::acceptRightAnswer(const DrillRun::Check& result)
+void DrillWindow::acceptRightAnswer(const DrillSession::Check& result)
 {
-    speak(result.accepted);
+    // The session shows the next item or completes the run after this.
+    speak(result.answer);
     m_recordBox->appendAtEnd(result.recordText);
     m_answerBox->clear();
     m_prompt->clear();
-    describeItem();
+    describeItem(std::nullopt);
     m_answerBox->setFocus();
-    if (result.completed)
-        showCompletion();
-    else
-        showNextItem();
 }
 
-void DrillWindow::showCompletion()
+void DrillWindow::showCompletion(const DrillSession::Summary& summary)
 {
-    const DrillRun::Summary summary = m_run.summary();
     QString paragraph =
         tr("Right at the first try: %1 of %2.").arg(summary.rightFirstTry).arg(summary.items);
     if (!summary.kinds.isEmpty()) {
@@ -334,7 +330,7 @@ void DrillWindow::showCompletion()
 void DrillWindow::plus()
 {
     resetExercise();
-    m_run.extend();
+    m_extended = true;
     m_plusOffer->hide();
     m_plusButton->hide();
     m_startButton->setFocus();
@@ -344,15 +340,15 @@ QString DrillWindow::solution() const
 {
     // Only the item on display has a solution; the one to come is drawn at
     // random, and what a finished run left behind is no longer shown.
-    if (!m_run.isActive())
+    if (!itemOnDisplay())
         return QString();
     // The form taken apart after it, as a paragraph of its own.
-    return m_state.solution + Gap + Gap + m_run.solutionTakenApart();
+    return session()->current()->solution() + Gap + Gap + session()->solutionTakenApart();
 }
 
 bool DrillWindow::runInProgress() const
 {
-    return m_run.isActive();
+    return itemOnDisplay();
 }
 
 QMessageBox::Icon DrillWindow::solutionIcon() const
@@ -384,36 +380,47 @@ void DrillWindow::showExercise(Exercise exercise)
 
 QString DrillWindow::onDisplay() const
 {
-    return m_prompt->text().trimmed();
+    return itemOnDisplay() ? session()->current()->word() : QString();
 }
 
-void DrillWindow::showItem(const QString& word)
+void DrillWindow::showItem(const DrillItem& item)
 {
+    const QString word = item.word();
     m_answerBox->setText(prefilledAnswer(word));
+    // The caret after the word, nothing selected, for the ending.
+    m_answerBox->moveCaretToEnd();
     m_itemShown.start();
-    m_prompt->setText(QStringLiteral("  ") + word);
+    m_prompt->setText(word);
+    m_instruction->setText(item.instruction());
+    // The person picture of 1a-c, or the hint of the endings.
+    if (!item.showsPersonPicture)
+        m_endingsHint->setText(item.hint());
+    m_endingsHint->setVisible(!item.showsPersonPicture);
+    m_personFrame->setVisible(item.showsPersonPicture);
+    if (item.kind == DrillItem::Kind::Noun)
+        showPersonPicture(item.person);
+    describeItem(item);
 }
 
-void DrillWindow::showPersonPicture()
+void DrillWindow::showPersonPicture(Person person)
 {
-    const int person = m_state.picturePerson;
-    if (person < 1 || person > int(m_personPictures.size()))
-        return;
-    m_personPicture->setPixmap(m_personPictures[std::size_t(person - 1)]);
+    m_personPicture->setPixmap(m_personPictures[personIndex(person)]);
     m_personFrame->setAccessibleDescription(personMeaning(person));
 }
 
-void DrillWindow::describeItem()
+void DrillWindow::describeItem(const std::optional<DrillItem>& item)
 {
-    const QString word = m_prompt->text().trimmed();
-    const int person = m_state.person;
     QString description;
-    if (!word.isEmpty() && isVerbExercise(m_shared.exercise))
+    if (item && item->kind == DrillItem::Kind::Verb)
         //: What the answer box asks for in exercise 2; %1 is the Hungarian verb.
-        description = tr("Write the infinitive of %1").arg(word);
-    else if (!word.isEmpty() && person >= 1 && person <= 3)
+        description = tr("Write the infinitive of %1").arg(item->word());
+    else if (item)
         //: What the answer box asks for in exercises 1a to 1a-c; %1 is the
         //: Hungarian noun, %2 the person, as in "1st person singular (my)".
-        description = tr("Write the possessive form of %1, %2").arg(word, personMeaning(person));
+        description = tr("Write the possessive form of %1, %2")
+                          .arg(item->word(), personMeaning(item->person));
+    // The box keeps the focus from item to item: a screen reader is told of
+    // the new item by the change of the box's text and of its description
+    // (QAccessible::DescriptionChanged), not by a move of the focus.
     m_answerBox->setAccessibleDescription(description);
 }

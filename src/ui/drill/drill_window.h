@@ -1,15 +1,17 @@
 #pragma once
 
-#include "core/drill/drill_run.h"
+#include "core/drill/drill_session.h"
+#include "core/drill/drill_state.h"
 #include "ui/common/exercise_window.h"
 
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <array>
+#include <optional>
 
 class QLabel;
 class QPushButton;
-struct DrillState;
+
 struct SharedState;
 
 // The drill window of exercises 1a, 1b, 1c, 1a-c and 2: one item at a time,
@@ -32,6 +34,11 @@ public:
     // its own exercise button disabled.
     void showExercise(Exercise exercise);
 
+signals:
+    // Start has begun a run: what a record of the learner's answers listens
+    // to (DrillSession::answerJudged).
+    void runStarted(DrillSession* run);
+
 private:
     void createControls();
 
@@ -41,28 +48,36 @@ private:
     void start();
     void next();
     void plus();
-    void showNextItem();
-    void acceptRightAnswer(const DrillRun::Check& result);
+    // What the session says: an item shown, an answer checked, the run
+    // completed.
+    void showItem(const DrillItem& item);
+    void answerChecked(const DrillSession::Check& result);
+    void acceptRightAnswer(const DrillSession::Check& result);
     // The wrong-answer box, then markMistake(): the step after the box.
-    void showMistake(const DrillRun::Check& result);
-    void markMistake(const QString& checked, const DrillRun::Check& result);
+    void showMistake(const DrillSession::Check& result);
+    void markMistake(const QString& checked, const DrillSession::Check& result);
     // Enter on the item as it was put in the box.
     void answerNotTried();
-    void showCompletion();
+    void showCompletion(const DrillSession::Summary& summary);
 
     QString solution() const override;
     QMessageBox::Icon solutionIcon() const override;
     bool runInProgress() const override;
     QString onDisplay() const override;
 
-    void showItem(const QString& word);
-    void showPersonPicture();
+    // The run under way, or the one just completed; nullptr before Start.
+    DrillSession* session() const { return m_state.session.get(); }
+    bool itemOnDisplay() const { return session() && session()->isActive(); }
+    void showPersonPicture(Person person);
     // The answer box tells a screen reader what to answer: the word on
     // display, with the person for a noun; nothing while no item is shown.
-    void describeItem();
+    // A screen reader says the new description of the box with the focus.
+    void describeItem(const std::optional<DrillItem>& item);
 
     DrillState& m_state;
-    DrillRun m_run;
+    // Plus: the next Start draws from the whole table, until the exercise
+    // is chosen again.
+    bool m_extended = false;
     // Since the item on display was shown: a second Enter of a double press
     // comes within a double-click interval of it.
     QElapsedTimer m_itemShown;

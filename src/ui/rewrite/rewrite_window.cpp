@@ -2,7 +2,6 @@
 
 #include "core/common/accent.h"
 #include "core/common/window_id.h"
-#include "core/rewrite/story_tables.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
 
@@ -41,9 +40,10 @@ const TopButtons Buttons = {
 RewriteWindow::RewriteWindow(SharedState& shared, RewriteState& state, const Services& services,
                              QWidget* parent)
     : ExerciseWindow(WindowId::Rewrite, QStringLiteral("  "), 9225, shared, services, parent),
-      m_state(state), m_run(state)
+      m_session(new StorySession(state, this))
 {
     createControls();
+    connect(m_session, &StorySession::itemShown, this, &RewriteWindow::showSentence);
     load();
 }
 
@@ -145,13 +145,12 @@ void RewriteWindow::load()
         m_instruction->setText(story->instruction());
         m_shared.titleText += story->captionSuffix;
         setWindowTitle(m_shared.titleText);
-        m_run.fillStory();
     }
 }
 
 void RewriteWindow::unload()
 {
-    m_run.reset();
+    m_session->reset();
 }
 
 void RewriteWindow::closeEvent(QCloseEvent* event)
@@ -164,10 +163,12 @@ void RewriteWindow::closeEvent(QCloseEvent* event)
 
 void RewriteWindow::showSentence()
 {
-    const int i = m_state.idx;
-    m_phrase->setText(m_state.shownPhrases()[std::size_t(i)]);
-    m_leadInBox->setText(m_state.leadIns[std::size_t(i)]);
-    m_closingBox->setText(QLatin1Char(' ') + m_state.closings[std::size_t(i)]);
+    const ToldSentence* sentence = m_session->sentenceOnDisplay();
+    if (!sentence)
+        return;
+    m_phrase->setText(sentence->phrase);
+    m_leadInBox->setText(sentence->leadIn);
+    m_closingBox->setText(QLatin1Char(' ') + sentence->closing);
     describeAnswer();
 }
 
@@ -186,10 +187,9 @@ void RewriteWindow::start()
     m_nextButton->setDefault(true);
 
     m_rewrittenBox->clear();
-    m_run.start();
     runMovedOn();
-    showSentence();
-    if (!m_state.plusMode) {
+    m_session->start();
+    if (m_session->person() == StoryPerson::Third) {
         m_plusHint->show();
         m_firstPersonPicture->hide();
     } else {
@@ -208,7 +208,7 @@ void RewriteWindow::next()
     // The tidied answer goes back into the box in one piece before anything
     // is shown: every change makes the box lay out all of its text again,
     // which for a long paste takes far longer than the tidy-up itself.
-    const RewriteRun::Tidied tidied = m_run.tidy(m_answerBox->text());
+    const StorySession::Tidied tidied = m_session->tidy(m_answerBox->text());
     showAnswer(tidied);
     if (tidied.capitalised) {
         m_services.bell.beep();
@@ -222,13 +222,25 @@ void RewriteWindow::next()
 
 void RewriteWindow::checkAnswer()
 {
-    const RewriteRun::Check result = m_run.check(m_answerBox->text());
-    if (result.right) {
+    const StorySession::Check result = m_session->check(m_answerBox->text());
+    switch (result.outcome) {
+    case StorySession::Outcome::NotChecked:
+        return;
+    case StorySession::Outcome::NotTried:
+    case StorySession::Outcome::Wrong:
+        showMistake(result);
+        return;
+    case StorySession::Outcome::Right:
+    case StorySession::Outcome::AlsoGood:
         acceptRightAnswer(result);
         return;
     }
+}
+
+void RewriteWindow::showMistake(const StorySession::Check& result)
+{
     const QString checked = m_answerBox->text();
-    const Mistakes mistakes = m_run.explain(checked);
+    const Mistakes mistakes = result.mistakes;
     QStringList explanation;
     for (const Mistake& mistake : mistakes)
         explanation.append(mistake.text);
@@ -239,7 +251,7 @@ void RewriteWindow::checkAnswer()
     });
 }
 
-void RewriteWindow::showAnswer(const RewriteRun::Tidied& answer)
+void RewriteWindow::showAnswer(const StorySession::Tidied& answer)
 {
     if (answer.changed)
         m_answerBox->setText(answer.text);
@@ -250,7 +262,7 @@ void RewriteWindow::showAnswer(const RewriteRun::Tidied& answer)
     }
 }
 
-void RewriteWindow::acceptRightAnswer(const RewriteRun::Check& result)
+void RewriteWindow::acceptRightAnswer(const StorySession::Check& result)
 {
     // A box still open from this sentence (Next pressed again under it) does
     // not go on with the next one.
@@ -258,34 +270,51 @@ void RewriteWindow::acceptRightAnswer(const RewriteRun::Check& result)
     // The sentence as it reads, without the line break and the blank before
     // a sentence that has no lead-in.
     speak(result.line.simplified());
-
-    if (!result.completed) {
-        m_rewrittenBox->appendAtEnd(result.line);
-        m_answerBox->clear();
-        showSentence();
-        // Right before Start, at the sentence the last opening reached: the
-        // window now shows the next one, and a run is going, as after Start.
-        m_startButton->setEnabled(false);
-        m_plusButton->hide();
-        return;
-    }
-
-    m_services.bell.beep();
+    // The rewritten text keeps the story's own phrase, whatever good order
+    // the learner gave.
     m_rewrittenBox->appendAtEnd(result.line);
     m_answerBox->clear();
-    m_nextButton->setDefault(false);
-    m_nextButton->setEnabled(false);
-    message(QMessageBox::Critical, completedText(), [this] {
-        m_startButton->setEnabled(true);
-        m_plusButton->show();
-        m_startButton->setText(ExerciseWindow::tr("Re&start"));
-        m_leadInBox->clear();
-        m_answerBox->clear();
-        m_closingBox->clear();
-        m_phrase->clear();
-        describeAnswer();
-        m_startButton->setFocus();
-    });
+    if (result.completed) {
+        m_nextButton->setDefault(false);
+        m_nextButton->setEnabled(false);
+    } else {
+        // Right before Start, at the sentence the last opening reached: the
+        // session now shows the next one, and a run is going, as after Start.
+        m_startButton->setEnabled(false);
+        m_plusButton->hide();
+    }
+    if (result.outcome == StorySession::Outcome::AlsoGood) {
+        //: Another order of the words that is good Hungarian was accepted; %1
+        //: is the story's own phrase, in Hungarian.
+        message(QMessageBox::Information,
+                tr("Also good Hungarian. The story says: %1").arg(result.storyAnswer),
+                [this, completed = result.completed] {
+                    if (completed)
+                        showCompletion();
+                    else
+                        m_answerBox->setFocus();
+                });
+        return;
+    }
+    if (result.completed)
+        showCompletion();
+}
+
+void RewriteWindow::showCompletion()
+{
+    m_services.bell.beep();
+    message(QMessageBox::Critical,
+            completedText() + Gap + Gap + runSummaryText(m_session->summary()), [this] {
+                m_startButton->setEnabled(true);
+                m_plusButton->show();
+                m_startButton->setText(ExerciseWindow::tr("Re&start"));
+                m_leadInBox->clear();
+                m_answerBox->clear();
+                m_closingBox->clear();
+                m_phrase->clear();
+                describeAnswer();
+                m_startButton->setFocus();
+            });
 }
 
 void RewriteWindow::plus()
@@ -294,7 +323,7 @@ void RewriteWindow::plus()
     // for before Start can arrive after it: the run keeps its variant.
     if (runInProgress())
         return;
-    m_run.extend();
+    m_session->extend();
     m_firstPersonPicture->show();
     m_plusHint->hide();
     m_plusButton->hide();
@@ -302,24 +331,14 @@ void RewriteWindow::plus()
 
 QString RewriteWindow::solution() const
 {
-    // The sentence that Next checks, during a run and before Start alike.
-    if (m_nextButton->isEnabled())
-        return m_run.expectedAnswer();
-    // The run is over: the one to come is the story's first, where Restart
-    // begins, in the person Plus chose. The first-person answers are filled
-    // by Plus or Restart; the window knows them before.
-    if (m_state.plusMode) {
-        RewriteState firstPerson;
-        fillFirstPersonAnswers(firstPerson);
-        return firstPerson.answers2[0];
-    }
-    return m_state.answers[0];
+    // The sentence that Next checks, during a run and before Start alike;
+    // nothing once the run is complete.
+    return m_session->solution();
 }
 
 bool RewriteWindow::runInProgress() const
 {
-    // Start is disabled from Start to the end of the run.
-    return !m_startButton->isEnabled();
+    return m_session->isRunning();
 }
 
 QMessageBox::Icon RewriteWindow::solutionIcon() const

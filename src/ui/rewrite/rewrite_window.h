@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/common/shared_state.h"
-#include "core/rewrite/rewrite_run.h"
 #include "core/rewrite/rewrite_state.h"
+#include "core/rewrite/story_session.h"
 #include "ui/common/exercise_window.h"
 
 class QAction;
@@ -11,7 +11,8 @@ class QPushButton;
 
 // The rewrite window of exercise 4: the learner rewrites the story one
 // sentence at a time with the modal "akar" and sees the rewritten story grow
-// line by line. The drill state is handed in and outlives the window.
+// line by line. It draws what its story session reports and asks the session
+// where the run stands; the rewrite state is handed in and outlives the window.
 class RewriteWindow : public ExerciseWindow
 {
     Q_OBJECT
@@ -36,24 +37,25 @@ private:
     void start();
     void next();
     void checkAnswer();
-    void acceptRightAnswer(const RewriteRun::Check& result);
+    void showMistake(const StorySession::Check& result);
+    void acceptRightAnswer(const StorySession::Check& result);
+    void showCompletion();
     void plus();
     QString solution() const override;
     QMessageBox::Icon solutionIcon() const override;
     bool runInProgress() const override;
     QString onDisplay() const override;
 
-    // Shows sentence idx of the current variant: lead-in, closing and phrase.
+    // Shows the sentence on display: lead-in, closing and phrase.
     void showSentence();
     // The answer box tells a screen reader what to rewrite: the phrase on
     // display, or nothing while none is shown.
     void describeAnswer();
     // Puts the answer as the tidy-up left it back into the answer box, with
     // the caret where the tidy-up says.
-    void showAnswer(const RewriteRun::Tidied& answer);
+    void showAnswer(const StorySession::Tidied& answer);
 
-    RewriteState& m_state;
-    RewriteRun m_run;
+    StorySession* m_session = nullptr;
 
     // The controls, with their objectNames.
     QPushButton* m_nextButton = nullptr;    // Command2: Next

@@ -34,6 +34,16 @@ void TstAnswer::typedAnswer_data()
                                  << "";
     QTest::addRow("tab is no blank") << "\tx"
                                      << "\tx";
+    // A space of another code looks the same as a blank in the box: the
+    // drill's answer with one typed or pasted around it is still the word.
+    QTest::addRow("non-breaking space around") << "\u00a0ablakom\u00a0"
+                                               << "ablakom";
+    QTest::addRow("narrow and ideographic spaces around") << "\u202f\u3000tanulni \u2009"
+                                                          << "tanulni";
+    QTest::addRow("non-breaking space inside made a blank") << "le\u00a0akar menni"
+                                                            << "le akar menni";
+    QTest::addRow("zero-width space is no blank") << "\u200bx"
+                                                  << "\u200bx";
     QTest::addRow("line break is no blank") << "x\r\n"
                                             << "x\r\n";
 }
@@ -49,19 +59,24 @@ void TstAnswer::collapseBlanks_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("caret");
+    QTest::addColumn<bool>("changed");
     QTest::addRow("runs between words") << "kor\u00e1n  akar     felkelni"
-                                        << "kor\u00e1n akar felkelni" << 11;
+                                        << "kor\u00e1n akar felkelni" << 11 << true;
     QTest::addRow("blanks around") << "   le akar menni  "
-                                   << " le akar menni " << 15;
+                                   << " le akar menni " << 15 << true;
     QTest::addRow("single blanks stay") << "le akar menni"
-                                        << "le akar menni" << -1;
+                                        << "le akar menni" << -1 << false;
     QTest::addRow("only blanks") << "       "
-                                 << " " << 1;
+                                 << " " << 1 << true;
     QTest::addRow("empty") << ""
-                           << "" << -1;
+                           << "" << -1 << false;
     QTest::addRow("tabs and line breaks are no blanks") << "a\t\tb \n  c\r\n"
                                                         << "a\t\tb \n c\r\n"
-                                                        << 7;
+                                                        << 7 << true;
+    QTest::addRow("a non-breaking space alone made a blank") << "le\u00a0akar menni"
+                                                             << "le akar menni" << -1 << true;
+    QTest::addRow("a non-breaking space in a run") << "kor\u00e1n \u00a0akar\u2007\u202f felkelni"
+                                                   << "kor\u00e1n akar felkelni" << 11 << true;
 }
 
 void TstAnswer::collapseBlanks()
@@ -70,6 +85,7 @@ void TstAnswer::collapseBlanks()
     const CollapsedBlanks collapsed = ::collapseBlanks(text);
     QTEST(collapsed.text, "result");
     QTEST(int(collapsed.caret), "caret");
+    QTEST(collapsed.changed, "changed");
 }
 
 void TstAnswer::capital_data()

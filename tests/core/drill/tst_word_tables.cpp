@@ -1,15 +1,15 @@
 #include "core/drill/drill_state.h"
 #include "core/drill/noun_forms.h"
 #include "core/drill/word_tables.h"
-#include "support/scripted_random.h"
 #include "support/word_fixture.h"
 
+#include <QFile>
 #include <QTest>
 #include <algorithm>
 
-// The word tables and the possessive forms, checked against the tables
-// written out in word_fixture.cpp, and driven the way the drill runs a noun
-// item: fill the table, set idx and person, findStem, chooseSuffix.
+// The typed word tables and the possessive forms they give, checked against
+// the tables written out in word_fixture.cpp, and every accepted answer
+// against those the drill took before its tables were typed.
 class TstWordTables : public QObject
 {
     Q_OBJECT
@@ -17,14 +17,11 @@ class TstWordTables : public QObject
 private slots:
     void nounForms_data();
     void nounForms();
-    void nounTableRefill();
+    void acceptedAnswersAsBefore();
+    void nounsThatStandTwice();
 
     void verbTables_data();
     void verbTables();
-    void verbTablesRefill();
-
-    void szemDraws_data();
-    void szemDraws();
 };
 
 namespace {
@@ -79,55 +76,79 @@ void TstWordTables::nounForms()
     QFETCH(QString, solution);
     QFETCH(QStringList, accepted);
 
-    DrillState state;
-    fillNounList(state);
-    QCOMPARE(state.nouns[std::size_t(index)], noun);
+    const LessonNoun* row = nounRow(index);
+    QVERIFY(row);
+    const Person asked = *personFromNumber(person);
+    QCOMPARE(row->word, noun);
+    QCOMPARE(int(row->family), family);
+    QCOMPARE(row->stem(asked), stem);
+    QCOMPARE(row->solution(asked), solution);
+    QCOMPARE(row->stem(asked) + row->suffix(asked), solution);
+    // A stem of its own is one that differs from the lengthened noun in
+    // some person.
+    const bool ownInSomePerson = std::any_of(AllPersons.begin(), AllPersons.end(), [row](Person p) {
+        return row->stem(p) != lengthenedStem(row->word);
+    });
+    QCOMPARE(row->hasOwnStem(), ownInSomePerson);
+    QCOMPARE(row->accepted(asked), accepted.isEmpty() ? QStringList{solution} : accepted);
 
-    // The fields still hold the item before, as they do in a run: anya in the
-    // third person, with an own stem and the suffixes of family 9.
-    state.idx = 151;
-    state.person = 3;
-    findStem(state);
-    chooseSuffix(state);
-
-    state.idx = index;
-    state.person = person;
-    findStem(state);
-    chooseSuffix(state);
-
-    QCOMPARE(state.stem, stem);
-    QCOMPARE(state.solution, solution);
-    QCOMPARE(state.stem + state.suffix, solution);
-    QCOMPARE(state.picturePerson, person);
+    // The thin functions by index that the explanations read.
     QCOMPARE(nounFamily(index), family);
     QCOMPARE(secondForms(index, person), accepted);
+    const NounItemForms forms = nounItemForms(index);
+    QCOMPARE(forms.noun, noun);
+    QCOMPARE(forms.stems[personIndex(asked)], stem);
+    QCOMPARE(forms.accepted[personIndex(asked)], row->accepted(asked));
 }
 
-void TstWordTables::nounTableRefill()
+// Every answer the check takes, for every noun and person and every verb,
+// is the same as before the tables were typed: accepted_answers.tsv was
+// written once by the drill's old code (see its head).
+void TstWordTables::acceptedAnswersAsBefore()
 {
-    DrillState state;
-    QVERIFY(std::all_of(state.nouns.begin(), state.nouns.end(),
-                        [](const QString& noun) { return noun.isEmpty(); }));
+    QFile file(QFINDTESTDATA("accepted_answers.tsv"));
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), "accepted_answers.tsv is missing");
+    int nouns = 0;
+    int verbs = 0;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        if (line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        const int index = fields.value(1).toInt();
+        if (fields.first() == QLatin1String("noun")) {
+            QCOMPARE(fields.size(), 6);
+            const LessonNoun* row = nounRow(index);
+            QVERIFY(row);
+            QCOMPARE(row->word, fields.at(2));
+            for (const Person person : AllPersons)
+                QCOMPARE(row->accepted(person).join(u'|'), fields.at(3 + int(personIndex(person))));
+            ++nouns;
+        } else {
+            QCOMPARE(fields.size(), 4);
+            QCOMPARE(verbAt(index), fields.at(2));
+            QCOMPARE(infinitiveAt(index), fields.at(3));
+            ++verbs;
+        }
+    }
+    QCOMPARE(nouns, DrillState::NounCount);
+    QCOMPARE(verbs, DrillState::VerbCount);
+}
 
-    fillNounList(state);
-    const auto filled = state.nouns;
-    for (const NounRow& row : nounTable())
-        QCOMPARE(filled[std::size_t(row.index)], row.noun);
-
-    // The nouns that stand twice are items of their own: emptying one leaves
-    // the other in the table.
+// cím, üveg and utca stand twice in the noun table, "olvas" in the verb
+// table: rows of their own, alike.
+void TstWordTables::nounsThatStandTwice()
+{
     const std::pair<int, int> twice[] = {{30, 108}, {42, 110}, {57, 148}};
     for (const auto& [first, second] : twice) {
-        QCOMPARE(state.nouns[std::size_t(first)], state.nouns[std::size_t(second)]);
-        state.nouns[std::size_t(first)].clear();
-        QVERIFY(!state.nouns[std::size_t(second)].isEmpty());
+        QCOMPARE(nounRow(first)->word, nounRow(second)->word);
+        QCOMPARE(nounRow(first)->family, nounRow(second)->family);
     }
-
-    // A finished run empties its entries; the next start restores all of them.
-    std::fill(state.nouns.begin(), state.nouns.begin() + 59, QString());
-    state.nouns[154].clear();
-    fillNounList(state);
-    QCOMPARE(state.nouns, filled);
+    QCOMPARE(verbAt(28), QStringLiteral("olvas"));
+    QCOMPARE(verbAt(40), QStringLiteral("olvas"));
+    QVERIFY(!nounRow(-1));
+    QVERIFY(!nounRow(DrillState::NounCount));
+    QVERIFY(verbAt(DrillState::VerbCount).isEmpty());
 }
 
 void TstWordTables::verbTables_data()
@@ -152,68 +173,29 @@ void TstWordTables::verbTables()
     QFETCH(QString, verb);
     QFETCH(QString, infinitive);
 
-    DrillState state;
-    fillInfinitiveList(state);
-    fillVerbList(state);
-    QCOMPARE(state.verbs[std::size_t(index)], verb);
-    QCOMPARE(state.infinitives[std::size_t(index)], infinitive);
-}
-
-void TstWordTables::verbTablesRefill()
-{
-    const auto isEmpty = [](const QString& text) { return text.isEmpty(); };
-    DrillState state;
-    QVERIFY(std::all_of(state.verbs.begin(), state.verbs.end(), isEmpty));
-    QVERIFY(std::all_of(state.infinitives.begin(), state.infinitives.end(), isEmpty));
-
-    // Each fills its own table.
-    fillInfinitiveList(state);
-    QVERIFY(std::all_of(state.verbs.begin(), state.verbs.end(), isEmpty));
-    QVERIFY(std::none_of(state.infinitives.begin(), state.infinitives.end(), isEmpty));
-    fillVerbList(state);
-    QVERIFY(std::none_of(state.verbs.begin(), state.verbs.end(), isEmpty));
-    const auto verbs = state.verbs;
-    const auto infinitives = state.infinitives;
-
-    // "olvas" stands twice: answering one leaves the other in the pool.
-    QCOMPARE(state.verbs[28], QStringLiteral("olvas"));
-    state.verbs[28].clear();
-    QCOMPARE(state.verbs[40], QStringLiteral("olvas"));
-
-    // After a finished run of the standard pool, 0 to 17 are empty and the
-    // rest untouched; the next start restores them.
-    std::fill(state.verbs.begin(), state.verbs.begin() + 18, QString());
-    QCOMPARE(state.verbs[18], verbs[18]);
-    fillInfinitiveList(state);
-    fillVerbList(state);
-    QCOMPARE(state.verbs, verbs);
-    QCOMPARE(state.infinitives, infinitives);
-}
-
-void TstWordTables::szemDraws_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("person");
-    QTest::addRow("lowest value") << 0.0 << 1;
-    QTest::addRow("just below a third") << 0.3333 << 1;
-    QTest::addRow("a third") << 1.0 / 3.0 << 2;
-    QTest::addRow("middle") << 0.5 << 2;
-    QTest::addRow("two thirds") << 2.0 / 3.0 << 3;
-    QTest::addRow("highest value") << 0.999999 << 3;
-}
-
-void TstWordTables::szemDraws()
-{
-    QFETCH(double, value);
-    QFETCH(int, person);
-
-    ScriptedRandom random({value, 0.0});
-    DrillState state;
-    state.person = 0;
-    drawPerson(state, random, 1, 3);
-    QCOMPARE(state.person, person);
-    // One single draw: one value.
-    QCOMPARE(random.draws, 1);
+    const LessonVerb* row = verbRow(index);
+    QVERIFY(row);
+    QCOMPARE(row->dictionary, verb);
+    QCOMPARE(row->infinitive, infinitive);
+    QCOMPARE(verbAt(index), verb);
+    QCOMPARE(infinitiveAt(index), infinitive);
+    // The fields say how the infinitive is made, and the rule they name
+    // makes it; an irregular one is made by neither rule.
+    QCOMPARE(row->ik, verb.endsWith(QLatin1String("ik")));
+    const QString byRule = row->stem() + QStringLiteral("ni");
+    const QStringList withVowel{row->stem() + QStringLiteral("ani"),
+                                row->stem() + QStringLiteral("eni")};
+    switch (row->rule) {
+    case InfinitiveFormation::Ni:
+        QCOMPARE(infinitive, byRule);
+        break;
+    case InfinitiveFormation::VowelNi:
+        QVERIFY(withVowel.contains(infinitive));
+        break;
+    case InfinitiveFormation::Irregular:
+        QVERIFY(infinitive != byRule && !withVowel.contains(infinitive));
+        break;
+    }
 }
 
 QTEST_GUILESS_MAIN(TstWordTables)

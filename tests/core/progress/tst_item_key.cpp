@@ -1,4 +1,3 @@
-#include "core/drill/drill_state.h"
 #include "core/drill/word_tables.h"
 #include "core/progress/item_key.h"
 #include "core/progress/review_queue.h"
@@ -62,11 +61,9 @@ void TstItemKey::keysNameTheContent()
 // row of its word; a noun the table lists twice is one item.
 void TstItemKey::everyTableItemHasAKey()
 {
-    DrillState state;
-    fillNounList(state);
     QSet<QString> nounKeys;
-    for (int index = 0; index < DrillState::NounCount; ++index) {
-        const QString& noun = state.nouns[std::size_t(index)];
+    for (int index = 0; index < NounTableSize; ++index) {
+        const QString& noun = lessonNouns()[std::size_t(index)].word;
         for (const Person person : AllPersons) {
             const auto item = parseItemKey(nounItemKey(noun, person));
             QVERIFY2(item, qPrintable(noun));
@@ -75,7 +72,7 @@ void TstItemKey::everyTableItemHasAKey()
         }
         const auto first = nounTableIndex(noun);
         QVERIFY(first);
-        QCOMPARE(state.nouns[std::size_t(*first)], noun);
+        QCOMPARE(lessonNouns()[std::size_t(*first)].word, noun);
         QVERIFY(*first <= index);
     }
     // cím, üveg and utca stand twice: 152 nouns, 456 forms.
@@ -83,7 +80,7 @@ void TstItemKey::everyTableItemHasAKey()
     QCOMPARE(*nounTableIndex(QStringLiteral("utca")), 57);
 
     QSet<QString> verbKeys;
-    for (int index = 0; index < DrillState::VerbCount; ++index) {
+    for (int index = 0; index < VerbTableSize; ++index) {
         QVERIFY(parseItemKey(verbItemKey(verbAt(index))));
         verbKeys.insert(verbItemKey(verbAt(index)));
     }

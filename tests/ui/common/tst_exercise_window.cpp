@@ -69,6 +69,8 @@ private slots:
     void speech();
     void realMessageBoxes_data();
     void realMessageBoxes();
+    void otherSpacesAreBlanks_data();
+    void otherSpacesAreBlanks();
 };
 
 void TstExerciseWindow::helpAndSolution_data()
@@ -127,7 +129,7 @@ void TstExerciseWindow::helpAndSolution()
         // dictionary form where the stem differs, the stem, the suffix's
         // linking vowel and ending (1a asks for the 1st person).
         if (f.isDrill()) {
-            const NounRow row = nounTable().at(f.drill.idx);
+            const NounRow row = nounTable().at(f.drill.session->current()->row);
             const QString suffix = row.forms[0].mid(row.stems[0].size());
             QStringList parts = {row.stems[0]};
             if (suffix.size() > 1)
@@ -395,9 +397,44 @@ void TstExerciseWindow::realMessageBoxes()
     if (f.isDrill())
         QCOMPARE(f.box("Text3")->text(), right + QStringLiteral("*; "));
     else
-        QCOMPARE(f.story.idx, 1);
+        QCOMPARE(f.story.sentence, 1);
     QCOMPARE(closer.texts.size(), 2);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TstExerciseWindow::otherSpacesAreBlanks_data()
+{
+    QTest::addColumn<WindowId>("window");
+    // The answer with these around it, or between its words in the story.
+    QTest::addColumn<QString>("space");
+    for (const auto& [name, space] :
+         {std::pair{"non-breaking space", u"\u00a0"}, std::pair{"narrow no-break space", u"\u202f"},
+          std::pair{"thin space", u"\u2009"}, std::pair{"ideographic space", u"\u3000"}}) {
+        QTest::addRow("drill, %s", name) << WindowId::Drill << QString::fromUtf16(space);
+        QTest::addRow("rewrite, %s", name) << WindowId::Rewrite << QString::fromUtf16(space);
+    }
+}
+
+// A space that looks like a blank is tidied as one: the right answer with it
+// is taken, without a word.
+void TstExerciseWindow::otherSpacesAreBlanks()
+{
+    QFETCH(WindowId, window);
+    QFETCH(QString, space);
+    ExerciseFixture f(window, Exercise::Nouns1a);
+    QVERIFY(f.open());
+    f.click("Command1");
+    const int before = f.progress();
+    const QString right = f.expectedAnswer();
+    const QString typed = space + QString(right).replace(u' ', space) + space;
+    f.answerBox()->setFocus();
+    f.answerBox()->setText(typed);
+    QTest::keyClick(f.answerBox(), Qt::Key_Return);
+    QCOMPARE(f.messageTexts(), QStringList());
+    if (f.isDrill())
+        QCOMPARE(f.box("Text3")->text(), right + QStringLiteral("; "));
+    else
+        QCOMPARE(f.progress(), before + 1);
 }
 
 QTEST_MAIN(TstExerciseWindow)

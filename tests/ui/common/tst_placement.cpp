@@ -9,10 +9,17 @@
 #include <QTest>
 #include <QWidget>
 
-// Where the windows open on a desktop of two screens side by side: at the
-// desktop's origin one of 1280 x 1024, and to its right, from x = 1280, the
-// primary screen of 1920 x 1080 (the layout file two_screens.json, which the
-// test is run with).
+// Where the windows open on a desktop of two screens, a primary one and
+// another, of different sizes. The suite runs once for each layout a desk
+// has, each a layout file of the offscreen platform beside this file:
+// side by side, the primary right of the other (screens_side_by_side.json);
+// the other stacked above the primary, from a negative origin
+// (screens_above.json); the primary stacked below the other, away from the
+// origin (screens_below.json); the other left of and above the primary,
+// both coordinates negative (screens_left.json). The expected places are
+// worked out from the screens as the test finds them. (The offscreen
+// platform has no panels, so a screen's free area is all of it here; the
+// window manager's suite puts a panel on the screen.)
 
 namespace {
 
@@ -26,11 +33,18 @@ QScreen* screenNamed(const QString& name)
 }
 
 // Where the outer corner of a window of that outer size stands when it is
-// centred on the area.
+// centred on the area: half the room left over on either side, rounded
+// alike on every screen, wherever the screen lies on the desktop.
 QPoint centredCorner(const QRect& area, const QSize& outer)
 {
     return area.topLeft() + QPoint(qRound((area.width() - outer.width()) / 2.0),
                                    qRound((area.height() - outer.height()) / 2.0));
+}
+
+// The offscreen platform frames a window with 2 pixels all round.
+QSize framed(const QSize& size)
+{
+    return size + QSize(4, 4);
 }
 
 } // namespace
@@ -50,9 +64,13 @@ private slots:
 
 void TstPlacement::initTestCase()
 {
-    QVERIFY2(QGuiApplication::primaryScreen()->name() == QLatin1String("primary") &&
-                 screenNamed(QStringLiteral("secondary")),
-             "run with QT_QPA_PLATFORM=offscreen:configfile=tests/ui/common/two_screens.json");
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QScreen* other = screenNamed(QStringLiteral("secondary"));
+    QVERIFY2(primary->name() == QLatin1String("primary") && other &&
+                 QGuiApplication::screens().size() == 2,
+             "run with QT_QPA_PLATFORM=offscreen:configfile=tests/ui/common/screens_*.json");
+    QVERIFY2(!primary->geometry().intersects(other->geometry()), "the screens overlap");
+    qInfo().noquote() << "primary" << primary->geometry() << "other" << other->geometry();
 }
 
 void TstPlacement::centresOnItsOwnScreen_data()
@@ -60,23 +78,19 @@ void TstPlacement::centresOnItsOwnScreen_data()
     QTest::addColumn<QString>("shownOn"); // empty: not yet shown
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<QPoint>("corner"); // of the frame, as centred
-    // The offscreen platform frames a window with 2 pixels all round.
-    QTest::addRow("not yet shown: on the primary screen, at x = 1280")
-        << QString() << QSize(400, 300) << "primary" << QPoint(1280 + 758, 388);
-    QTest::addRow("shown on the primary screen")
-        << "primary" << QSize(400, 300) << "primary" << QPoint(1280 + 758, 388);
-    QTest::addRow("shown on the screen at the origin")
-        << "secondary" << QSize(400, 300) << "secondary" << QPoint(438, 360);
+    QTest::addRow("not yet shown: on the primary screen")
+        << QString() << QSize(400, 300) << "primary";
+    QTest::addRow("shown on the primary screen") << "primary" << QSize(400, 300) << "primary";
+    QTest::addRow("shown on the other screen") << "secondary" << QSize(400, 300) << "secondary";
     // Not clamped: the corner lies off the screen, the size stays.
-    QTest::addRow("larger than its screen")
-        << QString() << QSize(2400, 1300) << "primary" << QPoint(1280 - 242, -112);
+    QTest::addRow("larger than its screen") << QString() << QSize(2400, 1300) << "primary";
 }
 
 void TstPlacement::centresOnItsOwnScreen()
 {
     QFETCH(QString, shownOn);
     QFETCH(QSize, size);
+    QFETCH(QString, screen);
     QWidget window;
     window.setFixedSize(size);
     window.winId();
@@ -87,8 +101,9 @@ void TstPlacement::centresOnItsOwnScreen()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
     center(&window);
-    QTEST(window.screen()->name(), "screen");
-    QTEST(window.frameGeometry().topLeft(), "corner");
+    QCOMPARE(window.screen()->name(), screen);
+    QCOMPARE(window.frameGeometry().topLeft(),
+             centredCorner(screenNamed(screen)->availableGeometry(), framed(size)));
     QCOMPARE(window.size(), size);
 }
 
@@ -105,7 +120,8 @@ void TstPlacement::programWindowsOpenCentred_data()
 }
 
 // Each centred window of the program opens, frame and title bar included, in
-// the middle of the primary screen, over the background window.
+// the middle of the primary screen, over the background window, which fills
+// the part of that screen that windows may take.
 void TstPlacement::programWindowsOpenCentred()
 {
     QFETCH(QString, window);
@@ -121,6 +137,8 @@ void TstPlacement::programWindowsOpenCentred()
     QScreen* primary = QGuiApplication::primaryScreen();
     QCOMPARE(shown->screen(), primary);
     QCOMPARE(background->screen(), primary);
+    QVERIFY(background->isMaximized());
+    QCOMPARE(background->frameGeometry(), primary->availableGeometry());
     const QRect frame = shown->frameGeometry();
     QCOMPARE(frame.topLeft(), centredCorner(primary->availableGeometry(), frame.size()));
 }

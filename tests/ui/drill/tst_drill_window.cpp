@@ -3,7 +3,6 @@
 #include "core/common/random_source.h"
 #include "core/common/shared_state.h"
 #include "core/drill/drill_state.h"
-#include "core/drill/noun_forms.h"
 #include "core/drill/word_tables.h"
 #include "support/exercise_fixture.h"
 #include "support/recorders.h"
@@ -38,20 +37,6 @@ const QString CompletedMessage =
 const QString WrongMessage =
     QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
 
-// The word tables as they are before any run, to look the expected answers up
-// by the word on display, as a learner with the key would.
-const DrillState& freshTables()
-{
-    static const DrillState tables = [] {
-        DrillState s;
-        fillNounList(s);
-        fillInfinitiveList(s);
-        fillVerbList(s);
-        return s;
-    }();
-    return tables;
-}
-
 // A drill window with its state, as the program holds them, and recorders in
 // place of the message boxes, the beep and the random source.
 class Drill : public WindowFixture<DrillWindow>
@@ -65,7 +50,7 @@ public:
     ~Drill() { delete window; }
 
     // Draws given by value first, then values that step through the table,
-    // so that every draw loop ends on a non-empty entry.
+    // so that a long run draws items all over its pool.
     void script(QList<double> values)
     {
         rec.random.play(std::move(values));
@@ -92,37 +77,45 @@ public:
     // wraps as a line of its own.
     QString record() const { return box("Text3")->text(); }
 
-    // The word on display, from the prompt's two blanks and the word.
-    QString word() const
+    // The word on display, as the prompt shows it.
+    QString word() const { return label("Label8")->text(); }
+
+    // The run of the window, and what it has come to: nothing before Start.
+    const DrillSession* run() const { return state.session.get(); }
+    bool running() const { return run() && run()->isActive(); }
+    int items() const { return running() ? run()->size() : 0; }
+    int done() const { return running() ? run()->done() : 0; }
+    bool missed() const { return running() && run()->missed(); }
+    // Whether the row of the exercise's table is still in the pool.
+    bool inPool(int row) const
     {
-        const QString prompt = label("Label8")->text();
-        return prompt.startsWith(QStringLiteral("  ")) ? prompt.mid(2) : QString();
+        if (!run())
+            return false;
+        const QList<DrillItem> left = run()->itemsLeft();
+        return std::any_of(left.begin(), left.end(),
+                           [row](const DrillItem& item) { return item.row == row; });
     }
 
     int personShown() const { return personOfPicture(label("Image4")->pixmap()); }
 
-    // The answer to the item on display, looked up by its word and person.
+    // The answer to the item on display, looked up in the tables by its word
+    // and the person shown, as a learner with the key would.
     QString expectedAnswer() const
     {
-        const DrillState& tables = freshTables();
         const QString shown = word();
         if (shared.exercise == Exercise::Verbs2) {
-            for (int i = 0; i < DrillState::VerbCount; ++i) {
-                if (tables.verbs[std::size_t(i)] == shown)
-                    return tables.infinitives[std::size_t(i)];
+            for (const LessonVerb& verb : lessonVerbs()) {
+                if (verb.dictionary == shown)
+                    return verb.infinitive;
             }
             return QString();
         }
-        for (int i = 0; i < DrillState::NounCount; ++i) {
-            if (tables.nouns[std::size_t(i)] == shown) {
-                DrillState item = tables;
-                item.idx = i;
-                item.person = shared.exercise == Exercise::Nouns1aToC
-                                  ? personShown()
-                                  : askedPerson(shared.exercise);
-                findStem(item);
-                chooseSuffix(item);
-                return item.solution;
+        for (const LessonNoun& noun : lessonNouns()) {
+            if (noun.word == shown) {
+                const int person = shared.exercise == Exercise::Nouns1aToC
+                                       ? personShown()
+                                       : askedPerson(shared.exercise);
+                return noun.solution(*personFromNumber(person));
             }
         }
         return QString();
@@ -184,6 +177,7 @@ private slots:
     void missDoesNotCarryIntoNextRun_data();
     void missDoesNotCarryIntoNextRun();
     void personDrawnForEveryItem();
+    void newItemKeepsTheFocus();
     void secondForms_data();
     void secondForms();
 
@@ -191,7 +185,7 @@ private slots:
     void answerBoxRemapsKeys();
     void letterWithoutKeyFailsAlone();
     void captionAndTitleAfterReopening();
-    void stateCarriesOverBetweenOpenings();
+    void nextOpeningEndsTheRun();
     void exerciseButtons_data();
     void exerciseButtons();
     void exitAndFourOnlyAskForTheJump();
@@ -402,7 +396,7 @@ void TstDrillWindow::completeRun()
     d.click("Command1");
     QVERIFY(!start->isEnabled());
     QVERIFY(next->isEnabled());
-    QCOMPARE(d.state.total, items);
+    QCOMPARE(d.items(), items);
 
     // What a learner with the key would write, item by item.
     QString record;
@@ -436,10 +430,8 @@ void TstDrillWindow::completeRun()
 
     // Every item of the pool was asked as often as it stands in it.
     QHash<QString, int> inPool;
-    const DrillState& tables = freshTables();
     for (int i = 0; i < items; ++i)
-        ++inPool[exercise == Exercise::Verbs2 ? tables.verbs[std::size_t(i)]
-                                              : tables.nouns[std::size_t(i)]];
+        ++inPool[exercise == Exercise::Verbs2 ? verbAt(i) : nounRow(i)->word];
     QCOMPARE(asked, inPool);
 
     // Each right answer was said as it was accepted; the completion said
@@ -457,20 +449,14 @@ void TstDrillWindow::completeRun()
     QCOMPARE(QApplication::focusWidget(), start);
     QVERIFY(d.answerBox()->text().isEmpty());
     QVERIFY(d.label("Label8")->text().isEmpty());
-    QCOMPARE(d.state.done, 0);
-    QCOMPARE(d.state.total, 0);
-
-    // The pool is empty, the rest of the table untouched.
-    const int size = exercise == Exercise::Verbs2 ? DrillState::VerbCount : DrillState::NounCount;
-    for (int i = 0; i < size; ++i) {
-        const QString& entry = exercise == Exercise::Verbs2 ? d.state.verbs[std::size_t(i)]
-                                                            : d.state.nouns[std::size_t(i)];
-        QCOMPARE(entry.isEmpty(), i < items);
-    }
+    // The run is over, its pool empty.
+    QVERIFY(!d.running());
+    QVERIFY(d.run()->itemsLeft().isEmpty());
 
     // Restart draws from the same pool again, with an empty record.
     d.click("Command1");
-    QCOMPARE(d.state.total, items);
+    QCOMPARE(d.items(), items);
+    QCOMPARE(d.run()->itemsLeft().size(), items);
     QVERIFY(d.box("Text3")->text().isEmpty());
     QVERIFY(!d.word().isEmpty());
     QVERIFY(next->isEnabled());
@@ -550,16 +536,15 @@ void TstDrillWindow::wrongThenRight()
 
     Drill d(exercise);
     const int high = exercise == Exercise::Verbs2 ? 17 : 58;
-    const double item = ScriptedRandom::forIndex(index, 0, high);
-    d.script({item, item});
+    // The item; after its miss one of the others, the first of them; then
+    // the item again from the pool without that one.
+    const int other = index == 0 ? 1 : 0;
+    d.script({ScriptedRandom::forIndex(index, 0, high), ScriptedRandom::forIndex(0, 0, high - 1),
+              ScriptedRandom::forIndex(index == 0 ? 0 : index - 1, 0, high - 1)});
     d.open();
     d.click("Command1");
     const QString word = d.word();
-    const auto entry = [&] {
-        return exercise == Exercise::Verbs2 ? d.state.verbs[std::size_t(index)]
-                                            : d.state.nouns[std::size_t(index)];
-    };
-    QCOMPARE(entry(), word);
+    QCOMPARE(word, exercise == Exercise::Verbs2 ? verbAt(index) : nounRow(index)->word);
 
     d.answer(wrongAnswer);
     QCOMPARE(d.rec.bell.count, 1);
@@ -573,7 +558,9 @@ void TstDrillWindow::wrongThenRight()
     // The item stays, with what the learner typed, ready to be mended, the
     // letters the explanation concerns selected.
     QCOMPARE(d.word(), word);
-    QCOMPARE(typedAnswer(d.answerBox()->text()), typedAnswer(wrongAnswer));
+    // The box itself, not a normalised copy: an accent typed apart from its
+    // letter stands there joined to it, as the check took it.
+    QCOMPARE(d.answerBox()->text().trimmed(), wrongAnswer.normalized(QString::NormalizationForm_C));
     QCOMPARE(QApplication::focusWidget(), d.answerBox());
     const QTextCursor cursor = d.answerBox()->textCursor();
     QCOMPARE(cursor.selectionStart(), selectionStart);
@@ -585,15 +572,21 @@ void TstDrillWindow::wrongThenRight()
     QCOMPARE(d.rec.bell.count, 1);
     QCOMPARE(d.rec.dialogs.messages.size(), 1);
     QCOMPARE(d.record(), rightAnswer + QStringLiteral("*; "));
-    QCOMPARE(d.state.done, 0);
-    QCOMPARE(entry(), word); // still in the pool
+    QCOMPARE(d.done(), 0);
+    QVERIFY(d.inPool(index)); // still in the pool
+
+    // Not straight back: another item comes first.
+    QCOMPARE(d.run()->current()->row, other);
+    const QString otherAnswer = d.expectedAnswer();
+    d.answer(otherAnswer);
 
     // It comes back later in the run and counts at its first right try.
     QCOMPARE(d.word(), word);
     d.answer(rightAnswer);
-    QCOMPARE(d.record(), rightAnswer + QStringLiteral("*; ") + rightAnswer + QStringLiteral("; "));
-    QCOMPARE(d.state.done, 1);
-    QVERIFY(entry().isEmpty());
+    QCOMPARE(d.record(), rightAnswer + QStringLiteral("*; ") + otherAnswer + QStringLiteral("; ") +
+                             rightAnswer + QStringLiteral("; "));
+    QCOMPARE(d.done(), 2);
+    QVERIFY(!d.inPool(index));
     QCOMPARE(d.rec.bell.count, 1);
 }
 
@@ -612,7 +605,7 @@ void TstDrillWindow::missDoesNotCarryIntoNextRun()
     d.open();
     d.click("Command1");
     d.answer(QStringLiteral("tanulnii"));
-    QVERIFY(d.state.missed);
+    QVERIFY(d.missed());
     if (reopen) {
         d.close();
         QVERIFY(!d.window);
@@ -622,12 +615,12 @@ void TstDrillWindow::missDoesNotCarryIntoNextRun()
         d.script({ScriptedRandom::forIndex(0, 0, 17)});
         d.click("Command6");
     }
-    QVERIFY(!d.state.missed);
+    QVERIFY(!d.missed());
     d.click("Command1");
     QCOMPARE(d.word(), QStringLiteral("tanul"));
     d.answer(QStringLiteral("tanulni"));
     QCOMPARE(d.record(), QStringLiteral("tanulni; "));
-    QCOMPARE(d.state.done, 1);
+    QCOMPARE(d.done(), 1);
 }
 
 void TstDrillWindow::personDrawnForEveryItem()
@@ -635,8 +628,10 @@ void TstDrillWindow::personDrawnForEveryItem()
     Drill d(Exercise::Nouns1aToC);
     const auto person = [](int p) { return ScriptedRandom::forIndex(p, 1, 3); };
     const auto noun = [](int i) { return ScriptedRandom::forIndex(i, 0, 58); };
-    // Start's own person, then for each item the noun and its person.
-    d.script({person(1), noun(29), person(3), noun(29), person(2), noun(0), person(1)});
+    const auto other = [](int i) { return ScriptedRandom::forIndex(i, 0, 57); };
+    // Start's own person, then for each item the noun and its person: híd;
+    // after its miss, of the others, ablak; then híd again of the 58 left.
+    d.script({person(1), noun(29), person(3), other(0), person(1), other(28), person(2)});
     d.open();
     d.click("Command1");
     QLabel* frame = d.label("Picture1");
@@ -649,18 +644,47 @@ void TstDrillWindow::personDrawnForEveryItem()
     d.answer(QStringLiteral("hidja"));
     QCOMPARE(d.rec.bell.count, 1);
     d.answer(QStringLiteral("h\u00eddja"));
-    // The same noun comes back with another person, and its stem follows.
-    QCOMPARE(d.word(), QStringLiteral("h\u00edd"));
-    QCOMPARE(d.personShown(), 2);
-    QCOMPARE(frame->accessibleDescription(), QStringLiteral("2nd person singular (your)"));
-    d.answer(QStringLiteral("hidad"));
     QCOMPARE(d.word(), QStringLiteral("ablak"));
     QCOMPARE(d.personShown(), 1);
     QVERIFY(!frame->isHidden());
     QVERIFY(d.label("Label3")->isHidden());
     d.answer(QStringLiteral("ablakom"));
-    QCOMPARE(d.record(), QStringLiteral("h\u00eddja*; hidad; ablakom; "));
+    // The missed noun comes back with another person, and its stem follows.
+    QCOMPARE(d.word(), QStringLiteral("h\u00edd"));
+    QCOMPARE(d.personShown(), 2);
+    QCOMPARE(frame->accessibleDescription(), QStringLiteral("2nd person singular (your)"));
+    d.answer(QStringLiteral("hidad"));
+    QCOMPARE(d.record(), QStringLiteral("h\u00eddja*; ablakom; hidad; "));
     QCOMPARE(d.rec.bell.count, 1);
+}
+
+// A new item is told to a screen reader by the answer box, which keeps the
+// focus: its text and its description change, and no other control takes
+// the focus on the way (a screen reader would read that control out).
+void TstDrillWindow::newItemKeepsTheFocus()
+{
+    QStringList focused; // outlives the window, whose going moves the focus
+    Drill d(Exercise::Verbs2);
+    d.script({ScriptedRandom::forIndex(0, 0, 17), ScriptedRandom::forIndex(0, 0, 16)});
+    d.open();
+    QObject::connect(qApp, &QApplication::focusChanged, d.window,
+                     [&focused](QWidget*, QWidget* now) {
+                         focused.append(now ? now->objectName() : QString());
+                     });
+    d.click("Command1");
+    QCOMPARE(focused, QStringList{QStringLiteral("Text1")});
+    QCOMPARE(d.answerBox()->accessibleDescription(),
+             QStringLiteral("Write the infinitive of tanul"));
+
+    focused.clear();
+    d.answer(QStringLiteral("tanulni"));
+    QCOMPARE(d.word(), QStringLiteral("dolgozik"));
+    QCOMPARE(d.answerBox()->text(), QStringLiteral(" dolgozik"));
+    QCOMPARE(d.answerBox()->accessibleDescription(),
+             QStringLiteral("Write the infinitive of dolgozik"));
+    QCOMPARE(focused, QStringList());
+    QCOMPARE(QApplication::focusWidget(), d.answerBox());
+    QVERIFY(caretAtEnd(d.answerBox()));
 }
 
 void TstDrillWindow::secondForms_data()
@@ -708,18 +732,33 @@ void TstDrillWindow::secondForms()
     d.open();
     if (plus)
         d.click("Command9");
+    // Each run started is announced with the session, whose judged answers a
+    // record of the learner's answers takes: Solution shown among them.
+    QSignalSpy started(d.window, &DrillWindow::runStarted);
+    QList<DrillSession::Outcome> judged;
+    QObject::connect(d.window, &DrillWindow::runStarted, d.window, [&judged](DrillSession* run) {
+        QObject::connect(run, &DrillSession::answerJudged, run,
+                         [&judged](const DrillItem&, const QString&,
+                                   DrillSession::Outcome outcome) { judged.append(outcome); });
+    });
     d.click("Command1");
-    QCOMPARE(d.state.idx, index);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.first().first().value<DrillSession*>(), d.run());
+    QCOMPARE(d.run()->current()->row, index);
 
     d.click("Command4");
     QCOMPARE(d.rec.dialogs.messages.size(), 1);
     QVERIFY(d.rec.dialogs.messages.last().text.startsWith(
         QStringLiteral("The correct solution is: ") + solution + QStringLiteral("\r\n\r\n")));
+    QCOMPARE(judged, QList<DrillSession::Outcome>{DrillSession::Outcome::SolutionShown});
 
     d.answer(typed);
+    QCOMPARE(judged.size(), 2);
+    QCOMPARE(judged.last(),
+             right ? DrillSession::Outcome::RightFirstTry : DrillSession::Outcome::Wrong);
     QCOMPARE(d.rec.bell.count, right ? 0 : 1);
     QCOMPARE(d.record(), right ? typed + QStringLiteral("; ") : QString());
-    QCOMPARE(d.state.done, right ? 1 : 0);
+    QCOMPARE(d.done(), right ? 1 : 0);
 }
 
 // ---------------------------------------------------------------- window
@@ -746,7 +785,7 @@ void TstDrillWindow::nextWaitsForStart()
     d.answerBox()->setFocus(); // the switch left the focus on Start
     d.enter();
     QVERIFY(d.rec.dialogs.messages.isEmpty());
-    QCOMPARE(d.state.total, 0);
+    QVERIFY(!d.run());
 }
 
 void TstDrillWindow::answerBoxRemapsKeys()
@@ -806,30 +845,29 @@ void TstDrillWindow::captionAndTitleAfterReopening()
     }
 }
 
-void TstDrillWindow::stateCarriesOverBetweenOpenings()
+void TstDrillWindow::nextOpeningEndsTheRun()
 {
     Drill d(Exercise::Verbs2);
-    d.script({ScriptedRandom::forIndex(5, 0, 17), ScriptedRandom::forIndex(8, 0, 17)});
+    // megy, then van, the 8th of the 17 left.
+    d.script({ScriptedRandom::forIndex(5, 0, 17), ScriptedRandom::forIndex(7, 0, 16)});
     d.open();
     d.click("Command1");
     d.answer(QStringLiteral("menni"));
     QCOMPARE(d.word(), QStringLiteral("van"));
     d.close();
+    // The program keeps the run until the window is opened again.
+    QVERIFY(d.running());
+    QCOMPARE(d.run()->current()->word(), QStringLiteral("van"));
 
-    // A fresh window over the same state: the load resets the run, the
-    // tables and the last solution stay until the next Start.
+    // A fresh window over the same state: the load ends the run.
     d.shared.exercise = Exercise::Nouns1b;
     d.open();
     QCOMPARE(d.window->windowTitle(), QStringLiteral("  Zimbo! 9. lecke: 1b."));
     QCOMPARE(d.label("Label2")->text(), QStringLiteral("Put in the correct possessive suffixes."));
-    QCOMPARE(d.state.done, 0);
-    QCOMPARE(d.state.total, 0);
-    QVERIFY(d.state.verbs[5].isEmpty());
-    QCOMPARE(d.state.verbs[8], QStringLiteral("van"));
+    QVERIFY(!d.run());
     QVERIFY(d.box("Text3")->text().isEmpty());
     QVERIFY(d.label("Image4")->pixmap().isNull()); // no noun shown in this opening
-    QCOMPARE(d.state.solution, QStringLiteral("lenni"));
-    // It is no item's on display: Solution does not show it.
+    // The last item is no longer on display: Solution does not show it.
     d.click("Command4");
     QCOMPARE(d.rec.dialogs.messages.last().text,
              QStringLiteral("There is no solution to show yet. Click the \"Start\" button first."));
@@ -840,7 +878,8 @@ void TstDrillWindow::stateCarriesOverBetweenOpenings()
     QCOMPARE(d.label("Label2")->text(), QStringLiteral("Write the infinitive of the verbs."));
     d.click("Command1");
     QCOMPARE(d.label("Label2")->text(), QStringLiteral("Put in the infinitive of the verb."));
-    QCOMPARE(d.state.verbs[5], QStringLiteral("megy")); // Start refilled the table
+    QVERIFY(d.inPool(5)); // the whole pool again, megy among it
+    QCOMPARE(d.run()->itemsLeft().size(), 18);
 }
 
 void TstDrillWindow::exerciseButtons_data()
@@ -905,13 +944,12 @@ void TstDrillWindow::exerciseButtons()
     QCOMPARE(d.button("Command1")->text(), QStringLiteral("&Start"));
     QVERIFY(!d.label("Label5")->isHidden());
     QVERIFY(!d.button("Command9")->isHidden());
-    QCOMPARE(d.state.done, 0);
-    QCOMPARE(d.state.total, 0);
-    QVERIFY(!d.state.plusMode);
+    QVERIFY(!d.run());
 
     // Starting it runs the standard pool of the new exercise.
     d.click("Command1");
-    QCOMPARE(d.state.total, exercise == Exercise::Verbs2 ? 18 : 59);
+    QCOMPARE(d.items(), exercise == Exercise::Verbs2 ? 18 : 59);
+    QVERIFY(!d.run()->isExtended());
     QCOMPARE(d.label("Label7")->text(), label);
 
     // Another switch enables this button again.
@@ -956,8 +994,10 @@ void TstDrillWindow::solutionOnlyOfItemOnDisplay()
     d.click("Command6");
     d.shared.exercise = Exercise::Verbs2;
     d.click("Command1");
-    while (d.button("Command2")->isEnabled())
-        d.answer(d.expectedAnswer());
+    if (!answerUntil(
+            "Next disabled", StandardVerbs, [&d] { return !d.button("Command2")->isEnabled(); },
+            [&d] { d.answer(d.expectedAnswer()); }))
+        return;
     QCOMPARE(d.button("Command1")->text(), QStringLiteral("Re&start"));
     d.click("Command4");
     QCOMPARE(
@@ -1027,11 +1067,11 @@ void TstDrillWindow::answerNeverTried()
     const QString first = d.word();
     d.answer(d.expectedAnswer());
     const QString second = d.word();
-    QVERIFY(second != first || d.state.done == 1);
+    QVERIFY(second != first || d.done() == 1);
     d.enter();
     QCOMPARE(d.rec.bell.count, 0);
     QCOMPARE(d.rec.dialogs.messages.size(), 0);
-    QCOMPARE(d.state.missed, 0);
+    QVERIFY(!d.missed());
     QCOMPARE(d.answerBox()->text(), QStringLiteral(" ") + second);
 
     // Enter a while after the item came: a short hint, still no miss.
@@ -1041,13 +1081,13 @@ void TstDrillWindow::answerNeverTried()
     QCOMPARE(d.rec.dialogs.messages.size(), 1);
     QCOMPARE(d.rec.dialogs.messages.last().icon, QMessageBox::Information);
     QCOMPARE(d.rec.dialogs.messages.last().text, hint);
-    QCOMPARE(d.state.missed, 0);
+    QVERIFY(!d.missed());
     QCOMPARE(QApplication::focusWidget(), d.answerBox());
     QVERIFY(caretAtEnd(d.answerBox()));
 
     // Answered now, the item counts at its first try.
     d.answer(d.expectedAnswer());
-    QCOMPARE(d.state.done, 2);
+    QCOMPARE(d.done(), 2);
     QVERIFY(!d.record().contains(u'*'));
 }
 
@@ -1138,17 +1178,16 @@ void TstDrillWindow::badInput()
         for (const QChar c : input)
             QTest::sendKeyEvent(QTest::Click, answer, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    const DrillState before = d.state;
+    const QList<DrillItem> before = d.run()->itemsLeft();
     d.enter();
 
     QCOMPARE(d.rec.bell.count, right ? 0 : 1);
-    QCOMPARE(d.state.done, right ? 1 : 0);
-    for (int i = 0; i < DrillState::NounCount; ++i) {
-        const auto at = std::size_t(i);
-        QCOMPARE(d.state.nouns[at], right && i == 21 ? QString() : before.nouns[at]);
-    }
-    QCOMPARE(d.state.verbs, before.verbs);
-    QCOMPARE(d.state.infinitives, before.infinitives);
+    QCOMPARE(d.done(), right ? 1 : 0);
+    // Only a right answer takes its item out of the pool, and only that one.
+    QList<DrillItem> expected = before;
+    if (right)
+        expected.removeOne(DrillItem::noun(21, Person::First));
+    QCOMPARE(d.run()->itemsLeft(), expected);
     if (right) {
         QCOMPARE(d.record(), QStringLiteral("\u00e1gyam; "));
     } else {

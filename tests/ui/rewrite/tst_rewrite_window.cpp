@@ -37,20 +37,14 @@ QString explained(const QString& paragraph)
 }
 const QString Done = QStringLiteral("The exercise has been accomplished. If you want to restart "
                                     "it, click the \"Restart\" button.");
+// The completion of a run with every sentence right at the first try.
+const QString DoneAtFirstTry = Done + QStringLiteral("\r\n\r\nRight at the first try: 12 of 12.");
 
 // The text of a box with each line break as a carriage return and a line
 // feed, as the lines of the rewritten text end.
 QString textWithCrLf(const TextBox* box)
 {
     return box->text().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-}
-
-using Tables = std::array<RewriteState::Table, 6>;
-
-Tables tablesOf(const RewriteState& state)
-{
-    return {state.leadIns, state.closings, state.phrases,
-            state.answers, state.phrases2, state.answers2};
 }
 
 // The drill state, the shared state and the recorders, which outlive the
@@ -69,6 +63,19 @@ struct Session : WindowFixture<RewriteWindow>
         return QTest::qWaitForWindowActive(window);
     }
 
+    // Opened, in the first person if asked, and a run started and answered
+    // right up to the sentence.
+    bool openAt(bool firstPerson, int sentence)
+    {
+        if (!open())
+            return false;
+        if (firstPerson)
+            click("Plus");
+        click("Command1");
+        answerRight(sentence);
+        return true;
+    }
+
     // Types the answer on an English keyboard into the answer box and
     // presses Enter.
     void answer(const QString& text) const
@@ -79,8 +86,11 @@ struct Session : WindowFixture<RewriteWindow>
             QTest::keyClick(text1, Qt::Key_Return);
     }
 
+    // The sentence Next checks, as the story tells it.
+    const ToldSentence& told() const { return toldSentence(state.sentence, state.person); }
+
     // Types the expected answer of the current sentence.
-    void answerRight() const { answer(state.expectedAnswers()[std::size_t(state.idx)]); }
+    void answerRight() const { answer(told().answer); }
     void answerRight(int count) const
     {
         for (int i = 0; i < count; ++i)
@@ -133,6 +143,9 @@ private slots:
 
     void solution_data();
     void solution();
+    void otherGoodOrder_data();
+    void otherGoodOrder();
+    void completionCounts();
     void jumps_data();
     void jumps();
     void explanations_data();
@@ -275,14 +288,11 @@ void TstRewriteWindow::window_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("titleText");
     QTest::addColumn<QString>("instruction");
-    QTest::addColumn<QString>("leadIn0");
     QTest::addRow("exercise 4") << Exercise::Story4 << Title << Title
-                                << "4. Rewrite the text. Use the modal \"akar\" "
-                                << "Ma reggel Edit";
+                                << "4. Rewrite the text. Use the modal \"akar\" ";
     QTest::addRow("no exercise chosen") << Exercise::None << "  "
                                         << "  Zimbo! 9. lecke"
-                                        << "4.  Rewrite the text. Use the modal \"akar\"."
-                                        << "";
+                                        << "4.  Rewrite the text. Use the modal \"akar\".";
 }
 
 void TstRewriteWindow::window()
@@ -296,7 +306,6 @@ void TstRewriteWindow::window()
     QTEST(w->windowTitle(), "caption");
     QTEST(session.shared.titleText, "titleText");
     QTEST(session.label("Label2")->text(), "instruction");
-    QTEST(session.state.leadIns[0], "leadIn0");
     QCOMPARE(session.shared.wrongText, Wrong);
 
     QCOMPARE(w->client()->size(), QSize(615, 392));
@@ -456,12 +465,11 @@ void TstRewriteWindow::completeRun()
     };
 
     QStringList spoken;
-    for (int i = 0; i < RewriteState::SentenceCount; ++i) {
-        const auto at = std::size_t(i);
-        QCOMPARE(session.state.idx, i);
-        QCOMPARE(label3->text(), session.state.shownPhrases()[at]);
-        QCOMPARE(text2->text(), session.state.leadIns[at]);
-        QCOMPARE(text3->text(), QLatin1Char(' ') + session.state.closings[at]);
+    for (int i = 0; i < SentenceCount; ++i) {
+        QCOMPARE(session.state.sentence, i);
+        QCOMPARE(label3->text(), session.told().phrase);
+        QCOMPARE(text2->text(), session.told().leadIn);
+        QCOMPARE(text3->text(), QLatin1Char(' ') + session.told().closing);
         if (i == 10) {
             QFETCH(QString, closing10);
             QCOMPARE(text3->text(), QLatin1Char(' ') + closing10);
@@ -479,7 +487,7 @@ void TstRewriteWindow::completeRun()
     }
 
     const QString all = lines.join(QString());
-    QCOMPARE(session.messageTexts(), QStringList{Done});
+    QCOMPARE(session.messageTexts(), QStringList{DoneAtFirstTry});
     const RecordedMessage& done = session.rec.dialogs.messages.constFirst();
     QCOMPARE(done.icon, QMessageBox::Critical);
     QCOMPARE(done.title, Title);
@@ -491,7 +499,7 @@ void TstRewriteWindow::completeRun()
     // Finished: the text stays, the boxes are cleared, Restart has the focus.
     QCOMPARE(textWithCrLf(text4), all);
     QCOMPARE(text4->document()->blockCount(), 13); // twelve lines, each with its break
-    QCOMPARE(session.state.idx, 11);
+    QCOMPARE(session.state.sentence, 11);
     QVERIFY(!next->isEnabled());
     QVERIFY(!next->isDefault());
     QVERIFY(start->isEnabled());
@@ -518,7 +526,7 @@ void TstRewriteWindow::variantAcrossRunsAndOpenings()
     for (int pass = 0; pass < 2; ++pass) {
         // The first run after Plus, then Restart: both first-person runs.
         session.click("Command1");
-        QVERIFY(session.state.plusMode);
+        QCOMPARE(session.state.person, StoryPerson::First);
         QCOMPARE(session.label("Label3")->text(), QStringLiteral("korán kelek fel"));
         QCOMPARE(session.box("Text2")->text(), QStringLiteral("Ma reggel"));
         QVERIFY(session.box("Text4")->text().isEmpty());
@@ -527,19 +535,16 @@ void TstRewriteWindow::variantAcrossRunsAndOpenings()
         QVERIFY(session.button("Command2")->isDefault());
         QVERIFY(session.button("Command2")->isEnabled());
         session.answerRight(12);
-        QCOMPARE(session.messageTexts(), QStringList{Done});
+        QCOMPARE(session.messageTexts(), QStringList{DoneAtFirstTry});
         session.forgetMessages();
     }
 
     // Closing resets the variant; the next opening starts the third person.
     session.window->close();
     QTRY_VERIFY(!session.window);
-    QVERIFY(!session.state.plusMode);
-    QCOMPARE(session.state.idx, 11);
-    QCOMPARE(session.state.leadIns[0], QStringLiteral("Ma reggel"));
+    QCOMPARE(session.state.person, StoryPerson::Third);
+    QCOMPARE(session.state.sentence, 11);
     QVERIFY(session.open());
-    QCOMPARE(session.state.leadIns[0], QStringLiteral("Ma reggel Edit"));
-    QCOMPARE(session.state.closings[10], QStringLiteral("a barátnőjének."));
     QCOMPARE(session.button("Command1")->text(), QStringLiteral("&Start"));
     QVERIFY(session.button("Plus")->isVisible());
     session.click("Command1");
@@ -562,10 +567,10 @@ void TstRewriteWindow::plusDuringRunKeepsVariant()
     session.click("Command1");
     QVERIFY(!session.button("Plus")->isVisible());
     session.button("Plus")->click();
-    QCOMPARE(session.state.plusMode, 0);
+    QCOMPARE(session.state.person, StoryPerson::Third);
     QVERIFY(!session.label("Image1")->isVisible());
     session.answer(QStringLiteral("korán akar felkelni"));
-    QCOMPARE(session.state.idx, 1);
+    QCOMPARE(session.state.sentence, 1);
     QVERIFY(session.messageTexts().isEmpty());
 }
 
@@ -576,7 +581,7 @@ void TstRewriteWindow::stateCarriesOverBetweenOpenings()
     session.click("Command1");
     session.answerRight(3);
     session.window->close();
-    QCOMPARE(session.state.idx, 3);
+    QCOMPARE(session.state.sentence, 3);
 
     // Before Start, Next already checks against the sentence reached.
     QVERIFY(session.open());
@@ -587,7 +592,7 @@ void TstRewriteWindow::stateCarriesOverBetweenOpenings()
     QVERIFY(session.messageTexts().constFirst().startsWith(Wrong));
     session.box("Text1")->clear();
     session.answerRight();
-    QCOMPARE(session.state.idx, 4);
+    QCOMPARE(session.state.sentence, 4);
     QCOMPARE(textWithCrLf(session.box("Text4")),
              QStringLiteral("Délben le akar menni a büfébe.\r\n"));
     QCOMPARE(session.label("Label3")->text(), QStringLiteral("nem ebédel"));
@@ -596,7 +601,7 @@ void TstRewriteWindow::stateCarriesOverBetweenOpenings()
     // Start begins again at the first sentence.
     QVERIFY(session.open());
     session.click("Command1");
-    QCOMPARE(session.state.idx, 0);
+    QCOMPARE(session.state.sentence, 0);
     QVERIFY(session.box("Text4")->text().isEmpty());
 }
 
@@ -651,21 +656,21 @@ void TstRewriteWindow::beforeStart()
     session.box("Text1")->clear();
     session.answer(QString());
     QCOMPARE(session.messageTexts(), QStringList{Wrong});
-    QCOMPARE(session.state.idx, sentence);
+    QCOMPARE(session.state.sentence, sentence);
 
     session.answer(phrase);
-    QCOMPARE(session.state.idx, sentence + 1);
+    QCOMPARE(session.state.sentence, sentence + 1);
     QTEST(textWithCrLf(session.box("Text4")), "line");
     QTEST(session.label("Label3")->text(), "next");
     QVERIFY(!session.button("Command1")->isEnabled());
     QVERIFY(!session.button("Plus")->isVisible());
     // Solution gives the answer of the sentence shown, which Next accepts.
     const QString shownAnswer = solution();
-    QCOMPARE(shownAnswer, session.state.expectedAnswers()[std::size_t(sentence + 1)]);
+    QCOMPARE(shownAnswer, toldSentence(sentence + 1, session.state.person).answer);
     session.forgetMessages();
     session.answer(shownAnswer);
     QCOMPARE(session.messageTexts(), QStringList());
-    QCOMPARE(session.state.idx, sentence + 2);
+    QCOMPARE(session.state.sentence, sentence + 2);
 }
 
 void TstRewriteWindow::answers_data()
@@ -689,16 +694,16 @@ void TstRewriteWindow::answers_data()
     QTest::addRow("capital step at 10")
         << 10 << "telefonálni akar" << typed << capital << "Telefonálni akar" << true;
     QTest::addRow("capital step at 11")
-        << 11 << "együtt akarnak moziba menni" << typed << QStringList{Capital, Done}
+        << 11 << "együtt akarnak moziba menni" << typed << QStringList{Capital, DoneAtFirstTry}
         << "Együtt akarnak moziba menni" << true;
     QTest::addRow("capital typed at 1")
         << 1 << "Pontosan akar az irodába érkezni" << typed << none << "" << true;
     QTest::addRow("capital step then wrong")
         << 10 << "telefonálni akarok" << typed
         << QStringList{Capital,
-                       explained("“akarok” is the form of akar for I (1st person), but this "
-                                 "sentence of the story needs the form for he or she (3rd "
-                                 "person): akar takes the person of the story.")}
+                       explained("“akarok” is the form of akar for I (1st person), but the verb "
+                                 "of the phrase, “telefonál”, is the form for he or she (3rd "
+                                 "person): akar takes the person of the phrase's verb.")}
         << "Telefonálni akarok" << false;
     QTest::addRow("capital at 0 is wrong")
         << 0 << "Korán akar felkelni" << typed
@@ -775,7 +780,6 @@ void TstRewriteWindow::answers()
     session.click("Command1");
     session.answerRight(sentence);
     QVERIFY(session.messageTexts().isEmpty());
-    const Tables tables = tablesOf(session.state);
     const QString before = textWithCrLf(session.box("Text4"));
     TextBox* text1 = session.box("Text1");
 
@@ -783,7 +787,7 @@ void TstRewriteWindow::answers()
     session.rec.dialogs.onMessage = [&](const RecordedMessage& m) {
         boxes.append(text1->text());
         QCOMPARE(m.title, Title);
-        QCOMPARE(m.icon, m.text == Done ? QMessageBox::Critical : QMessageBox::Warning);
+        QCOMPARE(m.icon, m.text.startsWith(Done) ? QMessageBox::Critical : QMessageBox::Warning);
     };
     if (pasted) {
         session.paste("Text1", typed);
@@ -801,23 +805,21 @@ void TstRewriteWindow::answers()
     QCOMPARE(session.rec.dialogs.beepsAtMessage, beeps);
     if (!messages.isEmpty())
         QCOMPARE(boxes.constFirst(), box);
-    QVERIFY(tablesOf(session.state) == tables);
 
-    const auto at = std::size_t(sentence);
+    const ToldSentence& told = toldSentence(sentence, StoryPerson::Third);
     if (accepted) {
-        const QString line = rewrittenLine(session.state.leadIns[at], session.state.answers[at],
-                                           session.state.closings[at]);
+        const QString line = rewrittenLine(told);
         QCOMPARE(textWithCrLf(session.box("Text4")), before + line);
-        QCOMPARE(session.state.idx, qMin(sentence + 1, 11));
+        QCOMPARE(session.state.sentence, qMin(sentence + 1, 11));
         QVERIFY(text1->text().isEmpty());
     } else {
-        QCOMPARE(session.state.idx, sentence);
+        QCOMPARE(session.state.sentence, sentence);
         QCOMPARE(textWithCrLf(session.box("Text4")), before);
         // Where a mistake's letters are selected, the box holds one code per
         // accented letter from then on.
         QCOMPARE(text1->text().normalized(QString::NormalizationForm_C),
                  box.normalized(QString::NormalizationForm_C));
-        QCOMPARE(session.label("Label3")->text(), session.state.phrases[at]);
+        QCOMPARE(session.label("Label3")->text(), told.phrase);
     }
 }
 
@@ -826,14 +828,12 @@ void TstRewriteWindow::otherBoxesTakeAnything()
     Session session;
     QVERIFY(session.open());
     session.click("Command1");
-    const Tables tables = tablesOf(session.state);
     const QString junk = QStringLiteral("\u0007\t\u00a0 \u0416\u0301") + QString(100000, u'q');
     session.paste("Text2", junk);
     session.paste("Text4", junk);
     session.answerRight();
     QVERIFY(session.messageTexts().isEmpty());
-    QVERIFY(tablesOf(session.state) == tables);
-    QCOMPARE(session.state.idx, 1);
+    QCOMPARE(session.state.sentence, 1);
     // The lead-in box shows the next lead-in; the growing text keeps the paste.
     QVERIFY(session.box("Text2")->text().isEmpty());
     QVERIFY(session.box("Text4")->text().startsWith(QStringLiteral("\u0007\t")));
@@ -909,19 +909,21 @@ void TstRewriteWindow::caretToEndOnFocus()
 void TstRewriteWindow::solution_data()
 {
     QTest::addColumn<QString>("situation");
-    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("message");
+    const QString nothingToShow =
+        QStringLiteral("There is no solution to show yet. Click the \"Restart\" button first.");
     QTest::addRow("after Plus, the first time") << "plus"
-                                                << "korán akarok felkelni";
-    QTest::addRow("after a third-person run, the next run's first") << "third done"
-                                                                    << "korán akar felkelni";
-    QTest::addRow("after a first-person run, the next run's first") << "first done"
-                                                                    << "korán akarok felkelni";
+                                                << "The correct solution is: korán akarok felkelni";
+    QTest::addRow("during a run") << "sentence 3"
+                                  << "The correct solution is: le akar menni";
+    // Once the story is complete no phrase is on display: nothing to show.
+    QTest::addRow("after a third-person run") << "third done" << nothingToShow;
+    QTest::addRow("after a first-person run") << "first done" << nothingToShow;
 }
 
 void TstRewriteWindow::solution()
 {
     QFETCH(QString, situation);
-    QFETCH(QString, phrase);
     Session session;
     QVERIFY(session.open());
     if (situation == QLatin1String("plus") || situation == QLatin1String("first done"))
@@ -931,17 +933,104 @@ void TstRewriteWindow::solution()
         session.answerRight(situation == QLatin1String("sentence 3") ? 3 : 12);
     }
     session.forgetMessages();
-    const int idx = session.state.idx;
+    const int idx = session.state.sentence;
     TextBox* text1 = session.box("Text1");
     text1->setText(QStringLiteral("abc"));
     session.click("Command8");
-    QCOMPARE(session.messageTexts(), QStringList{"The correct solution is: " + phrase});
+    QTEST(session.messageTexts().value(0), "message");
+    QCOMPARE(session.messageTexts().size(), 1);
     QCOMPARE(session.rec.dialogs.messages.constFirst().icon, QMessageBox::Information);
     QCOMPARE(session.rec.dialogs.messages.constFirst().title, Title);
     QCOMPARE(session.rec.bell.count, 0);
-    QCOMPARE(session.state.idx, idx);
+    QCOMPARE(session.state.sentence, idx);
     QCOMPARE(QApplication::focusWidget(), text1);
     QCOMPARE(text1->textCursor().position(), 3);
+}
+
+void TstRewriteWindow::otherGoodOrder_data()
+{
+    QTest::addColumn<bool>("firstPerson");
+    QTest::addColumn<int>("sentence");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("story"); // the story's own phrase
+    QTest::addRow("korán fel akar kelni") << false << 0 << "korán fel akar kelni"
+                                          << "korán akar felkelni";
+    QTest::addRow("the place after the infinitive, the capital step first")
+        << true << 1 << "pontosan akarok érkezni az irodába"
+        << "Pontosan akarok az irodába érkezni";
+    QTest::addRow("the last sentence") << false << 11 << "Együtt moziba akarnak menni"
+                                       << "Együtt akarnak moziba menni";
+}
+
+// Another order that is good Hungarian is taken as right: a short box says
+// so and gives the story's phrase, the rewritten text keeps the story's
+// phrase, and the story goes on as after a right answer (after the last
+// sentence, with the completion).
+void TstRewriteWindow::otherGoodOrder()
+{
+    QFETCH(bool, firstPerson);
+    QFETCH(int, sentence);
+    QFETCH(QString, typed);
+    QFETCH(QString, story);
+    Session session;
+    QVERIFY(session.openAt(firstPerson, sentence));
+    const ToldSentence& told = session.told();
+    const QString before = textWithCrLf(session.box("Text4"));
+    session.forgetMessages();
+
+    session.answer(typed);
+    const QString alsoGood = QStringLiteral("Also good Hungarian. The story says: ") + story;
+    QStringList expected = {alsoGood};
+    if (told.beginsSentence() && typed.at(0).isLower())
+        expected.prepend(Capital);
+    if (sentence == SentenceCount - 1)
+        expected.append(DoneAtFirstTry);
+    QCOMPARE(session.messageTexts(), expected);
+    const RecordedMessage& box = session.rec.dialogs.messages.at(expected.indexOf(alsoGood));
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.title, Title);
+    QCOMPARE(textWithCrLf(session.box("Text4")), before + rewrittenLine(told));
+    QVERIFY(session.box("Text1")->text().isEmpty());
+    // The completion counts it as right at the first try.
+    if (sentence == SentenceCount - 1) {
+        QCOMPARE(QApplication::focusWidget(), session.button("Command1"));
+        return;
+    }
+    QCOMPARE(session.state.sentence, sentence + 1);
+    QCOMPARE(session.label("Label3")->text(), session.told().phrase);
+    QCOMPARE(QApplication::focusWidget(), session.box("Text1"));
+}
+
+// The completion box counts the sentences right at the first try and the
+// kinds of the run's mistakes: a look at Solution is no miss, a miss of no
+// kind is one, and a kind met twice is counted twice.
+void TstRewriteWindow::completionCounts()
+{
+    Session session;
+    QVERIFY(session.open());
+    session.click("Command1");
+    // Each answer typed into an emptied box, as the learner would after a miss.
+    const auto type = [&session](const QString& text) {
+        session.box("Text1")->clear();
+        session.answer(text);
+    };
+    const auto right = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            type(session.told().answer);
+    };
+    type(QStringLiteral("korán felkelni"));
+    type(QStringLiteral("korán felkelni"));
+    right(3);
+    type(QStringLiteral("le akar meni"));
+    right(1);
+    session.click("Command8");
+    right(2);
+    type(QStringLiteral("egy kólát akar inni egy kólát akar inni"));
+    right(6);
+    QCOMPARE(session.state.sentence, 11);
+    QCOMPARE(session.messageTexts().constLast(),
+             Done + QStringLiteral("\r\n\r\nRight at the first try: 9 of 12. Your mistakes: akar "
+                                   "missing: 2, a letter missing, too many or changed: 1."));
 }
 
 void TstRewriteWindow::jumps_data()
@@ -992,16 +1081,16 @@ void TstRewriteWindow::explanations_data()
         << "akar ";
     QTest::addRow("akarok in the third-person story")
         << false << 2 << "három levelet akarok írni"
-        << explained("“akarok” is the form of akar for I (1st person), but this sentence of the "
-                     "story needs the form for he or she (3rd person): akar takes the person of "
-                     "the story.")
+        << explained("“akarok” is the form of akar for I (1st person), but the verb of the "
+                     "phrase, “ír”, is the form for he or she (3rd person): akar takes the person "
+                     "of the phrase's verb.")
         << "három levelet [akarok] írni"
         << "akar";
     QTest::addRow("akar in the first-person story")
         << true << 0 << "korán akar felkelni"
-        << explained("“akar” is the form of akar for he or she (3rd person), but this sentence "
-                     "of the story needs the form for I (1st person): akar takes the person of "
-                     "the story.")
+        << explained("“akar” is the form of akar for he or she (3rd person), but the verb of "
+                     "the phrase, “kelek fel”, is the form for I (1st person): akar takes the "
+                     "person of the phrase's verb.")
         << "korán [akar] felkelni"
         << "akarok";
     QTest::addRow("akar felkel")
@@ -1025,8 +1114,8 @@ void TstRewriteWindow::explanations_data()
         << "n";
     QTest::addRow("another order")
         << false << 9 << "nem akar maradni otthon"
-        << explained("The words are right, but the story wants them in the order of its "
-                     "phrase; another order can be good Hungarian too. Look at “maradni”.")
+        << explained("The words are right, but the story asks for them in its own order; "
+                     "another order can be good Hungarian too. Look at “maradni”.")
         << "nem akar [maradni] otthon"
         << "";
     QTest::addRow("the prefix missing")
@@ -1062,8 +1151,24 @@ void TstRewriteWindow::explanations_data()
         << explained("Here the word has á, not a: in Hungarian they are different letters.")
         << "5 ór[a]ig akarok bent maradni"
         << "á";
+    QTest::addRow("a letter too many")
+        << false << 0 << "korán akar felkelnii"
+        << explained("“felkelnii” is “felkelni” with a letter too many.")
+        << "korán akar felkelni[i]"
+        << "\b";
+    QTest::addRow("le akar meni") << false << 3 << "le akar meni"
+                                  << explained("“meni” is “menni” with a letter missing.")
+                                  << "le akar men|i"
+                                  << "n";
+    QTest::addRow("the prefix joined to the infinitive")
+        << true << 8 << "akarok hazamenni"
+        << explained("In a plain sentence the prefix “haza” stands on its own before akar, and "
+                     "the infinitive “menni” after it.")
+        << "akarok [hazamenni]"
+        << "";
     QTest::addRow("no kind: today's message alone")
-        << false << 0 << "korán akar felkelnii" << Wrong << "korán akar felkelnii|"
+        << false << 0 << "korán akar felkelni korán akar felkelni" << Wrong
+        << "korán akar felkelni korán akar felkelni|"
         << "";
 }
 
@@ -1079,11 +1184,7 @@ void TstRewriteWindow::explanations()
     QFETCH(QString, selected);
     QFETCH(QString, mend);
     Session session;
-    QVERIFY(session.open());
-    if (firstPerson)
-        session.click("Plus");
-    session.click("Command1");
-    session.answerRight(sentence);
+    QVERIFY(session.openAt(firstPerson, sentence));
     TextBox* text1 = session.box("Text1");
 
     session.answer(typed);
@@ -1108,7 +1209,7 @@ void TstRewriteWindow::explanations()
     }
     QTest::keyClick(text1, Qt::Key_Return);
     QCOMPARE(session.messageTexts().size(), 1);
-    QCOMPARE(session.state.idx, sentence + 1);
+    QCOMPARE(session.state.sentence, sentence + 1);
 }
 
 void TstRewriteWindow::mistakeSelectedAfterTheRealBox()
@@ -1148,7 +1249,7 @@ void TstRewriteWindow::mistakeSelectedAfterTheRealBox()
     QTest::keyClicks(text1, QStringLiteral("felkelni"));
     QTest::keyClick(text1, Qt::Key_Return);
     QCOMPARE(closer.texts.size(), 1);
-    QCOMPARE(state.idx, 1);
+    QCOMPARE(state.sentence, 1);
     delete window;
 }
 

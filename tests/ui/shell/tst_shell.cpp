@@ -292,12 +292,18 @@ void TstShell::mainMenuLoad()
     const QStringList order{"AniButton1",     "AniButton3",     "AniButton4",
                             "Command1",       "AniPushButton1", "AniPushButton2",
                             "AniPushButton3", "cmdReview",      "cmdProgress"};
+    // The chain is a ring through every widget of the menu: one round of it
+    // at most between two buttons, should none take the focus.
+    const qsizetype widgets = menu->findChildren<QWidget*>().size() + 1;
     QWidget* focus = findControl(menu, "AniButton1");
     for (int i = 0; i <= order.size(); ++i) {
         QCOMPARE(focus->objectName(), order.at(i % order.size()));
         focus = focus->nextInFocusChain();
-        while (focus->focusPolicy() == Qt::NoFocus || !focus->isVisibleTo(menu))
+        for (qsizetype passed = 0; focus->focusPolicy() == Qt::NoFocus || !focus->isVisibleTo(menu);
+             ++passed) {
+            QVERIFY2(passed < widgets, "no other control of the main menu takes the focus");
             focus = focus->nextInFocusChain();
+        }
     }
 }
 
