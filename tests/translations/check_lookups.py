@@ -383,6 +383,7 @@ class Checker:
                     texts = src.texts(cell)
                     if kind == 'text':
                         fits = fits and (src.is_literal(cell) or src.mark(cell) is not None or
+                                         self.names_constant(src, cell) or
                                          texts == ['nullptr'])
                     elif kind == 'number':
                         fits = fits and src.tokens[cell[1] - 1].kind == 'number'
@@ -400,14 +401,19 @@ class Checker:
         for struct in candidates:
             index = [m for m, _ in self.layouts[struct]].index(member)
             rows = self.rows_of(struct)
-            if not any(src.mark(cells[index]) == context for src, cells in rows):
+            if not any(self.cell_mark(src, cells[index]) == context for src, cells in rows):
                 continue
             marked = True
             for src, cells in rows:
                 cell = cells[index]
-                if src.mark(cell) not in (None, context):
+                if self.cell_mark(src, cell) not in (None, context):
                     self.problems.append(f'{src.where(cell[0])}: {struct}::{member} marked in '
-                                         f'{src.mark(cell)}, looked up in {context}')
+                                         f'{self.cell_mark(src, cell)}, looked up in {context}')
+                elif self.names_constant(src, cell) and self.cell_mark(src, cell) is None:
+                    self.problems.append(
+                        f'{src.where(cell[0])}: {src.tokens[cell[0]].text}, the {member} of a '
+                        f'{struct}, is looked up in {context} but its text is not marked for '
+                        'lupdate where it is written: QT_TRANSLATE_NOOP')
                 elif src.is_literal(cell) and has_words(src.literal(cell)):
                     self.problems.append(
                         f'{src.where(cell[0])}: "{src.literal(cell)}", the {member} of a '
@@ -415,8 +421,30 @@ class Checker:
                         'QT_TRANSLATE_NOOP')
         return marked
 
+    def names_constant(self, src, cell):
+        """Whether the cell is the name of a constant alone (not nullptr)."""
+        return (cell[1] - cell[0] == 1 and src.tokens[cell[0]].kind == 'ident' and
+                src.tokens[cell[0]].text != 'nullptr')
+
+    def cell_mark(self, src, cell):
+        """The context a cell's text is marked in: where it is written, or, for
+        a cell that names a constant, where the constant is (the one context
+        of its marks); nothing for an unmarked text."""
+        mark = src.mark(cell)
+        if mark is not None:
+            return mark
+        if self.names_constant(src, cell):
+            contexts = self.constant_marks(src.tokens[cell[0]].text)
+            if len(contexts) == 1:
+                return next(iter(contexts))
+        return None
+
     def marked_constant(self, name, context):
-        found = False
+        return context in self.constant_marks(name)
+
+    def constant_marks(self, name):
+        """The contexts of the marks in the definitions of the constant."""
+        found = set()
         for src in self.sources:
             toks = src.tokens
             for i, t in enumerate(toks):
@@ -437,8 +465,7 @@ class Checker:
                     marks = src.marks_within(j, j + 1)
                 else:
                     continue
-                if context in marks:
-                    found = True
+                found.update(marks)
         return found
 
     def covered(self, src, part, context, depth=0):
