@@ -1,23 +1,23 @@
 #include "support/recorders.h"
 
+#include "support/test_files.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimerEvent>
 
 namespace {
 
 // Every test that links these recorders (each one that builds the program's
-// windows) keeps its files and settings in Qt's test folders, so that no test
-// opens or writes the real user's progress file or settings, even one that
-// starts the program as main() does.
-void keepTestFilesApart()
+// windows) keeps its files and settings apart from the learner's, even one
+// that starts the program as main() does.
+void keepFilesApart()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    keepTestFilesApart();
 }
-Q_CONSTRUCTOR_FUNCTION(keepTestFilesApart)
+Q_CONSTRUCTOR_FUNCTION(keepFilesApart)
 
 } // namespace
 
