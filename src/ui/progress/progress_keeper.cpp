@@ -1,10 +1,15 @@
 #include "ui/progress/progress_keeper.h"
 
+#include "core/drill/drill_session.h"
 #include "core/progress/progress_settings.h"
 #include "core/progress/progress_store.h"
+#include "core/progress/session_records.h"
+#include "core/rewrite/story_session.h"
 #include "ui/common/services.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QSet>
 #include <QThread>
 
 ProgressKeeper::ProgressKeeper(Dialogs& dialogs, QObject* parent)
@@ -119,4 +124,49 @@ QStringList ProgressKeeper::dueItemKeys() const
             keys.append(item.itemKey);
     }
     return keys;
+}
+
+QString ProgressKeeper::nextReviewText() const
+{
+    const ProgressStore* kept = store();
+    if (!kept)
+        return whyOff();
+    if (const std::optional<QDate> next = kept->nextDueDay()) {
+        //: After a Review run; %1 is a date.
+        return tr("Your next review is due on %1.")
+            .arg(QLocale().toString(*next, QLocale::LongFormat));
+    }
+    return tr("Nothing more is due: the forms you answer in the exercises come back here on "
+              "the day they are due.");
+}
+
+void ProgressKeeper::keepAnswersOf(DrillSession* run)
+{
+    // The run's exercise now: a run of an exercise keeps it for its life.
+    connect(run, &DrillSession::answerJudged, this,
+            [this, run](const DrillItem& item, const QString& answer, DrillSession::Outcome outcome,
+                        const QList<MistakeKind>& kinds) {
+                if (ProgressStore* kept = store())
+                    kept->record(drillAnswerRecord(run->exercise(), item, answer, outcome, kinds));
+            });
+}
+
+void ProgressKeeper::keepAnswersOf(StorySession* run)
+{
+    // The sentences missed since their last right answer: the right answer
+    // after a miss is no first try. Kept with the connection, which ends
+    // with the run or the keeper.
+    auto missed = std::make_shared<QSet<QString>>();
+    connect(run, &StorySession::answerJudged, this,
+            [this, missed](const StoryItem& item, const QString& answer,
+                           StorySession::Outcome outcome, const QList<MistakeKind>& kinds) {
+                const QString key = storyItemKeyOf(item);
+                const bool missedBefore = missed->contains(key);
+                if (outcome == StorySession::Outcome::Wrong)
+                    missed->insert(key);
+                else
+                    missed->remove(key);
+                if (ProgressStore* kept = store())
+                    kept->record(storyAnswerRecord(item, answer, outcome, missedBefore, kinds));
+            });
 }

@@ -8,7 +8,9 @@
 #include <memory>
 
 class Dialogs;
+class DrillSession;
 class ProgressStore;
+class StorySession;
 class QThread;
 class QWidget;
 
@@ -60,6 +62,16 @@ public:
 
     // The keys of the forms a Review run of today asks.
     QStringList dueItemKeys() const;
+    // What the completion of a Review run says of the next one: the day it
+    // is due, or that nothing more is due.
+    QString nextReviewText() const;
+
+    // Keeps every answer the run judges, in the moment it is judged: before
+    // the next item shows, so that a run left half-way keeps its answers.
+    // Nothing is kept while the progress is not (Keep unticked, a file that
+    // cannot be used). The run may end before the keeper.
+    void keepAnswersOf(DrillSession* run);
+    void keepAnswersOf(StorySession* run);
 
 signals:
     // The counts or whether they are kept have changed.

@@ -183,6 +183,9 @@ QWidget* Program::makeDrillWindow()
         m_drill = std::make_unique<DrillState>();
     auto* window = new DrillWindow(m_shared, *m_drill, m_services);
     addProgressItems(window->optionsMenu(), m_progress, window);
+    // Each answer in the file as it is judged.
+    connect(window, &DrillWindow::runStarted, &m_progress,
+            [this](DrillSession* run) { m_progress.keepAnswersOf(run); });
     connect(window, &DrillWindow::jump, this,
             [this](const QString& control) { navigate(WindowId::Drill, control); });
     return window;
@@ -194,6 +197,7 @@ QWidget* Program::makeRewriteWindow()
         m_rewrite = std::make_unique<RewriteState>();
     auto* window = new RewriteWindow(m_shared, *m_rewrite, m_services);
     addProgressItems(window->optionsMenu(), m_progress, window);
+    m_progress.keepAnswersOf(window->session());
     connect(window, &RewriteWindow::jump, this,
             [this](const QString& control) { navigate(WindowId::Rewrite, control); });
     return window;
