@@ -121,6 +121,11 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>: Review</source>
+        <extracomment>The drill window&apos;s caption during a Review run, after the program&apos;s name and the lesson.</extracomment>
+        <translation>: Wiederholung</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseWindow</name>
@@ -439,6 +444,15 @@
     <message>
         <source>Forget every answer and every review date kept so far? This cannot be undone.</source>
         <translation>Alle bisher gespeicherten Antworten und Wiederholungstermine löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Your next review is due on %1.</source>
+        <extracomment>After a Review run; %1 is a date.</extracomment>
+        <translation>Ihre nächste Wiederholung ist am %1 fällig.</translation>
+    </message>
+    <message>
+        <source>Nothing more is due: the forms you answer in the exercises come back here on the day they are due.</source>
+        <translation>Nichts weiter ist fällig: Die Formen, die Sie in den Übungen beantworten, kommen an dem Tag hierher zurück, an dem sie fällig sind.</translation>
     </message>
 </context>
 <context>

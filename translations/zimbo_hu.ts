@@ -121,6 +121,11 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>: Review</source>
+        <extracomment>The drill window&apos;s caption during a Review run, after the program&apos;s name and the lesson.</extracomment>
+        <translation>: ismétlés</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseWindow</name>
@@ -438,6 +443,15 @@
     <message>
         <source>Forget every answer and every review date kept so far? This cannot be undone.</source>
         <translation>Törli az összes eddig megőrzött választ és ismétlési időpontot? Ez nem vonható vissza.</translation>
+    </message>
+    <message>
+        <source>Your next review is due on %1.</source>
+        <extracomment>After a Review run; %1 is a date.</extracomment>
+        <translation>A következő ismétlés esedékessége: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing more is due: the forms you answer in the exercises come back here on the day they are due.</source>
+        <translation>Nincs több esedékes alak: a gyakorlatokban megválaszolt alakok azon a napon térnek vissza ide, amikor esedékessé válnak.</translation>
     </message>
 </context>
 <context>

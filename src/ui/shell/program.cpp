@@ -1,6 +1,7 @@
 #include "ui/shell/program.h"
 
 #include "core/drill/drill_state.h"
+#include "core/progress/session_records.h"
 #include "core/rewrite/rewrite_state.h"
 #include "core/shell/navigation.h"
 #include "ui/common/placement.h"
@@ -98,6 +99,7 @@ Program::Program(const Services& services) : m_services(services)
     slot(WindowId::MainMenu).setFactory([this] { return keptAboveBackground(makeMainMenu()); });
     slot(WindowId::Drill).setFactory([this] { return keptAboveBackground(makeDrillWindow()); });
     slot(WindowId::Rewrite).setFactory([this] { return keptAboveBackground(makeRewriteWindow()); });
+    connect(this, &Program::reviewRequested, this, &Program::startReview);
 }
 
 Program::~Program()
@@ -251,6 +253,21 @@ void Program::showProgress()
     m_progressWindow->show();
     m_progressWindow->raise();
     m_progressWindow->activateWindow();
+}
+
+void Program::startReview(const QStringList& itemKeys)
+{
+    const QList<DrillItem> items = reviewItems(itemKeys);
+    if (items.isEmpty())
+        return;
+    auto* drill = qobject_cast<DrillWindow*>(slot(WindowId::Drill).show());
+    drill->showReview(items, [this] { return m_progress.nextReviewText(); });
+    // The window the learner came from closes, as a jump closes it; the
+    // Progress window stays open beside the Review.
+    slot(WindowId::MainMenu).close();
+    slot(WindowId::Rewrite).close();
+    drill->raise();
+    drill->activateWindow();
 }
 
 void Program::end()

@@ -55,6 +55,10 @@ public:
     void end();
     // Progress of the main menu: the Progress window, once.
     void showProgress();
+    // A Review run of the forms of these keys, in this order (those of the
+    // story and unknown keys left out): the drill window opens with it, in
+    // the place of the main menu or the rewrite window.
+    void startReview(const QStringList& itemKeys);
 
     // The learner's progress, opened by start() once the splash is painted.
     ProgressKeeper& progress() { return m_progress; }

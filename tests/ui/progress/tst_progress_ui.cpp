@@ -4,14 +4,18 @@
 // Progress window. Each test keeps its file in a temporary folder, on a clock
 // it moves by hand.
 
+#include "core/drill/drill_state.h"
 #include "core/progress/item_key.h"
 #include "core/progress/progress_settings.h"
 #include "core/progress/progress_store.h"
+#include "core/rewrite/rewrite_state.h"
+#include "core/rewrite/story_session.h"
 #include "support/progress_fixture.h"
 #include "support/recorders.h"
 #include "support/window_fixture.h"
 #include "support/window_ids.h"
 #include "ui/common/services.h"
+#include "ui/drill/drill_window.h"
 #include "ui/progress/progress_window.h"
 #include "ui/shell/program.h"
 
@@ -64,6 +68,7 @@ private slots:
     void forgetAsksFirst();
     void questionOfAClosedWindowIsNotAnswered();
     void progressWindowShowsTheNumbers();
+    void storyAnswersAreKept();
 
 private:
     // The program with recorders and the fixture's file, its progress open.
@@ -208,8 +213,18 @@ void TstProgressUi::reviewCountsTheDueForms()
     QTest::mouseClick(review, Qt::LeftButton);
     QCOMPARE(requested.size(), 1);
     QCOMPARE(requested.first().first().toStringList(), ProgressFixture::nounKeys(3));
+    // The drill window runs the Review in the main menu's place.
+    auto* drill = qobject_cast<DrillWindow*>(m_program->slot(WindowId::Drill).window());
+    QVERIFY(drill && drill->isVisible() && drill->isReview());
+    QCOMPARE(m_program->drillState()->session->size(), 3);
+    destroyClosed();
+    QVERIFY(!m_program->slot(WindowId::MainMenu).window());
+    m_program->slot(WindowId::Drill).close();
+    destroyClosed();
 
     // The caption follows the store as answers come in.
+    menu = m_program->slot(WindowId::MainMenu).show();
+    review = findControl<QPushButton>(menu, "cmdReview");
     ProgressStore* store = m_program->progress().store();
     AnswerRecord reviewed = ProgressFixture::answer(ProgressFixture::nounKeys(1).first(),
                                                     Outcome::RightFirstTry, {}, Exercise::None);
@@ -418,6 +433,15 @@ void TstProgressUi::progressWindowShowsTheNumbers()
     QStringList expected = ProgressFixture::nounKeys(3);
     expected.sort();
     QCOMPARE(keys, expected);
+    // The Review of those forms runs in the drill window, in the main
+    // menu's place; the Progress window stays.
+    auto* drill = qobject_cast<DrillWindow*>(m_program->slot(WindowId::Drill).window());
+    QVERIFY(drill && drill->isReview());
+    QCOMPARE(m_program->drillState()->session->size(), 3);
+    QVERIFY(window->isVisible());
+    m_program->slot(WindowId::Drill).close();
+    destroyClosed();
+    menu = m_program->slot(WindowId::MainMenu).show();
 
     // It follows the store: another answer today.
     QVERIFY(store->record(
@@ -438,6 +462,32 @@ void TstProgressUi::progressWindowShowsTheNumbers()
     // Keep unticked: the window goes.
     menu->findChild<QAction*>(QStringLiteral("mnuKeepProgress"))->trigger();
     QVERIFY(!window->isVisible());
+}
+
+// The story's answers as the session judges them: a right answer after a
+// miss at its sentence is no first try; Keep unticked keeps nothing.
+void TstProgressUi::storyAnswersAreKept()
+{
+    openProgram();
+    ProgressKeeper& keeper = m_program->progress();
+    RewriteState state;
+    StorySession session(state);
+    keeper.keepAnswersOf(&session);
+    session.start();
+    session.check(QStringLiteral("nem jó"));
+    session.check(session.solution());
+    session.check(session.solution());
+    ProgressStore::DayActivity today = keeper.store()->recentDays(1).first();
+    QCOMPARE(today.answers, 3);
+    QCOMPARE(today.rightFirstTry, 1);
+    QCOMPARE(keeper.store()->exerciseProgress().at(5).exercise, Exercise::Story4);
+    QCOMPARE(keeper.store()->exerciseProgress().at(5).seen, 2);
+
+    keeper.setKeep(false);
+    session.check(session.solution());
+    keeper.setKeep(true);
+    QVERIFY(ProgressFixture::waitUntilOpened(keeper));
+    QCOMPARE(keeper.store()->recentDays(1).first().answers, 3);
 }
 
 QTEST_MAIN(TstProgressUi)
