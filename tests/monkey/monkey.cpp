@@ -6,6 +6,8 @@
 #include "core/feedback/infinitive_mistakes.h"
 #include "core/progress/progress_settings.h"
 #include "core/progress/progress_store.h"
+#include "core/progress/review_queue.h"
+#include "core/progress/session_records.h"
 #include "core/rewrite/rewrite_state.h"
 #include "support/progress_history.h"
 #include "support/window_fixture.h"
@@ -26,6 +28,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
@@ -822,9 +825,15 @@ QStringList Monkey::acceptedAnswers(const QWidget* window) const
         if (!run)
             return {};
         const int idx = run->current()->row;
-        if (isNounExercise(exercise) && idx >= 0 && idx < m_nouns.size()) {
-            // 1a, 1b and 1c ask for their own person, 1a-c for the one drawn.
-            const int person = exercise == Exercise::Nouns1a   ? 1
+        // A Review (a run of no exercise) asks each item in its own person.
+        const bool review = run->exercise() == Exercise::None;
+        const bool noun =
+            review ? run->current()->kind == DrillItem::Kind::Noun : isNounExercise(exercise);
+        if (noun && idx >= 0 && idx < m_nouns.size()) {
+            // 1a, 1b and 1c ask for their own person, 1a-c and Review for the
+            // item's.
+            const int person = review ? personNumber(run->current()->person)
+                               : exercise == Exercise::Nouns1a ? 1
                                : exercise == Exercise::Nouns1b ? 2
                                : exercise == Exercise::Nouns1c
                                    ? 3
@@ -837,7 +846,7 @@ QStringList Monkey::acceptedAnswers(const QWidget* window) const
                 answers.append(row.alsoAccepted[person - 1]);
             return answers;
         }
-        if (isVerbExercise(exercise) && idx >= 0 && idx < m_verbs.size())
+        if (!noun && (review || isVerbExercise(exercise)) && idx >= 0 && idx < m_verbs.size())
             return {m_verbs.at(idx).infinitive};
         return {};
     }
@@ -1372,13 +1381,27 @@ void Monkey::check(const QList<QWidget*>& windows)
                             .arg(left.size())
                             .arg(drill->done())
                             .arg(drill->size()));
-        // While the drill window is open its run is that of the current
-        // exercise.
-        const Exercise exercise = m_program->shared().exercise;
-        const qsizetype pool = drillItems(exercise, drill->isExtended()).size();
-        if (shown.value(QStringLiteral("h09d1")) == 1 && pool != drill->size())
-            return fail(
-                QStringLiteral("drill: a run of %1 in a pool of %2").arg(drill->size()).arg(pool));
+        // A Review asks at most its hundred forms, each of them once.
+        if (drill->exercise() == Exercise::None) {
+            QSet<QString> keys;
+            for (const DrillItem& item : left)
+                keys.insert(drillItemKey(item));
+            if (drill->size() > MaxReviewItems || keys.size() != left.size())
+                return fail(QStringLiteral("drill: a Review of %1 forms, %2 left, %3 of them "
+                                           "different")
+                                .arg(drill->size())
+                                .arg(left.size())
+                                .arg(keys.size()));
+        } else {
+            // While the drill window is open its run is that of the current
+            // exercise.
+            const Exercise exercise = m_program->shared().exercise;
+            const qsizetype pool = drillItems(exercise, drill->isExtended()).size();
+            if (shown.value(QStringLiteral("h09d1")) == 1 && pool != drill->size())
+                return fail(QStringLiteral("drill: a run of %1 in a pool of %2")
+                                .arg(drill->size())
+                                .arg(pool));
+        }
     }
 
     if (const RewriteState* story = m_program->rewriteState()) {
@@ -1460,9 +1483,12 @@ void Monkey::checkRecord(QWidget* drillWindow)
         return;
     }
     const QString text = record->toPlainText();
-    if (m_record.window != drillWindow) {
-        // A window opened afresh: its run begins there.
-        m_record = {drillWindow, text, acceptedAnswers(drillWindow), false};
+    const DrillSession* current = drillRun(m_program.get());
+    if (m_record.window != drillWindow || m_record.run != current) {
+        // A window opened afresh, or a run begun in it (a Review from the
+        // Progress window's practise buttons begins without Start): the
+        // record begins there.
+        m_record = {drillWindow, text, acceptedAnswers(drillWindow), false, -1, -1, current};
         return;
     }
     if (text != m_record.text) {
@@ -1567,9 +1593,11 @@ void Monkey::checkScreen(const QList<QWidget*>& windows)
                                            : QStringLiteral("no run is going")));
             QString word;
             const int idx = going ? run->current()->row : -1;
-            if (going && isNounExercise(exercise) && idx >= 0 && idx < m_nouns.size())
+            // The item's own kind: a Review mixes nouns and verbs.
+            const bool noun = going && run->current()->kind == DrillItem::Kind::Noun;
+            if (noun && idx >= 0 && idx < m_nouns.size())
                 word = m_nouns.at(idx).noun;
-            else if (going && isVerbExercise(exercise) && idx >= 0 && idx < m_verbs.size())
+            else if (going && !noun && idx >= 0 && idx < m_verbs.size())
                 word = m_verbs.at(idx).verb;
             if (prompt->text().trimmed() != word)
                 return fail(QStringLiteral("drill: the window shows \"%1\", the item is \"%2\"")

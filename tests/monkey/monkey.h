@@ -258,6 +258,8 @@ private:
         // The item then on display, by its table and row: -1 for none.
         int kind = -1;
         int row = -1;
+        // The run then under way: a Review begun over it starts afresh.
+        QPointer<const QObject> run;
     };
     Record m_record;
 
