@@ -32,7 +32,8 @@ field Description | sed -n 2p | grep -q . || fail "no extended description"
 # Each dependency on a line of its own, alternatives kept together.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//')
 for dep in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6widgets6 (>= ' 'qt6-qpa-plugins' \
-    'fonts-liberation2 | fonts-liberation' 'fonts-dejavu-core' 'qt6-translations-l10n'; do
+    'fonts-liberation2 | fonts-liberation' 'fonts-dejavu-core' 'qt6-translations-l10n' \
+    'libqt6sql6-sqlite' 'libqt6charts6'; do
     printf '%s\n' "$depends" | grep -qF -- "$dep" || fail "Depends lacks $dep: $(field Depends)"
 done
 if [ "$speech" = ON ]; then
