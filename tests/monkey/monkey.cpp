@@ -932,7 +932,11 @@ Monkey::Mistaken Monkey::mistaken(const QString& right)
     QString capital = right;
     capital[0] = capital[0].toUpper();
     Mistaken result{QStringLiteral("a capital"), capital};
-    if (isNounExercise(exercise)) {
+    // The item's own kind: a Review mixes nouns and verbs.
+    const bool noun = run->exercise() == Exercise::None
+                          ? run->current()->kind == DrillItem::Kind::Noun
+                          : isNounExercise(exercise);
+    if (noun) {
         // From the word fixture: the item's stem, and the ending after it.
         const NounRow& row = m_nouns.at(run->current()->row);
         const int person = personNumber(run->current()->person);
