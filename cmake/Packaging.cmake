@@ -32,10 +32,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # substitutes in src/ui/common/fonts.cpp).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own texts (the message boxes' OK, a text box's context menu) in the
-# interface's language come from qt6-translations-l10n. The progress file is
-# opened through Qt's SQLite driver, a plugin loaded at run time
-# (libqt6sql6-sqlite); the chart of the learner's progress, coming, is drawn
-# with Qt Charts (libqt6charts6).
+# interface's language come from qt6-translations-l10n. The progress file
+# needs Qt SQL's SQLite driver, a plugin loaded at run time
+# (libqt6sql6-sqlite); the Progress window's chart Qt Charts (libqt6charts6,
+# named here as well as by shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-liberation2 | fonts-liberation, fonts-dejavu-core, qt6-translations-l10n, libqt6sql6-sqlite, libqt6charts6")
 # The voice: shlibdeps finds Qt's TextToSpeech library; what speaks through

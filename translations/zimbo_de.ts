@@ -129,6 +129,11 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>: Review</source>
+        <extracomment>The drill window&apos;s caption during a Review run, after the program&apos;s name and the lesson.</extracomment>
+        <translation>: Wiederholung</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseWindow</name>
@@ -347,6 +352,30 @@
         <source>(2nd person singular)</source>
         <extracomment>Under exercise 1b: the possessive of &quot;your&quot;.</extracomment>
         <translation>(2. Person Singular)</translation>
+    </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation>&amp;Fortschritt</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Review (%n due)</source>
+        <extracomment>The button that reviews the forms due today; %n is how many.</extracomment>
+        <translation>
+            <numerusform>&amp;Wiederholen (%n fällig)</numerusform>
+            <numerusform>&amp;Wiederholen (%n fällig)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Review the forms due today, the longest due first.</source>
+        <translation>Die heute fälligen Formen wiederholen, die am längsten fälligen zuerst.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today. The next forms are due on %1.</source>
+        <translation>Heute ist nichts fällig. Die nächsten Formen sind am %1 fällig.</translation>
+    </message>
+    <message>
+        <source>Nothing is due yet: the forms you answer in the exercises come back here on the day they are due.</source>
+        <translation>Noch ist nichts fällig: Die Formen, die Sie in den Übungen beantworten, kommen an dem Tag hierher zurück, an dem sie fällig sind.</translation>
     </message>
 </context>
 <context>
@@ -609,6 +638,46 @@
     </message>
 </context>
 <context>
+    <name>ProgressKeeper</name>
+    <message>
+        <source>&amp;Keep my progress</source>
+        <translation>Fortschritt &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my progress…</source>
+        <translation>Fortschritt &amp;löschen…</translation>
+    </message>
+    <message>
+        <source>Zimbo! Your progress</source>
+        <translation>Zimbo! Ihr Fortschritt</translation>
+    </message>
+    <message>
+        <source>Keep my progress (in the Options menu) is off: nothing is kept.</source>
+        <translation>„Fortschritt speichern“ (im Menü Optionen) ist ausgeschaltet: Es wird nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your progress is not kept this time: %1</source>
+        <translation>Ihr Fortschritt wird diesmal nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Your progress is not open yet.</source>
+        <translation>Ihr Fortschritt ist noch nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Forget every answer and every review date kept so far? This cannot be undone.</source>
+        <translation>Alle bisher gespeicherten Antworten und Wiederholungstermine löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Your next review is due on %1.</source>
+        <extracomment>After a Review run; %1 is a date.</extracomment>
+        <translation>Ihre nächste Wiederholung ist am %1 fällig.</translation>
+    </message>
+    <message>
+        <source>Nothing more is due: the forms you answer in the exercises come back here on the day they are due.</source>
+        <translation>Nichts weiter ist fällig: Die Formen, die Sie in den Übungen beantworten, kommen an dem Tag hierher zurück, an dem sie fällig sind.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressStore</name>
     <message>
         <source>The progress file %1 is not a database.</source>
@@ -645,6 +714,138 @@
     <message>
         <source>This session keeps no progress, and the file stays as it is.</source>
         <translation>In dieser Sitzung wird kein Fortschritt gespeichert; die Datei bleibt, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Forms by exercise</source>
+        <translation>Formen nach Übung</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Forms</source>
+        <translation>Formen</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Geübt</translation>
+    </message>
+    <message>
+        <source>Learned</source>
+        <translation>Gelernt</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Learned: remembered for three weeks or more. Due: to be reviewed today.</source>
+        <translation>Gelernt: für drei Wochen oder länger im Gedächtnis. Fällig: heute zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>Your forms</source>
+        <translation>Ihre Formen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chart of the answers of the last %n days</source>
+        <translation>
+            <numerusform>Diagramm der Antworten des letzten Tages</numerusform>
+            <numerusform>Diagramm der Antworten der letzten %n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers of the last %n days</source>
+        <translation>
+            <numerusform>Antworten des letzten Tages</numerusform>
+            <numerusform>Antworten der letzten %n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Beim ersten Versuch richtig</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last %n days</source>
+        <translation>
+            <numerusform>Der letzte Tag</numerusform>
+            <numerusform>Die letzten %n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kinds of mistake of the last %n days</source>
+        <translation>
+            <numerusform>Fehlerarten des letzten Tages</numerusform>
+            <numerusform>Fehlerarten der letzten %n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation>Übung %1</translation>
+    </message>
+    <message>
+        <source>The story&apos;s sentences have no review dates.</source>
+        <translation>Die Sätze der Geschichte haben keine Wiederholungstermine.</translation>
+    </message>
+    <message>
+        <source>no review dates</source>
+        <translation>keine Wiederholungstermine</translation>
+    </message>
+    <message>
+        <source>Right at the first try (%)</source>
+        <translation>Beim ersten Versuch richtig (%)</translation>
+    </message>
+    <message>
+        <source>M/d</source>
+        <extracomment>The short form of a day under the chart&apos;s bars (Qt&apos;s date format).</extracomment>
+        <translation>d.M.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No answers in the last %n days.</source>
+        <translation>
+            <numerusform>Keine Antworten am letzten Tag.</numerusform>
+            <numerusform>Keine Antworten in den letzten %n Tagen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answers: %1 on %2 of the last %3 days, %4 of them right at the first try. The same numbers are in the table beside.</source>
+        <translation>Antworten: %1 an %2 der letzten %3 Tage, davon %4 beim ersten Versuch richtig. Dieselben Zahlen stehen in der Tabelle daneben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No mistakes in the last %n days.</source>
+        <translation>
+            <numerusform>Keine Fehler am letzten Tag.</numerusform>
+            <numerusform>Keine Fehler in den letzten %n Tagen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A kind of mistake and how often it was made: &quot;the linking vowel: 3&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>practise: %1</source>
+        <extracomment>The button that reviews the forms where the kind of mistake was made.</extracomment>
+        <translation>üben: %1</translation>
+    </message>
+    <message>
+        <source>A Review run of the forms where it was made: %1</source>
+        <translation>Eine Wiederholung der Formen, bei denen dieser Fehler vorkam: %1</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,11 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>: Review</source>
+        <extracomment>The drill window&apos;s caption during a Review run, after the program&apos;s name and the lesson.</extracomment>
+        <translation>: ismétlés</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseWindow</name>
@@ -347,6 +352,29 @@
         <source>(2nd person singular)</source>
         <extracomment>Under exercise 1b: the possessive of &quot;your&quot;.</extracomment>
         <translation>(egyes szám 2. személy)</translation>
+    </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation>&amp;Haladás</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Review (%n due)</source>
+        <extracomment>The button that reviews the forms due today; %n is how many.</extracomment>
+        <translation>
+            <numerusform>&amp;Ismétlés (%n esedékes)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Review the forms due today, the longest due first.</source>
+        <translation>A ma esedékes alakok ismétlése, a legrégebben esedékesekkel kezdve.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today. The next forms are due on %1.</source>
+        <translation>Ma nincs esedékes alak. A következők esedékessége: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is due yet: the forms you answer in the exercises come back here on the day they are due.</source>
+        <translation>Még nincs esedékes alak: a gyakorlatokban megválaszolt alakok azon a napon térnek vissza ide, amikor esedékessé válnak.</translation>
     </message>
 </context>
 <context>
@@ -609,6 +637,46 @@
     </message>
 </context>
 <context>
+    <name>ProgressKeeper</name>
+    <message>
+        <source>&amp;Keep my progress</source>
+        <translation>&amp;Haladásom megőrzése</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my progress…</source>
+        <translation>Haladásom &amp;törlése…</translation>
+    </message>
+    <message>
+        <source>Zimbo! Your progress</source>
+        <translation>Zimbo! Az Ön haladása</translation>
+    </message>
+    <message>
+        <source>Keep my progress (in the Options menu) is off: nothing is kept.</source>
+        <translation>A „Haladásom megőrzése” (Beállítások menü) ki van kapcsolva: a program semmit sem őriz meg.</translation>
+    </message>
+    <message>
+        <source>Your progress is not kept this time: %1</source>
+        <translation>A program most nem őrzi meg a haladását: %1</translation>
+    </message>
+    <message>
+        <source>Your progress is not open yet.</source>
+        <translation>Az Ön haladása még nincs megnyitva.</translation>
+    </message>
+    <message>
+        <source>Forget every answer and every review date kept so far? This cannot be undone.</source>
+        <translation>Törli az összes eddig megőrzött választ és ismétlési időpontot? Ez nem vonható vissza.</translation>
+    </message>
+    <message>
+        <source>Your next review is due on %1.</source>
+        <extracomment>After a Review run; %1 is a date.</extracomment>
+        <translation>A következő ismétlés esedékessége: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing more is due: the forms you answer in the exercises come back here on the day they are due.</source>
+        <translation>Nincs több esedékes alak: a gyakorlatokban megválaszolt alakok azon a napon térnek vissza ide, amikor esedékessé válnak.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressStore</name>
     <message>
         <source>The progress file %1 is not a database.</source>
@@ -645,6 +713,132 @@
     <message>
         <source>This session keeps no progress, and the file stays as it is.</source>
         <translation>Ebben a munkamenetben a program nem menti a haladást, a fájl pedig változatlan marad.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Forms by exercise</source>
+        <translation>Alakok feladatonként</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Feladat</translation>
+    </message>
+    <message>
+        <source>Forms</source>
+        <translation>Alakok</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Gyakorolt</translation>
+    </message>
+    <message>
+        <source>Learned</source>
+        <translation>Megtanult</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Esedékes</translation>
+    </message>
+    <message>
+        <source>Learned: remembered for three weeks or more. Due: to be reviewed today.</source>
+        <translation>Megtanult: legalább három hétig emlékezetben marad. Esedékes: ma kell ismételni.</translation>
+    </message>
+    <message>
+        <source>Your forms</source>
+        <translation>Alakok</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chart of the answers of the last %n days</source>
+        <translation>
+            <numerusform>Az elmúlt %n nap válaszainak diagramja</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers of the last %n days</source>
+        <translation>
+            <numerusform>Az elmúlt %n nap válaszai</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Válaszok</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Elsőre helyes</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last %n days</source>
+        <translation>
+            <numerusform>Az elmúlt %n nap</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kinds of mistake of the last %n days</source>
+        <translation>
+            <numerusform>Az elmúlt %n nap hibatípusai</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Bezárás</translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation>%1. feladat</translation>
+    </message>
+    <message>
+        <source>The story&apos;s sentences have no review dates.</source>
+        <translation>A történet mondatainak nincs ismétlési időpontjuk.</translation>
+    </message>
+    <message>
+        <source>no review dates</source>
+        <translation>nincs ismétlési időpont</translation>
+    </message>
+    <message>
+        <source>Right at the first try (%)</source>
+        <translation>Elsőre helyes (%)</translation>
+    </message>
+    <message>
+        <source>M/d</source>
+        <extracomment>The short form of a day under the chart&apos;s bars (Qt&apos;s date format).</extracomment>
+        <translation>M. d.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No answers in the last %n days.</source>
+        <translation>
+            <numerusform>Az elmúlt %n napban nem volt válasz.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answers: %1 on %2 of the last %3 days, %4 of them right at the first try. The same numbers are in the table beside.</source>
+        <translation>Válaszok: %1, az elmúlt %3 napból %2 napon; ezek közül elsőre helyes: %4. Ugyanezek a számok a mellette lévő táblázatban is megtalálhatók.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No mistakes in the last %n days.</source>
+        <translation>
+            <numerusform>Az elmúlt %n napban nem volt hiba.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A kind of mistake and how often it was made: &quot;the linking vowel: 3&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>practise: %1</source>
+        <extracomment>The button that reviews the forms where the kind of mistake was made.</extracomment>
+        <translation>gyakorlás: %1</translation>
+    </message>
+    <message>
+        <source>A Review run of the forms where it was made: %1</source>
+        <translation>Azoknak az alakoknak az ismétlése, amelyekben ez a hiba előfordult: %1</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,8 @@ DRILL_1A = "  Zimbo! 9. lecke: 1a."
 NAMES = {
     "en": {
         "End": "End", "Help": "Help", "About...": "About...",
+        "Review": "Review (0 due)", "Progress": "Progress",
+        "Keep": "Keep my progress", "Forget": "Forget my progress…",
         "infinitive label": "Write the infinitive of the verbs.",
         "Start": "Start", "Exit": "Exit", "Solution": "Solution", "Next": "Next",
         "Plus": "Plus", "Char": "Char", "Answer": "Answer", "Right answers": "Right answers",
@@ -38,6 +40,8 @@ NAMES = {
     },
     "de": {
         "End": "Beenden", "Help": "Hilfe", "About...": "Über...",
+        "Review": "Wiederholen (0 fällig)", "Progress": "Fortschritt",
+        "Keep": "Fortschritt speichern", "Forget": "Fortschritt löschen…",
         "infinitive label": "Schreiben Sie den Infinitiv der Verben.",
         "Start": "Start", "Exit": "Zurück", "Solution": "Lösung", "Next": "Weiter",
         "Plus": "Plus", "Char": "Tasten", "Answer": "Antwort",
@@ -49,6 +53,8 @@ NAMES = {
     },
     "hu": {
         "End": "Kilépés", "Help": "Súgó", "About...": "Névjegy...",
+        "Review": "Ismétlés (0 esedékes)", "Progress": "Haladás",
+        "Keep": "Haladásom megőrzése", "Forget": "Haladásom törlése…",
         "infinitive label": "Írja be az igék főnévi igenevét!",
         "Start": "Indítás", "Exit": "Vissza", "Solution": "Megoldás", "Next": "Tovább",
         "Plus": "Plusz", "Char": "Betűk", "Answer": "Válasz",
@@ -155,9 +161,11 @@ def main():
     menu = wait_for("the main menu", lambda: window(app, Atspi.Role.FRAME, MAIN_MENU))
 
     buttons = [b.get_name() for b in with_role(menu, Atspi.Role.PUSH_BUTTON)]
-    expect("main menu buttons", buttons, ["1a", "1b", "1c", "1a-c", "2", "4", N["End"]])
+    expect("main menu buttons", buttons,
+           ["1a", "1b", "1c", "1a-c", "2", "4", N["End"], N["Review"], N["Progress"]])
     items = [m.get_name() for m in with_role(menu, Atspi.Role.MENU_ITEM)]
-    expect("main menu items", items, [N["Help"], N["About..."]])
+    expect("main menu items", items,
+           [N["Options"], N["Keep"], N["Forget"], N["Help"], N["About..."]])
     labels = [label.get_name() for label in with_role(menu, Atspi.Role.LABEL)]
     if N["infinitive label"] not in labels:
         fail(f"the main menu's labels are not read by their texts: {labels}")
@@ -180,7 +188,7 @@ def main():
     print(f"drill window boxes: {sorted(boxes)}")
     named(drill, N["Person"], [Atspi.Role.LABEL, Atspi.Role.IMAGE])
     expect("drill window items", [m.get_name() for m in with_role(drill, Atspi.Role.MENU_ITEM)],
-           [N["Options"], N["OnTop"], N["Speak"], N["Listen"]])
+           [N["Options"], N["OnTop"], N["Speak"], N["Listen"], N["Keep"], N["Forget"]])
 
     answer = named(drill, N["Answer"], [Atspi.Role.TEXT, Atspi.Role.ENTRY])
     expect("answer box description before Start", fresh(answer).get_description(), "")

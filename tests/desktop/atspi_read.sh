@@ -24,6 +24,8 @@ if [ -z "${ZIMBO_ATSPI_SESSION:-}" ]; then
         fail "$python cannot use Atspi (scripts/install-deps installs python3-gi and gir1.2-atspi-2.0)"
     rm -rf "$work"
     mkdir -p "$work"
+    # A progress file of its own, new at each run: nothing due.
+    export XDG_DATA_HOME=$work/data
 
     start_xvfb "$work"
     # shellcheck disable=SC2064

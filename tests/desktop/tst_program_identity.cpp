@@ -26,7 +26,7 @@ void TstProgramIdentity::namesAndVersion()
 {
     identifyProgram();
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("zimbo"));
-    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral(ZIMBO_VENDOR));
+    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("zimbo"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(ZIMBO_VERSION));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(ZIMBO_APP_ID));
 }

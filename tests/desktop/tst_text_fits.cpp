@@ -5,12 +5,16 @@
 // factor (QT_SCALE_FACTOR, set by the test's environment).
 
 #include "core/common/interface_language.h"
+#include "core/progress/item_key.h"
+#include "core/progress/progress_store.h"
 #include "program_run.h"
+#include "support/progress_fixture.h"
 #include "support/window_fixture.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form.h"
 #include "ui/common/form_style.h"
 #include "ui/common/text_box.h"
+#include "ui/progress/progress_window.h"
 #include "ui/shell/picture_caption_button.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -212,6 +216,7 @@ private slots:
     void drillWindow();
     void rewriteWindow_data();
     void rewriteWindow();
+    void progressWindows();
 };
 
 void TstTextFits::tooSmallControlsAreFound_data()
@@ -420,6 +425,44 @@ void TstTextFits::rewriteWindow()
     QCOMPARE(shown, 12);
     QCOMPARE(run.control<QPushButton>("h09d4", "Command1")->text(), ProgramRun::restartCaption());
     log.check(run.window("h09d4"));
+    QVERIFY2(log.allFit(), qPrintable(log.report()));
+}
+
+// The main menu with a Review count of three digits, and the Progress window
+// with every kind of mistake, each with its count and, for the drill's
+// kinds, its "practise" button.
+void TstTextFits::progressWindows()
+{
+    FitLog log;
+    ProgressFixture fixture;
+    ProgramRun run;
+    fixture.prepare(run.program.progress());
+    QVERIFY(ProgressFixture::openAndWait(run.program.progress()));
+    ProgressStore* store = run.program.progress().store();
+    QVERIFY(store);
+    const QStringList nouns = exerciseItemKeys(Exercise::Nouns1aToC).mid(0, 120);
+    for (const QString& key : nouns)
+        QVERIFY(
+            store->record(ProgressFixture::answer(key, Outcome::Wrong, {}, Exercise::Nouns1aToC)));
+    const QString story = exerciseItemKeys(Exercise::Story4).first();
+    for (int kind = 0; kind < MistakeKindCount; ++kind) {
+        const auto mistake = MistakeKind(kind);
+        const bool ofTheStory = mistake >= MistakeKind::AkarMissing;
+        QVERIFY(store->record(
+            ProgressFixture::answer(ofTheStory ? story : nouns.at(kind), Outcome::Wrong, {mistake},
+                                    ofTheStory ? Exercise::Story4 : Exercise::Nouns1aToC)));
+    }
+    fixture.clock.advanceDays(1);
+    log.check(run.showMainMenu());
+    QCOMPARE(run.control<QPushButton>("alap", "cmdReview")->text(),
+             QCoreApplication::translate("MainMenu", "&Review (%n due)", nullptr, 120));
+    run.click("alap", "cmdProgress");
+    ProgressWindow* window = run.program.progressWindow();
+    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^mistake_"))).size(),
+             MistakeKindCount);
+    log.check(window);
+    window->close();
     QVERIFY2(log.allFit(), qPrintable(log.report()));
 }
 

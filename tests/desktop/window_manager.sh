@@ -64,7 +64,9 @@ xprop -id "$panel" -f _NET_WM_STRUT_PARTIAL 32c \
 work_area() {
     xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ',' | awk '{ print $1, $2, $3, $4 }'
 }
-for _ in $(seq 100); do
+# The window manager reads the strut when it has taken the panel in, which a
+# loaded machine delays: up to 20 s.
+for _ in $(seq 400); do
     [ "$(work_area)" = "0 40 1280 984" ] && break
     sleep 0.05
 done

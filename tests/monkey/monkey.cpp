@@ -4,9 +4,16 @@
 #include "core/drill/drill_item.h"
 #include "core/drill/drill_state.h"
 #include "core/feedback/infinitive_mistakes.h"
+#include "core/progress/progress_settings.h"
+#include "core/progress/progress_store.h"
+#include "core/progress/review_queue.h"
+#include "core/progress/session_records.h"
 #include "core/rewrite/rewrite_state.h"
 #include "support/inspected_program.h"
+#include "support/progress_history.h"
 #include "support/window_fixture.h"
+#include "ui/progress/progress_keeper.h"
+#include "ui/progress/progress_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -21,6 +28,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -183,10 +192,24 @@ void MonkeyDialogs::openBox(QWidget* parent, QMessageBox::Icon icon, const QStri
         closed();
 }
 
+void MonkeyDialogs::openQuestion(QWidget* parent, const QString& title, const QString& text,
+                                 Answered answered)
+{
+    lastText = text;
+    ++count;
+    if (m_real)
+        Dialogs::openQuestion(parent, title, text, std::move(answered));
+    else
+        answered(answerQuestion && answerQuestion());
+}
+
 Monkey::Monkey(const MonkeyOptions& options)
     : m_options(options), m_random(options.seed), m_programRandom(options.seed ^ 0x5deece66dULL),
-      m_dialogs(options.realBoxes), m_trace(qEnvironmentVariableIsSet("ZIMBO_MONKEY_TRACE"))
+      m_dialogs(options.realBoxes),
+      m_clock(QDateTime(QDate(2027, 3, 1), QTime(9, 0), Qt::LocalTime).toUTC()),
+      m_trace(qEnvironmentVariableIsSet("ZIMBO_MONKEY_TRACE"))
 {
+    m_dialogs.answerQuestion = [this] { return chance(0.5); };
     m_dialogs.onMessage = [this](QWidget* window, QMessageBox::Icon icon, const QString& text) {
         checkMessage(window, icon, text);
         if (icon == QMessageBox::Warning)
@@ -235,9 +258,31 @@ MonkeyReport Monkey::run()
     m_watchdog = std::thread([this] { watch(); });
     qApp->installEventFilter(this);
 
+    // Some weeks of a learner's use before the first start, so that forms
+    // are due and the Progress window has days and kinds to show.
+    const QString progressFile = m_progressDir.filePath(QStringLiteral("progress.sqlite"));
+    setKeepProgress(true);
+    {
+        ProgressStore store(m_clock);
+        HistoryShape shape;
+        shape.days = 21;
+        shape.answersPerDay = 20;
+        shape.seed = m_options.seed;
+        if (!store.open(progressFile) ||
+            writeHistory(store, m_clock, m_clock.today().addDays(-1), shape) < 0) {
+            m_report.failure =
+                QStringLiteral("the progress file cannot be written: ") + store.reason();
+            return m_report;
+        }
+    }
+
     while (m_report.actions < m_options.actions && m_report.failure.isEmpty()) {
         m_program = std::make_unique<InspectedProgram>(
             Services{m_dialogs, m_bell, m_programRandom, m_speaker});
+        // Each start of the program on the next day.
+        m_clock.advanceDays(1);
+        m_program->progress().setFilePath(progressFile);
+        m_program->progress().setClock(m_clock);
         m_program->start();
         m_stopping = false;
         m_presses.clear();
@@ -780,9 +825,15 @@ QStringList Monkey::acceptedAnswers(const QWidget* window) const
         if (!run)
             return {};
         const int idx = run->current()->row;
-        if (isNounExercise(exercise) && idx >= 0 && idx < m_nouns.size()) {
-            // 1a, 1b and 1c ask for their own person, 1a-c for the one drawn.
-            const int person = exercise == Exercise::Nouns1a   ? 1
+        // A Review (a run of no exercise) asks each item in its own person.
+        const bool review = run->exercise() == Exercise::None;
+        const bool noun =
+            review ? run->current()->kind == DrillItem::Kind::Noun : isNounExercise(exercise);
+        if (noun && idx >= 0 && idx < m_nouns.size()) {
+            // 1a, 1b and 1c ask for their own person, 1a-c and Review for the
+            // item's.
+            const int person = review ? personNumber(run->current()->person)
+                               : exercise == Exercise::Nouns1a ? 1
                                : exercise == Exercise::Nouns1b ? 2
                                : exercise == Exercise::Nouns1c
                                    ? 3
@@ -795,7 +846,7 @@ QStringList Monkey::acceptedAnswers(const QWidget* window) const
                 answers.append(row.alsoAccepted[person - 1]);
             return answers;
         }
-        if (isVerbExercise(exercise) && idx >= 0 && idx < m_verbs.size())
+        if (!noun && (review || isVerbExercise(exercise)) && idx >= 0 && idx < m_verbs.size())
             return {m_verbs.at(idx).infinitive};
         return {};
     }
@@ -881,7 +932,11 @@ Monkey::Mistaken Monkey::mistaken(const QString& right)
     QString capital = right;
     capital[0] = capital[0].toUpper();
     Mistaken result{QStringLiteral("a capital"), capital};
-    if (isNounExercise(exercise)) {
+    // The item's own kind: a Review mixes nouns and verbs.
+    const bool noun = run->exercise() == Exercise::None
+                          ? run->current()->kind == DrillItem::Kind::Noun
+                          : isNounExercise(exercise);
+    if (noun) {
         // From the word fixture: the item's stem, and the ending after it.
         const NounRow& row = m_nouns.at(run->current()->row);
         const int person = personNumber(run->current()->person);
@@ -1229,6 +1284,9 @@ void Monkey::actOnBox()
     if (!box)
         return;
     QAbstractButton* ok = box->button(QMessageBox::Ok);
+    // A question's Yes or No in its place.
+    if (!ok)
+        ok = box->button(chance(0.5) ? QMessageBox::Yes : QMessageBox::No);
     switch (below(7)) {
     case 0:
         note(QStringLiteral("box: click OK"));
@@ -1327,13 +1385,27 @@ void Monkey::check(const QList<QWidget*>& windows)
                             .arg(left.size())
                             .arg(drill->done())
                             .arg(drill->size()));
-        // While the drill window is open its run is that of the current
-        // exercise.
-        const Exercise exercise = m_program->shared().exercise;
-        const qsizetype pool = drillItems(exercise, drill->isExtended()).size();
-        if (shown.value(QStringLiteral("h09d1")) == 1 && pool != drill->size())
-            return fail(
-                QStringLiteral("drill: a run of %1 in a pool of %2").arg(drill->size()).arg(pool));
+        // A Review asks at most its hundred forms, each of them once.
+        if (drill->exercise() == Exercise::None) {
+            QSet<QString> keys;
+            for (const DrillItem& item : left)
+                keys.insert(drillItemKey(item));
+            if (drill->size() > MaxReviewItems || keys.size() != left.size())
+                return fail(QStringLiteral("drill: a Review of %1 forms, %2 left, %3 of them "
+                                           "different")
+                                .arg(drill->size())
+                                .arg(left.size())
+                                .arg(keys.size()));
+        } else {
+            // While the drill window is open its run is that of the current
+            // exercise.
+            const Exercise exercise = m_program->shared().exercise;
+            const qsizetype pool = drillItems(exercise, drill->isExtended()).size();
+            if (shown.value(QStringLiteral("h09d1")) == 1 && pool != drill->size())
+                return fail(QStringLiteral("drill: a run of %1 in a pool of %2")
+                                .arg(drill->size())
+                                .arg(pool));
+        }
     }
 
     if (const RewriteState* story = m_program->rewriteState()) {
@@ -1352,8 +1424,58 @@ void Monkey::check(const QList<QWidget*>& windows)
     checkRecord(drillWindow);
     if (m_report.failure.isEmpty())
         checkStory(rewriteWindow);
+    if (m_report.failure.isEmpty())
+        checkProgress(windows);
     if (m_report.failure.isEmpty() && boxCount(windows) == 0)
         checkScreen(windows);
+}
+
+void Monkey::checkProgress(const QList<QWidget*>& windows)
+{
+    const ProgressKeeper& keeper = m_program->progress();
+    const ProgressStore* store = keeper.store();
+    for (QWidget* window : windows) {
+        if (window->objectName() == QLatin1String("alap")) {
+            auto* review = window->findChild<QAbstractButton*>(QStringLiteral("cmdReview"));
+            auto* progress = window->findChild<QAbstractButton*>(QStringLiteral("cmdProgress"));
+            if (!review || !progress)
+                return fail(QStringLiteral("main menu: no Review or Progress button"));
+            const int due = store ? store->dueCount() : 0;
+            const QString caption =
+                QCoreApplication::translate("MainMenu", "&Review (%n due)", nullptr, due);
+            if (review->text() != caption || review->isEnabled() != (due > 0))
+                return fail(QStringLiteral("main menu: Review says \"%1\" (%2), %3 due")
+                                .arg(review->text(), review->isEnabled()
+                                                         ? QStringLiteral("enabled")
+                                                         : QStringLiteral("disabled"))
+                                .arg(due));
+            if (progress->isEnabled() != keeper.isKeeping() ||
+                progress->toolTip() != keeper.whyOff())
+                return fail(
+                    QStringLiteral("main menu: Progress %1, tooltip \"%2\", while %3 (\"%4\")")
+                        .arg(progress->isEnabled() ? QStringLiteral("enabled")
+                                                   : QStringLiteral("disabled"),
+                             progress->toolTip(),
+                             keeper.isKeeping() ? QStringLiteral("kept")
+                                                : QStringLiteral("not kept"),
+                             keeper.whyOff()));
+        } else if (auto* progress = qobject_cast<ProgressWindow*>(window)) {
+            if (!store)
+                return fail(QStringLiteral("the Progress window is open while nothing is kept"));
+            const auto* table = progress->findChild<QTableWidget*>(QStringLiteral("exerciseTable"));
+            const QList<ProgressStore::ExerciseProgress> rows = store->exerciseProgress();
+            if (!table || table->rowCount() != rows.size())
+                return fail(QStringLiteral("Progress window: the table of exercises is wrong"));
+            for (int row = 0; row < rows.size(); ++row) {
+                const QString seen = table->item(row, 2)->text();
+                if (seen != QLocale().toString(rows.at(row).seen))
+                    return fail(QStringLiteral("Progress window: row %1 says %2 seen, the file %3")
+                                    .arg(row)
+                                    .arg(seen)
+                                    .arg(rows.at(row).seen));
+            }
+        }
+    }
 }
 
 void Monkey::checkRecord(QWidget* drillWindow)
@@ -1365,9 +1487,12 @@ void Monkey::checkRecord(QWidget* drillWindow)
         return;
     }
     const QString text = record->toPlainText();
-    if (m_record.window != drillWindow) {
-        // A window opened afresh: its run begins there.
-        m_record = {drillWindow, text, acceptedAnswers(drillWindow), false};
+    const DrillSession* current = drillRun(m_program.get());
+    if (m_record.window != drillWindow || m_record.run != current) {
+        // A window opened afresh, or a run begun in it (a Review from the
+        // Progress window's practise buttons begins without Start): the
+        // record begins there.
+        m_record = {drillWindow, text, acceptedAnswers(drillWindow), false, -1, -1, current};
         return;
     }
     if (text != m_record.text) {
@@ -1472,9 +1597,11 @@ void Monkey::checkScreen(const QList<QWidget*>& windows)
                                            : QStringLiteral("no run is going")));
             QString word;
             const int idx = going ? run->current()->row : -1;
-            if (going && isNounExercise(exercise) && idx >= 0 && idx < m_nouns.size())
+            // The item's own kind: a Review mixes nouns and verbs.
+            const bool noun = going && run->current()->kind == DrillItem::Kind::Noun;
+            if (noun && idx >= 0 && idx < m_nouns.size())
                 word = m_nouns.at(idx).noun;
-            else if (going && isVerbExercise(exercise) && idx >= 0 && idx < m_verbs.size())
+            else if (going && !noun && idx >= 0 && idx < m_verbs.size())
                 word = m_verbs.at(idx).verb;
             if (prompt->text().trimmed() != word)
                 return fail(QStringLiteral("drill: the window shows \"%1\", the item is \"%2\"")

@@ -2,6 +2,7 @@
 
 #include "core/common/random_source.h"
 #include "core/common/shared_state.h"
+#include "core/progress/clock.h"
 #include "support/recorders.h"
 #include "support/word_fixture.h"
 #include "ui/common/services.h"
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -72,10 +74,14 @@ public:
     std::function<void(QWidget*, QMessageBox::Icon, const QString&)> onMessage;
     QString lastText; // of the last box shown
     int count = 0;    // of the boxes shown
+    // The answer to a question that answers at once.
+    std::function<bool()> answerQuestion;
 
 protected:
     void openBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                  Then closed) override;
+    void openQuestion(QWidget* parent, const QString& title, const QString& text,
+                      Answered answered) override;
 
 private:
     bool m_real;
@@ -127,6 +133,9 @@ private:
     void check(const QList<QWidget*>& windows);
     // What the windows show against the state they show, between steps.
     void checkScreen(const QList<QWidget*>& windows);
+    // The Review and Progress buttons, and the Progress window, against the
+    // learner's progress file.
+    void checkProgress(const QList<QWidget*>& windows);
     // The record of right answers against the misses seen since each item
     // was drawn.
     void checkRecord(QWidget* drillWindow);
@@ -209,6 +218,10 @@ private:
     CountingBell m_bell;
     SpeakerRecorder m_speaker;
     std::unique_ptr<InspectedProgram> m_program;
+    // The learner's progress file, with some weeks of history before the
+    // first start, and the day, one later at each start of the program.
+    QTemporaryDir m_progressDir;
+    ManualClock m_clock;
 
     struct Press
     {
@@ -245,6 +258,8 @@ private:
         // The item then on display, by its table and row: -1 for none.
         int kind = -1;
         int row = -1;
+        // The run then under way: a Review begun over it starts afresh.
+        QPointer<const QObject> run;
     };
     Record m_record;
 

@@ -8,6 +8,7 @@
 // (scripts/monkey); ZIMBO_MONKEY_TRACE prints every action as it begins.
 
 #include "monkey.h"
+#include "support/test_files.h"
 #include "ui/common/form_style.h"
 
 #include <QApplication>
@@ -141,6 +142,10 @@ void TstMonkey::realBoxes()
     QVERIFY2(report.actionsUnderBox >= qMin(2000, report.actions / 5),
              qPrintable(QString::number(report.actionsUnderBox)));
 }
+
+// Three monkeys run side by side, each unticking and ticking "Keep my
+// progress": each keeps its settings to itself.
+Q_CONSTRUCTOR_FUNCTION(keepTestFilesApart)
 
 QTEST_MAIN(TstMonkey)
 #include "tst_monkey.moc"

@@ -1,10 +1,25 @@
 #include "support/recorders.h"
 
+#include "support/test_files.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QTest>
 #include <QTimerEvent>
+
+namespace {
+
+// Every test that links these recorders (each one that builds the program's
+// windows) keeps its files and settings apart from the learner's, even one
+// that starts the program as main() does.
+void keepFilesApart()
+{
+    keepTestFilesApart();
+}
+Q_CONSTRUCTOR_FUNCTION(keepFilesApart)
+
+} // namespace
 
 void DialogRecorder::openBox(QWidget*, QMessageBox::Icon icon, const QString& title,
                              const QString& text, Then closed)
@@ -14,6 +29,18 @@ void DialogRecorder::openBox(QWidget*, QMessageBox::Icon icon, const QString& ti
         beepsAtMessage.append(bell->count);
     if (onMessage)
         onMessage(messages.constLast());
+    if (holdBoxes)
+        m_held.append(std::move(closed));
+    else
+        closed();
+}
+
+void DialogRecorder::openQuestion(QWidget*, const QString& title, const QString& text,
+                                  Answered answered)
+{
+    questions.append({QMessageBox::Question, title, text});
+    // Answered as the test says at the moment the box closes.
+    Then closed = [this, answered = std::move(answered)] { answered(answerYes); };
     if (holdBoxes)
         m_held.append(std::move(closed));
     else

@@ -31,6 +31,11 @@ public:
     class BellRecorder* bell = nullptr;
     QList<int> beepsAtMessage;
 
+    // The questions asked, each answered at once with answerYes (held open
+    // with holdBoxes too, answered by answerBoxes()).
+    QList<RecordedMessage> questions;
+    bool answerYes = true;
+
     bool holdBoxes = false;
     // Closes the boxes held open, the first opened first.
     void answerBoxes();
@@ -39,6 +44,8 @@ public:
 protected:
     void openBox(QWidget* window, QMessageBox::Icon icon, const QString& title, const QString& text,
                  Then closed) override;
+    void openQuestion(QWidget* window, const QString& title, const QString& text,
+                      Answered answered) override;
 
 private:
     QList<Then> m_held;

@@ -40,6 +40,13 @@ void installTranslations(QCoreApplication& application, const QString& language)
 {
     if (language.isEmpty())
         return;
+    // Dates and numbers in the interface's language too, in the system's
+    // territory where it names one of that language ("de_AT"). (The system
+    // locale itself may take its language from LANGUAGE and its formats
+    // from a C locale.)
+    const QLocale interface(language);
+    const QLocale system(QLocale::system().name());
+    QLocale::setDefault(system.language() == interface.language() ? system : interface);
     // Qt's own texts first: the program's, installed last, are asked first.
     auto* qt = new QTranslator(&application);
     if (qt->load(QStringLiteral("qtbase_") + language,

@@ -19,7 +19,9 @@ QString interfaceLanguage(const QStringList& uiLanguages);
 // Installs the translations of the language ("de", "hu") into the
 // application: the program's own (compiled in) and Qt's own texts
 // (qtbase_XX.qm from Qt's translations folder: the message boxes' OK, the
-// context menu of a text box). Nothing for English (empty).
+// context menu of a text box), and the language's dates and numbers as the
+// default locale where the system's is of another language. Nothing for
+// English (empty).
 void installTranslations(QCoreApplication& application, const QString& language);
 
 // The same for the system's interface language; returns it, empty for

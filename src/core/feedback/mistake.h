@@ -44,6 +44,8 @@ enum class MistakeKind
     PhraseWordChanged, // a word the phrase keeps, changed (levél for levelet)
     Misspelling,       // a word with a letter missing, one too many or another
 };
+// How many kinds there are: the last one above and those before it.
+constexpr int MistakeKindCount = int(MistakeKind::Misspelling) + 1;
 
 struct Mistake
 {

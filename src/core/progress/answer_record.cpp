@@ -31,18 +31,25 @@ constexpr std::array<std::pair<Outcome, const char*>, 4> OutcomeIds = {{
     {Outcome::SolutionShown, "solution-shown"},
 }};
 
-constexpr std::array<std::pair<MistakeKind, const char*>, 18> MistakeKindIds = {{
+// Every kind of mistake, in the order of MistakeKind: the names the file
+// keeps, which never change once a file holds them.
+constexpr std::array<std::pair<MistakeKind, const char*>, MistakeKindCount> MistakeKindIds = {{
     {MistakeKind::OtherPerson, "other-person"},
     {MistakeKind::LinkingVowel, "linking-vowel"},
     {MistakeKind::FinalVowelLength, "final-vowel-length"},
     {MistakeKind::OwnStem, "own-stem"},
     {MistakeKind::ThirdPersonEnding, "third-person-ending"},
+    {MistakeKind::EndingMissing, "ending-missing"},
     {MistakeKind::VowelLength, "vowel-length"},
+    {MistakeKind::VowelLetter, "vowel-letter"},
     {MistakeKind::Capital, "capital"},
+    {MistakeKind::LetterExtra, "letter-extra"},
+    {MistakeKind::LetterMissing, "letter-missing"},
     {MistakeKind::IkKept, "ik-kept"},
     {MistakeKind::InfinitiveLinkingVowel, "infinitive-linking-vowel"},
     {MistakeKind::IrregularInfinitive, "irregular-infinitive"},
     {MistakeKind::ConjugatedForm, "conjugated-form"},
+    {MistakeKind::OtherVerbInfinitive, "other-verb-infinitive"},
     {MistakeKind::AkarMissing, "akar-missing"},
     {MistakeKind::AkarPerson, "akar-person"},
     {MistakeKind::NotInfinitive, "not-infinitive"},
@@ -50,7 +57,24 @@ constexpr std::array<std::pair<MistakeKind, const char*>, 18> MistakeKindIds = {
     {MistakeKind::WordMissing, "word-missing"},
     {MistakeKind::WordExtra, "word-extra"},
     {MistakeKind::PunctuationGiven, "punctuation-given"},
+    {MistakeKind::AkarForm, "akar-form"},
+    {MistakeKind::PrefixPlace, "prefix-place"},
+    {MistakeKind::OtherVerb, "other-verb"},
+    {MistakeKind::WordsJoined, "words-joined"},
+    {MistakeKind::PhraseWordChanged, "phrase-word-changed"},
+    {MistakeKind::Misspelling, "misspelling"},
 }};
+
+// A kind added to MistakeKind without a name here could not be kept.
+constexpr bool namesEveryKindInOrder()
+{
+    for (std::size_t i = 0; i < MistakeKindIds.size(); ++i) {
+        if (MistakeKindIds[i].first != MistakeKind(i))
+            return false;
+    }
+    return true;
+}
+static_assert(namesEveryKindInOrder(), "every kind of mistake needs its name in the file");
 
 } // namespace
 

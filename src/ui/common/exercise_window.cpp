@@ -34,6 +34,12 @@ ExerciseWindow::ExerciseWindow(WindowId window, const QString& placeholderTitle,
     escapeMenusToWindow();
 }
 
+QMenu* ExerciseWindow::optionsMenu() const
+{
+    // On&Top is the menu's first item, made by the menu.
+    return qobject_cast<QMenu*>(m_onTopAction->parent());
+}
+
 QPushButton* ExerciseWindow::addButton(const ButtonPlace& place, qreal points)
 {
     // The captions of the tables are marked for translation in this window's

@@ -68,6 +68,10 @@ class ExerciseWindow : public Form
 {
     Q_OBJECT
 
+public:
+    // The "&Options" menu, for the items the program adds to it.
+    QMenu* optionsMenu() const;
+
 signals:
     // The button of an exercise of another window: the program opens that
     // window for it.

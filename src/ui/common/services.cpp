@@ -34,13 +34,33 @@ void Dialogs::message(QWidget* window, QMessageBox::Icon icon, const QString& ti
     });
 }
 
-void Dialogs::openBox(QWidget* window, QMessageBox::Icon icon, const QString& title,
-                      const QString& text, Then closed)
+void Dialogs::question(QWidget* window, const QString& title, const QString& text,
+                       Answered answered)
+{
+    // As message(): a closed window asks nothing, and a window gone while
+    // its box was open hears no answer.
+    if (window && !window->isVisible())
+        return;
+    const QPointer<QWidget> opener(window);
+    const bool hasWindow = window != nullptr;
+    openQuestion(window, title, text,
+                 [opener, hasWindow, answered = std::move(answered)](bool yes) {
+                     if (answered && (!hasWindow || (opener && opener->isVisible())))
+                         answered(yes);
+                 });
+}
+
+namespace {
+
+// The box as every box of the program is: a child of its window, deleted
+// when closed, named by its title, modal for the whole program.
+QMessageBox* makeBox(QWidget* window, QMessageBox::Icon icon, const QString& title,
+                     const QString& text, QMessageBox::StandardButtons buttons)
 {
     // A child of the window: when the window is destroyed while the box is
     // open, the box goes with it, and what follows it never runs. Closing
     // the box deletes it.
-    auto* box = new QMessageBox(icon, title, keptTogether(text), QMessageBox::Ok, window);
+    auto* box = new QMessageBox(icon, title, keptTogether(text), buttons, window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("messageBox"));
     // The title names the box; its text is read from its label, so it is not
@@ -50,6 +70,28 @@ void Dialogs::openBox(QWidget* window, QMessageBox::Icon icon, const QString& ti
     // window takes a click while one is open. (open() would make it modal
     // for its own window only.)
     box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
+} // namespace
+
+void Dialogs::openQuestion(QWidget* window, const QString& title, const QString& text,
+                           Answered answered)
+{
+    QMessageBox* box =
+        makeBox(window, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    QObject::connect(box, &QDialog::finished, box, [answered = std::move(answered)](int result) {
+        answered(result == QMessageBox::Yes);
+    });
+    box->show();
+}
+
+void Dialogs::openBox(QWidget* window, QMessageBox::Icon icon, const QString& title,
+                      const QString& text, Then closed)
+{
+    QMessageBox* box = makeBox(window, icon, title, text, QMessageBox::Ok);
     QObject::connect(box, &QDialog::finished, box, std::move(closed));
     box->show();
 }

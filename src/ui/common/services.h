@@ -26,10 +26,22 @@ public:
     void message(QWidget* window, QMessageBox::Icon icon, const QString& title, const QString& text,
                  Then then = {});
 
+    // What follows a question: the rest of the step, told the answer.
+    using Answered = std::function<void(bool yes)>;
+    // Asks the question in a box with Yes and No (No the default, so that
+    // Enter changes nothing) over the window and returns at once, as
+    // message() does; answered runs with the learner's answer when the box
+    // is closed (closing it otherwise is No), and not at all when the window
+    // has gone meanwhile.
+    void question(QWidget* window, const QString& title, const QString& text, Answered answered);
+
 protected:
     // Opens the box itself; closed is called when the learner closes it.
     virtual void openBox(QWidget* window, QMessageBox::Icon icon, const QString& title,
                          const QString& text, Then closed);
+    // Opens the question's box itself; answered is called when it closes.
+    virtual void openQuestion(QWidget* window, const QString& title, const QString& text,
+                              Answered answered);
 };
 
 // The system beep. Tests count it instead.

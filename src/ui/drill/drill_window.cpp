@@ -205,27 +205,54 @@ void DrillWindow::resetExercise()
 
 void DrillWindow::start()
 {
+    // Restart of a Review: the same items again.
+    if (isReview()) {
+        beginRun(std::make_unique<DrillSession>(m_reviewItems, m_services.random), QString());
+        return;
+    }
     const Exercise exercise = m_shared.exercise;
     const ExerciseInfo* info = exerciseInfo(exercise);
     if (!info || (!isNounExercise(exercise) && !isVerbExercise(exercise)))
         return; // not a drill of this window
-    m_state.session = std::make_unique<DrillSession>(exercise, m_extended, m_services.random);
-    DrillSession* run = session();
-    connect(run, &DrillSession::itemShown, this, &DrillWindow::showItem);
-    connect(run, &DrillSession::answerChecked, this, &DrillWindow::answerChecked);
-    connect(run, &DrillSession::runCompleted, this, &DrillWindow::showCompletion);
-    emit runStarted(run);
+    beginRun(std::make_unique<DrillSession>(exercise, m_extended, m_services.random), info->label);
+}
+
+void DrillWindow::beginRun(std::unique_ptr<DrillSession> run, const QString& label)
+{
+    m_state.session = std::move(run);
+    DrillSession* started = session();
+    connect(started, &DrillSession::itemShown, this, &DrillWindow::showItem);
+    connect(started, &DrillSession::answerChecked, this, &DrillWindow::answerChecked);
+    connect(started, &DrillSession::runCompleted, this, &DrillWindow::showCompletion);
+    emit runStarted(started);
     runMovedOn();
 
     m_nextButton->setEnabled(true);
     m_recordBox->clear();
-    m_exerciseLabel->setText(info->label);
+    m_exerciseLabel->setText(label);
     // Each item shows its instruction and its hint of the endings or its
     // person picture (showItem()).
-    run->start();
+    started->start();
 
     m_answerBox->setFocus();
     m_startButton->setEnabled(false);
+}
+
+void DrillWindow::showReview(const QList<DrillItem>& items, std::function<QString()> nextReview)
+{
+    if (items.isEmpty())
+        return;
+    for (const Exercise own : OwnExercises)
+        exerciseButton(own)->setEnabled(true);
+    resetExercise();
+    m_reviewItems = items;
+    m_nextReview = std::move(nextReview);
+    //: The drill window's caption during a Review run, after the program's
+    //: name and the lesson.
+    setWindowTitle(m_shared.titleText + tr(": Review"));
+    m_plusOffer->hide();
+    m_plusButton->hide();
+    beginRun(std::make_unique<DrillSession>(items, m_services.random), QString());
 }
 
 void DrillWindow::next()
@@ -267,9 +294,11 @@ void DrillWindow::answerNotTried()
     // item before: nothing to say.
     if (m_itemShown.isValid() && m_itemShown.elapsed() < QApplication::doubleClickInterval())
         return;
-    const QString hint = isVerbExercise(m_shared.exercise)
-                             ? tr("Change the verb into its infinitive, then press Enter.")
-                             : tr("Type the ending after the word, then press Enter.");
+    // The item's own kind: a Review mixes nouns and verbs.
+    const bool verb = itemOnDisplay() ? session()->current()->kind == DrillItem::Kind::Verb
+                                      : isVerbExercise(m_shared.exercise);
+    const QString hint = verb ? tr("Change the verb into its infinitive, then press Enter.")
+                              : tr("Type the ending after the word, then press Enter.");
     message(QMessageBox::Information, hint, [this] { m_answerBox->setFocus(); });
 }
 
@@ -298,6 +327,9 @@ void DrillWindow::showCompletion(const DrillSession::Summary& summary)
         //: %1 is the list of the kinds of mistake with their counts.
         paragraph += u' ' + tr("Your mistakes: %1.").arg(counts.join(tr(", ")));
     }
+    // After the answers of the Review are kept: when the next one is due.
+    if (isReview() && m_nextReview)
+        paragraph += Gap + Gap + m_nextReview();
     message(QMessageBox::Critical, completedText() + Gap + Gap + paragraph, [this] {
         m_nextButton->setEnabled(false);
         m_startButton->setEnabled(true);
@@ -345,6 +377,8 @@ void DrillWindow::showExercise(Exercise exercise)
     if (!info->showsPersonPicture)
         m_endingsHint->show();
     m_shared.exercise = exercise;
+    m_reviewItems.clear();
+    m_nextReview = nullptr;
     resetExercise();
     m_exerciseLabel->setText(info->label);
     if (info->showsPersonPicture) {

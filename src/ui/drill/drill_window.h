@@ -5,8 +5,10 @@
 #include "ui/common/exercise_window.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QPixmap>
 #include <array>
+#include <functional>
 #include <optional>
 
 class Notice;
@@ -35,6 +37,16 @@ public:
     // its own exercise button disabled.
     void showExercise(Exercise exercise);
 
+    // A Review run of these items, begun at once: each item shown with its
+    // own instruction and its person picture or hint of the endings, checked
+    // and explained as in its exercise. The completion says how many were
+    // right at the first try, then what nextReview says (when the next
+    // review is due). Restart runs the same items again; an exercise button
+    // leaves the Review.
+    void showReview(const QList<DrillItem>& items, std::function<QString()> nextReview);
+    // Whether the window shows a Review run (or its completion).
+    bool isReview() const { return !m_reviewItems.isEmpty(); }
+
 signals:
     // Start has begun a run: what a record of the learner's answers listens
     // to (DrillSession::answerJudged).
@@ -47,6 +59,8 @@ private:
     void load();
     void resetExercise();
     void start();
+    // Begins the run and shows its first item.
+    void beginRun(std::unique_ptr<DrillSession> run, const QString& label);
     void next();
     void plus();
     // What the session says: an item shown, an answer checked, the run
@@ -77,6 +91,10 @@ private:
     // Plus: the next Start draws from the whole table, until the exercise
     // is chosen again.
     bool m_extended = false;
+    // The items of the Review shown, and what its completion says of the
+    // next; empty for an exercise.
+    QList<DrillItem> m_reviewItems;
+    std::function<QString()> m_nextReview;
     // Since the item on display was shown: a second Enter of a double press
     // comes within a double-click interval of it.
     QElapsedTimer m_itemShown;

@@ -25,6 +25,10 @@ public:
     // own "&4" disabled and the instruction line, which the opener words.
     void showOpening(const QString& instruction);
 
+    // The window's run of the story, for a record of the learner's answers
+    // (StorySession::answerJudged); it lives as long as the window.
+    StorySession* session() const { return m_session; }
+
 protected:
     // Closing the window unloads it.
     void closeEvent(QCloseEvent* event) override;

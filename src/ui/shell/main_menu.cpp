@@ -1,9 +1,12 @@
 #include "ui/shell/main_menu.h"
 
 #include "core/common/shared_state.h"
+#include "core/progress/progress_store.h"
 #include "ui/common/fonts.h"
 #include "ui/common/placement.h"
 #include "ui/common/window_id.h"
+#include "ui/progress/progress_items.h"
+#include "ui/progress/progress_keeper.h"
 #include "ui/shell/bevel_panel.h"
 #include "ui/shell/picture_caption_button.h"
 
@@ -11,6 +14,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -153,9 +157,63 @@ MainMenu::MainMenu(QWidget* parent) : Form(parent)
         buttons[Exercise::Nouns1b], buttons[Exercise::Story4],     buttons[Exercise::Verbs2]};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    m_lastTabStop = std::end(tabOrder)[-1];
     buttons[Exercise::Nouns1a]->setFocus();
 
     load();
+}
+
+void MainMenu::addProgressControls(ProgressKeeper& keeper)
+{
+    // Before Help, as the exercise windows have their Options.
+    auto* options = new QMenu(QCoreApplication::translate("ExerciseWindow", "&Options"), menuBar());
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    menuBar()->insertMenu(menuBar()->actions().value(0), options);
+    addProgressItems(options, keeper, this);
+
+    // Under the exercises, above End: Review is the wider, for its count.
+    const QFont font = formFont(Face::MsSansSerif, 9.75);
+    m_reviewButton =
+        makeButton(client(), "cmdReview", QString(), twipsRect(240, 4920, 3375, 495), font);
+    m_progressButton = makeButton(client(), "cmdProgress", tr("&Progress"),
+                                  twipsRect(3735, 4920, 2010, 495), font);
+    connect(m_reviewButton, &QPushButton::clicked, this,
+            [this, &keeper] { emit review(keeper.dueItemKeys()); });
+    connect(m_progressButton, &QPushButton::clicked, this, &MainMenu::progress);
+    // After the exercises in the order of Tab.
+    setTabOrder(m_lastTabStop, m_reviewButton);
+    setTabOrder(m_reviewButton, m_progressButton);
+
+    showProgressState(keeper);
+    connect(&keeper, &ProgressKeeper::changed, this,
+            [this, &keeper] { showProgressState(keeper); });
+}
+
+void MainMenu::showProgressState(const ProgressKeeper& keeper)
+{
+    const ProgressStore* store = keeper.store();
+    const int due = store ? store->dueCount() : 0;
+    //: The button that reviews the forms due today; %n is how many.
+    m_reviewButton->setText(tr("&Review (%n due)", nullptr, due));
+    m_reviewButton->setEnabled(due > 0);
+    m_progressButton->setEnabled(store != nullptr);
+    m_progressButton->setToolTip(keeper.whyOff());
+    if (!store) {
+        m_reviewButton->setToolTip(keeper.whyOff());
+    } else if (due > 0) {
+        m_reviewButton->setToolTip(tr("Review the forms due today, the longest due first."));
+    } else if (const std::optional<QDate> next = store->nextDueDay()) {
+        m_reviewButton->setToolTip(tr("Nothing is due today. The next forms are due on %1.")
+                                       .arg(QLocale().toString(*next, QLocale::LongFormat)));
+    } else {
+        m_reviewButton->setToolTip(
+            tr("Nothing is due yet: the forms you answer in the exercises come back here on the "
+               "day they are due."));
+    }
+    // A screen reader reads why a button is off with its name.
+    m_reviewButton->setAccessibleDescription(
+        m_reviewButton->isEnabled() ? QString() : m_reviewButton->toolTip());
+    m_progressButton->setAccessibleDescription(keeper.whyOff());
 }
 
 void MainMenu::load()

@@ -1,15 +1,20 @@
 #include "ui/shell/program.h"
 
 #include "core/drill/drill_state.h"
+#include "core/progress/session_records.h"
 #include "core/rewrite/rewrite_state.h"
 #include "ui/common/placement.h"
 #include "ui/drill/drill_window.h"
+#include "ui/progress/progress_items.h"
+#include "ui/progress/progress_window.h"
 #include "ui/rewrite/rewrite_window.h"
 #include "ui/shell/about_window.h"
 #include "ui/shell/background_window.h"
 #include "ui/shell/main_menu.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -65,6 +70,39 @@ QString storyInstruction(WindowId opener)
     return QCoreApplication::translate("RewriteWindow",
                                        "4. Rewrite the text. Use the modal \"akar\".");
 }
+// Runs a step once the window has been painted for the first time, after
+// that paint: the start-up's slower work waits until the learner sees the
+// program. A window that is never painted, or closes first, runs it after a
+// moment anyway.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget* window, QObject* owner, std::function<void()> step)
+        : QObject(owner), m_step(std::move(step))
+    {
+        window->installEventFilter(this);
+        connect(window, &QObject::destroyed, this, &AfterFirstPaint::run);
+        QTimer::singleShot(LatestMs, this, &AfterFirstPaint::run);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, &AfterFirstPaint::run);
+        return false;
+    }
+
+private:
+    static constexpr int LatestMs = 500;
+    void run()
+    {
+        if (m_step)
+            std::exchange(m_step, nullptr)();
+        deleteLater();
+    }
+    std::function<void()> m_step;
+};
 
 } // namespace
 
@@ -90,11 +128,13 @@ Program::Program(const Services& services) : m_services(services)
     slot(WindowId::MainMenu).setFactory([this] { return keptAboveBackground(makeMainMenu()); });
     slot(WindowId::Drill).setFactory([this] { return keptAboveBackground(makeDrillWindow()); });
     slot(WindowId::Rewrite).setFactory([this] { return keptAboveBackground(makeRewriteWindow()); });
+    connect(this, &Program::reviewRequested, this, &Program::startReview);
 }
 
 Program::~Program()
 {
     // The windows refer to the state and services held here.
+    delete m_progressWindow;
     for (WindowSlot& windowSlot : m_slots)
         delete windowSlot.window();
 }
@@ -103,7 +143,10 @@ void Program::start()
 {
     // The splash, the program's first window, opens in its place as every
     // window after it does, once the window manager has told the frame.
-    whenFrameKnown(this, [this] { slot(WindowId::About).show(); });
+    // The progress file opens once the splash is on screen.
+    whenFrameKnown(this, [this] {
+        new AfterFirstPaint(slot(WindowId::About).show(), this, [this] { m_progress.open(); });
+    });
 }
 
 QWidget* Program::keptAboveBackground(QWidget* window)
@@ -159,6 +202,9 @@ QWidget* Program::makeMainMenu()
             [this](Exercise exercise) { openExercise(WindowId::MainMenu, exercise); });
     connect(window, &MainMenu::about, this, &Program::showAbout);
     connect(window, &MainMenu::end, this, &Program::end);
+    window->addProgressControls(m_progress);
+    connect(window, &MainMenu::review, this, &Program::reviewRequested);
+    connect(window, &MainMenu::progress, this, &Program::showProgress);
     return window;
 }
 
@@ -167,6 +213,10 @@ QWidget* Program::makeDrillWindow()
     if (!m_drill)
         m_drill = std::make_unique<DrillState>();
     auto* window = new DrillWindow(m_shared, *m_drill, m_services);
+    addProgressItems(window->optionsMenu(), m_progress, window);
+    // Each answer in the file as it is judged.
+    connect(window, &DrillWindow::runStarted, &m_progress,
+            [this](DrillSession* run) { m_progress.keepAnswersOf(run); });
     connect(window, &DrillWindow::exerciseChosen, this,
             [this](Exercise exercise) { openExercise(WindowId::Drill, exercise); });
     connect(window, &DrillWindow::exitChosen, this, [this] { backToMainMenu(WindowId::Drill); });
@@ -178,6 +228,8 @@ QWidget* Program::makeRewriteWindow()
     if (!m_rewrite)
         m_rewrite = std::make_unique<RewriteState>();
     auto* window = new RewriteWindow(m_shared, *m_rewrite, m_services);
+    addProgressItems(window->optionsMenu(), m_progress, window);
+    m_progress.keepAnswersOf(window->session());
     connect(window, &RewriteWindow::exerciseChosen, this,
             [this](Exercise exercise) { openExercise(WindowId::Rewrite, exercise); });
     connect(window, &RewriteWindow::exitChosen, this,
@@ -216,8 +268,44 @@ void Program::showAbout()
     about->activateWindow();
 }
 
+ProgressWindow* Program::progressWindow() const
+{
+    return m_progressWindow;
+}
+
+void Program::showProgress()
+{
+    if (!m_progress.isKeeping())
+        return;
+    if (!m_progressWindow) {
+        m_progressWindow = new ProgressWindow(m_progress);
+        keptAboveBackground(m_progressWindow);
+        connect(m_progressWindow, &ProgressWindow::reviewRequested, this,
+                &Program::reviewRequested);
+    }
+    m_progressWindow->show();
+    m_progressWindow->raise();
+    m_progressWindow->activateWindow();
+}
+
+void Program::startReview(const QStringList& itemKeys)
+{
+    const QList<DrillItem> items = reviewItems(itemKeys);
+    if (items.isEmpty())
+        return;
+    auto* drill = qobject_cast<DrillWindow*>(slot(WindowId::Drill).show());
+    drill->showReview(items, [this] { return m_progress.nextReviewText(); });
+    // The window the learner came from closes, as a jump closes it; the
+    // Progress window stays open beside the Review.
+    slot(WindowId::MainMenu).close();
+    slot(WindowId::Rewrite).close();
+    drill->raise();
+    drill->activateWindow();
+}
+
 void Program::end()
 {
+    delete m_progressWindow;
     slot(WindowId::Background).close();
     for (WindowSlot& windowSlot : m_slots)
         windowSlot.close();

@@ -6,12 +6,16 @@
 #include "ui/common/services.h"
 #include "ui/common/window_id.h"
 #include "ui/common/window_slot.h"
+#include "ui/progress/progress_keeper.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QStringList>
 #include <array>
 #include <memory>
 
 struct DrillState;
+class ProgressWindow;
 struct RewriteState;
 
 // The program from its splash to its end, as main() runs it on the
@@ -52,10 +56,25 @@ public:
     // End of the main menu: closes the background window, then every other
     // window, and ends the run.
     void end();
+    // Progress of the main menu: the Progress window, once.
+    void showProgress();
+    // A Review run of the forms of these keys, in this order (those of the
+    // story and unknown keys left out): the drill window opens with it, in
+    // the place of the main menu or the rewrite window.
+    void startReview(const QStringList& itemKeys);
+
+signals:
+    // Review of the main menu, or a kind of mistake's "practise" button: a
+    // Review run of the forms of these keys, in this order, starts here.
+    void reviewRequested(const QStringList& itemKeys);
 
 protected:
     // What the program holds, for a look from outside (the tests' own
     // InspectedProgram shows it).
+    // The learner's progress, opened by start() once the splash is painted.
+    ProgressKeeper& progress() { return m_progress; }
+    // The Progress window while it is open.
+    ProgressWindow* progressWindow() const;
     SharedState& shared() { return m_shared; }
     WindowSlot& slot(WindowId window) { return m_slots[std::size_t(window)]; }
     // The exercise windows' own state; nullptr until the window first opens.
@@ -80,6 +99,8 @@ private:
     SystemRandom m_random;
     SystemSpeaker m_speaker;
     Services m_services;
+    ProgressKeeper m_progress{m_services.dialogs};
+    QPointer<ProgressWindow> m_progressWindow;
 
     SharedState m_shared;
     // The exercise windows' own state, made when the window is first opened

@@ -8,8 +8,12 @@
 
 void identifyProgram()
 {
+    // The two names place the learner's files: the progress file in the data
+    // folder (~/.local/share/zimbo/zimbo/) and "Keep my progress" in the
+    // settings (~/.config/zimbo/zimbo.conf). A short name without blanks, as
+    // a folder's name is typed at a prompt; the package names its maker.
     QCoreApplication::setApplicationName(QStringLiteral("zimbo"));
-    QCoreApplication::setOrganizationName(QString::fromUtf8(product::Vendor));
+    QCoreApplication::setOrganizationName(QStringLiteral("zimbo"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(product::Version));
     const QString appId = QString::fromLatin1(product::AppId);
     QGuiApplication::setDesktopFileName(appId);

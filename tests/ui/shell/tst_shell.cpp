@@ -330,9 +330,11 @@ void TstShell::mainMenuLoad()
     QCOMPARE(about->text(), QStringLiteral("&About..."));
     QCOMPARE(help->actions(), QList<QAction*>{about});
 
-    // The tab order of the buttons, round and round.
-    const QStringList order{"AniButton1",     "AniButton3",     "AniButton4",    "Command1",
-                            "AniPushButton1", "AniPushButton2", "AniPushButton3"};
+    // The tab order of the buttons, round and round; Review and Progress
+    // after the exercises.
+    const QStringList order{"AniButton1",     "AniButton3",     "AniButton4",
+                            "Command1",       "AniPushButton1", "AniPushButton2",
+                            "AniPushButton3", "cmdReview",      "cmdProgress"};
     // The chain is a ring through every widget of the menu: one round of it
     // at most between two buttons, should none take the focus.
     const qsizetype widgets = menu->findChildren<QWidget*>().size() + 1;
