@@ -1492,7 +1492,8 @@ void Monkey::checkRecord(QWidget* drillWindow)
         // A window opened afresh, or a run begun in it (a Review from the
         // Progress window's practise buttons begins without Start): the
         // record begins there.
-        m_record = {drillWindow, text, acceptedAnswers(drillWindow), false, -1, -1, current};
+        m_record = {drillWindow,   text,   acceptedAnswers(drillWindow), false, -1, -1,
+                    Person::First, current};
         return;
     }
     if (text != m_record.text) {
@@ -1527,8 +1528,13 @@ void Monkey::checkRecord(QWidget* drillWindow)
             // A word just missed does not come straight back while others
             // remain.
             const DrillSession* run = drillRun(m_program.get());
-            if (starred && run && run->itemsLeft().size() > 1 &&
-                int(run->current()->kind) == m_record.kind && run->current()->row == m_record.row)
+            // In 1a-c a noun is one item whatever person it is drawn in; in a
+            // Review each person of it is an item of its own.
+            const auto sameItem = [this](const DrillItem& item) {
+                return int(item.kind) == m_record.kind && item.row == m_record.row &&
+                       (item.drawsPerson || item.person == m_record.person);
+            };
+            if (starred && run && run->itemsLeft().size() > 1 && sameItem(*run->current()))
                 return fail(QStringLiteral("\"%1\", answered wrongly, came straight back")
                                 .arg(run->current()->word()));
         }
@@ -1540,6 +1546,7 @@ void Monkey::checkRecord(QWidget* drillWindow)
         m_record.missed = false; // no run; the next one begins without a miss
     m_record.kind = run ? int(run->current()->kind) : -1;
     m_record.row = run ? run->current()->row : -1;
+    m_record.person = run ? run->current()->person : Person::First;
     m_record.accepted = acceptedAnswers(drillWindow);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/person.h"
 #include "core/common/random_source.h"
 #include "core/common/shared_state.h"
 #include "core/progress/clock.h"
@@ -255,9 +256,11 @@ private:
         QString text;
         QStringList accepted;
         bool missed = false;
-        // The item then on display, by its table and row: -1 for none.
+        // The item then on display, by its table and row: -1 for none; and
+        // its person, which tells apart the items of one noun in a Review.
         int kind = -1;
         int row = -1;
+        Person person = Person::First;
         // The run then under way: a Review begun over it starts afresh.
         QPointer<const QObject> run;
     };
