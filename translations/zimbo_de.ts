@@ -53,6 +53,16 @@
         <source>If you have any remark or suggestion, or you just want to let us know you are using the program, please contact me:</source>
         <translation>Wenn Sie Anmerkungen oder Vorschläge haben oder uns einfach wissen lassen möchten, dass Sie das Programm benutzen, schreiben Sie mir bitte:</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the names of the course book&apos;s authors but the last: %1 the names before, %2 the next name (&quot;A. Szerző, B. Szerző&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last of the course book&apos;s authors to the names before it: %1 the names before, %2 the last name (&quot;A. Szerző and B. Szerző&quot;).</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
