@@ -983,13 +983,14 @@ void TstShell::informationMessageInEachLanguage_data()
                         << QStringLiteral(
                                "a textbook of Hungarian for foreigners, Example Press, Budapest, "
                                "1990-1996");
-    QTest::newRow("de")
-        << "de"
-        << QStringLiteral("Dieses Programm ist die erste (Probe-)Version eines Bausteins eines "
-                          "umfassenden Multimedia-Softwarepakets, das zurzeit auf der "
-                          "Grundlage des Buches %2 (%3) von %1 entwickelt wird.")
-        << QStringLiteral("ein Ungarischlehrbuch für Ausländer, Example Press, Budapest, "
-                          "1990-1996");
+    QTest::newRow("de") << "de"
+                        << QStringLiteral(
+                               "Dieses Programm ist die erste (Probe-)Version eines Bausteins für "
+                               "ein umfassendes Multimedia-Softwarepaket, das zurzeit auf der "
+                               "Grundlage des Buches %2 (%3) von %1 entwickelt wird.")
+                        << QStringLiteral(
+                               "ein Ungarisch-Lehrbuch für Ausländer, Example Press, Budapest, "
+                               "1990-1996");
     QTest::newRow("hu") << "hu"
                         << QStringLiteral(
                                "Ez a program egy összetett multimédiás szoftvercsomag egyik "
@@ -997,7 +998,7 @@ void TstShell::informationMessageInEachLanguage_data()
                                "könyve alapján: %2 (%3).")
                         << QStringLiteral(
                                "magyar nyelvkönyv külföldieknek, Example Press, Budapest, "
-                               "1990-1996");
+                               "1990–1996");
 }
 
 void TstShell::informationMessageInEachLanguage()
