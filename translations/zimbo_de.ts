@@ -6,7 +6,7 @@
     <message>
         <source>a textbook of Hungarian for foreigners, Example Press, Budapest, 1990-1996</source>
         <extracomment>What the course book is: its kind, publisher, city and years, in parentheses after its title.</extracomment>
-        <translation>ein Ungarischlehrbuch für Ausländer, Example Press, Budapest, 1990-1996</translation>
+        <translation>ein Ungarisch-Lehrbuch für Ausländer, Example Press, Budapest, 1990-1996</translation>
     </message>
     <message>
         <source>The complete package, with further lessons, exercises and recordings, will be published step by step; news about it can be found at %1</source>
@@ -47,11 +47,21 @@
     <message>
         <source>This program is the first (trial) version of a component of a complex multimedia software package which is being developed at the moment on the basis of %1&apos;s book: %2 (%3).</source>
         <extracomment>The About window&apos;s information, paragraph 1. %1: the authors of the course book, %2: its title, %3: what it is (its publisher, city and years).</extracomment>
-        <translation>Dieses Programm ist die erste (Probe-)Version eines Bausteins eines umfassenden Multimedia-Softwarepakets, das zurzeit auf der Grundlage des Buches %2 (%3) von %1 entwickelt wird.</translation>
+        <translation>Dieses Programm ist die erste (Probe-)Version eines Bausteins für ein umfassendes Multimedia-Softwarepaket, das zurzeit auf der Grundlage des Buches %2 (%3) von %1 entwickelt wird.</translation>
     </message>
     <message>
         <source>If you have any remark or suggestion, or you just want to let us know you are using the program, please contact me:</source>
-        <translation>Wenn Sie Anmerkungen oder Vorschläge haben oder uns einfach wissen lassen möchten, dass Sie das Programm benutzen, schreiben Sie mir bitte:</translation>
+        <translation>Wenn Sie Anmerkungen oder Vorschläge haben oder uns einfach wissen lassen möchten, dass Sie das Programm benutzen, schreiben Sie uns bitte:</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the names of the course book&apos;s authors but the last: %1 the names before, %2 the next name (&quot;A. Szerző, B. Szerző&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last of the course book&apos;s authors to the names before it: %1 the names before, %2 the last name (&quot;A. Szerző and B. Szerző&quot;).</extracomment>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>
@@ -86,7 +96,7 @@
     <message>
         <source> If you want to practise with an extended variant of this exercise, click the &quot;Plus&quot; button:</source>
         <extracomment>&quot;Plus&quot; is the caption of the Plus button, without its access key.</extracomment>
-        <translation> Wenn Sie mit einer erweiterten Fassung dieser Übung üben möchten, klicken Sie auf „Plus“:</translation>
+        <translation> Wenn Sie eine erweiterte Fassung dieser Übung machen möchten, klicken Sie auf „Plus“:</translation>
     </message>
     <message>
         <source>Person</source>
@@ -105,11 +115,11 @@
     </message>
     <message>
         <source>Change the verb into its infinitive, then press Enter.</source>
-        <translation>Verwandeln Sie das Verb in seinen Infinitiv und drücken Sie dann die Eingabetaste.</translation>
+        <translation>Setzen Sie das Verb in den Infinitiv und drücken Sie dann die Eingabetaste.</translation>
     </message>
     <message>
         <source>Type the ending after the word, then press Enter.</source>
-        <translation>Schreiben Sie die Endung hinter das Wort und drücken Sie dann die Eingabetaste.</translation>
+        <translation>Hängen Sie die Endung an das Wort an und drücken Sie dann die Eingabetaste.</translation>
     </message>
     <message>
         <source>Right at the first try: %1 of %2.</source>
@@ -242,7 +252,7 @@
     <message>
         <source>%1 is irregular: its infinitive comes from its other stem, %2.</source>
         <extracomment>%1 is a Hungarian verb, &quot;van&quot;; %2 its other stem, &quot;lesz&quot;.</extracomment>
-        <translation>%1 ist unregelmäßig: Sein Infinitiv kommt von seinem anderen Stamm, %2.</translation>
+        <translation>%1 ist unregelmäßig: Sein Infinitiv wird von seinem anderen Stamm %2 gebildet.</translation>
     </message>
     <message>
         <source>%1 is irregular: before -ni its stem gets back the vowel it lost.</source>
@@ -277,37 +287,37 @@
     <message>
         <source>I</source>
         <extracomment>Who a present-tense form is for: &quot;That is the present tense of olvas for I.&quot;</extracomment>
-        <translation>ich</translation>
+        <translation>„ich“</translation>
     </message>
     <message>
         <source>you</source>
-        <translation>du</translation>
+        <translation>„du“</translation>
     </message>
     <message>
         <source>he or she</source>
-        <translation>er oder sie</translation>
+        <translation>„er“ oder „sie“</translation>
     </message>
     <message>
         <source>we</source>
-        <translation>wir</translation>
+        <translation>„wir“</translation>
     </message>
     <message>
         <source>you (plural)</source>
-        <translation>ihr</translation>
+        <translation>„ihr“</translation>
     </message>
     <message>
         <source>they</source>
-        <translation>sie (Plural)</translation>
+        <translation>„sie“ (Plural)</translation>
     </message>
     <message>
         <source>That is the past tense of %1 (he or she did). The infinitive is asked: it has no person and ends in -ni.</source>
         <extracomment>%1 is a Hungarian verb, such as &quot;tanul&quot;.</extracomment>
-        <translation>Das ist die Vergangenheitsform von %1 (er oder sie). Gefragt ist der Infinitiv: Er hat keine Person und endet auf -ni.</translation>
+        <translation>Das ist die Vergangenheitsform von %1 (für „er“ oder „sie“). Gefragt ist der Infinitiv: Er hat keine Person und endet auf -ni.</translation>
     </message>
     <message>
         <source>That is the present tense of %1 for %2. The infinitive is asked: it has no person and ends in -ni.</source>
         <extracomment>%1 is a Hungarian verb, such as &quot;olvas&quot;; %2 a person, such as &quot;you&quot;.</extracomment>
-        <translation>Das ist eine Präsensform von %1, für die Person „%2“. Gefragt ist der Infinitiv: Er hat keine Person und endet auf -ni.</translation>
+        <translation>Das ist die Präsensform von %1 für %2. Gefragt ist der Infinitiv: Er hat keine Person und endet auf -ni.</translation>
     </message>
 </context>
 <context>
@@ -406,7 +416,7 @@
     </message>
     <message>
         <source>capitals</source>
-        <translation>Großbuchstaben</translation>
+        <translation>Groß- und Kleinschreibung</translation>
     </message>
     <message>
         <source>-ik kept</source>
@@ -474,7 +484,7 @@
     </message>
     <message>
         <source>a letter missing, too many or changed</source>
-        <translation>ein Buchstabe fehlt, zu viel oder anders</translation>
+        <translation>ein fehlender, überzähliger oder falscher Buchstabe</translation>
     </message>
     <message>
         <source>the ending missing</source>
@@ -530,7 +540,7 @@
     <message>
         <source>%1 is one of the words that take a, not o, between the stem and %2.</source>
         <extracomment>%1 is a Hungarian noun, such as &quot;ház&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>%1 gehört zu den Wörtern, die zwischen Stamm und %2 ein a nehmen, kein o.</translation>
+        <translation>%1 gehört zu den Wörtern, die zwischen Stamm und %2 ein a haben, kein o.</translation>
     </message>
     <message>
         <source>%1 has back vowels (a, o, u), so the vowel between the stem and %2 is o.</source>
@@ -540,22 +550,22 @@
     <message>
         <source>The vowels of %1 are front vowels and the last of them is unrounded (e, é, i, í), so the vowel between the stem and %2 is e.</source>
         <extracomment>%1 is a Hungarian noun, such as &quot;kert&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>Die Vokale von %1 sind helle Vokale, und der letzte ist ungerundet (e, é, i, í), darum ist der Vokal zwischen Stamm und %2 ein e.</translation>
+        <translation>%1 hat nur helle Vokale, und der letzte ist ungerundet (e, é, i, í), darum ist der Vokal zwischen Stamm und %2 ein e.</translation>
     </message>
     <message>
         <source>The vowels of %1 are front vowels and the last of them is rounded (ö, ő, ü, ű), so the vowel between the stem and %2 is ö.</source>
         <extracomment>%1 is a Hungarian noun, such as &quot;tükör&quot;; %2 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>Die Vokale von %1 sind helle Vokale, und der letzte ist gerundet (ö, ő, ü, ű), darum ist der Vokal zwischen Stamm und %2 ein ö.</translation>
+        <translation>%1 hat nur helle Vokale, und der letzte ist gerundet (ö, ő, ü, ű), darum ist der Vokal zwischen Stamm und %2 ein ö.</translation>
     </message>
     <message>
         <source>%1 is one of the words that take e, not ö, between the stem and %2.</source>
         <extracomment>%1 is a Hungarian noun whose last vowel is rounded but which takes e all the same, such as &quot;fül&quot;; %2 the ending.</extracomment>
-        <translation>%1 gehört zu den Wörtern, die zwischen Stamm und %2 ein e nehmen, kein ö.</translation>
+        <translation>%1 gehört zu den Wörtern, die zwischen Stamm und %2 ein e haben, kein ö.</translation>
     </message>
     <message>
         <source>%1 takes %2 between the stem and %3.</source>
         <extracomment>%1 is a Hungarian noun; %2 its linking vowel (or two, &quot;o or e&quot;); %3 the ending, &quot;-m&quot; or &quot;-d&quot;.</extracomment>
-        <translation>%1 nimmt zwischen Stamm und %3 ein %2.</translation>
+        <translation>%1 hat zwischen Stamm und %3 ein %2.</translation>
     </message>
     <message>
         <source>%1 has a stem of its own before an ending: the %2 of its last syllable drops out.</source>
@@ -661,7 +671,7 @@
     </message>
     <message>
         <source>Your progress is not open yet.</source>
-        <translation>Ihr Fortschritt ist noch nicht geöffnet.</translation>
+        <translation>Die Fortschrittsdatei ist noch nicht geöffnet.</translation>
     </message>
     <message>
         <source>Forget every answer and every review date kept so far? This cannot be undone.</source>
@@ -841,7 +851,7 @@
     <message>
         <source>practise: %1</source>
         <extracomment>The button that reviews the forms where the kind of mistake was made.</extracomment>
-        <translation>üben: %1</translation>
+        <translation>Üben: %1</translation>
     </message>
     <message>
         <source>A Review run of the forms where it was made: %1</source>
@@ -953,7 +963,7 @@
     <message>
         <source>There is no solution to show yet. Click the &quot;%1&quot; button first.</source>
         <extracomment>%1: the caption of the Start button (&quot;Start&quot; or &quot;Restart&quot;), as shown.</extracomment>
-        <translation>Es ist noch keine Lösung anzuzeigen. Klicken Sie zuerst auf „%1“.</translation>
+        <translation>Es gibt noch keine Lösung zum Anzeigen. Klicken Sie zuerst auf „%1“.</translation>
     </message>
     <message>
         <source>The exercise has been accomplished. If you want to restart it, click the &quot;Restart&quot; button.</source>
@@ -1006,12 +1016,12 @@
     <message>
         <source>The word has no capital letter here: write %1 as a small letter.</source>
         <extracomment>%1 is the capital letter the learner typed, such as &quot;A&quot;.</extracomment>
-        <translation>Das Wort hat hier keinen Großbuchstaben: Schreiben Sie %1 klein.</translation>
+        <translation>Das Wort hat hier keinen Großbuchstaben: Schreiben Sie das %1 klein.</translation>
     </message>
     <message>
         <source>Write %1 as a capital letter here.</source>
         <extracomment>%1 is the small letter the learner typed, such as &quot;t&quot;.</extracomment>
-        <translation>Schreiben Sie %1 hier groß.</translation>
+        <translation>Schreiben Sie das %1 hier groß.</translation>
     </message>
 </context>
 <context>
@@ -1042,7 +1052,7 @@
     </message>
     <message>
         <source>A form of akar (want) is missing: the story is rewritten with akar and the verb in the infinitive.</source>
-        <translation>Eine Form von akar (wollen) fehlt: Die Geschichte wird mit akar und dem Verb im Infinitiv neu geschrieben.</translation>
+        <translation>Eine Form von akar (wollen) fehlt: Die Geschichte wird mit akar und dem Verb im Infinitiv umgeschrieben.</translation>
     </message>
     <message>
         <source>After akar the verb stands in the infinitive, with -ni: “%1” is not the infinitive.</source>
@@ -1090,7 +1100,7 @@
     </message>
     <message>
         <source>“%1” is the conditional of akar (“would like”); the story asks for its present form for %2.</source>
-        <translation>„%1“ ist der Konditional von akar („würde gern“); die Geschichte verlangt die Präsensform für %2.</translation>
+        <translation>„%1“ ist der Konditional von akar („möchte“); die Geschichte verlangt die Präsensform für %2.</translation>
     </message>
     <message>
         <source>“%1” is the infinitive of akar itself; the story asks for its present form for %2.</source>
@@ -1111,7 +1121,7 @@
     <message>
         <source>“%1” is two words written as one: “%2” and “%3” stand apart.</source>
         <extracomment>%1 the word typed, %2 and %3 the two words it joins.</extracomment>
-        <translation>„%1“ sind zwei Wörter, zusammengeschrieben: „%2“ und „%3“ stehen getrennt.</translation>
+        <translation>„%1“ sind zwei zusammengeschriebene Wörter: „%2“ und „%3“ schreibt man getrennt.</translation>
     </message>
     <message>
         <source>“%1” is the form of akar for %2, but the verb of the phrase, “%3”, is the form for %4: akar takes the person of the phrase&apos;s verb.</source>
@@ -1137,7 +1147,7 @@
     </message>
     <message>
         <source>“%1” is the infinitive with a personal ending, as it stands after kell; after akar the infinitive takes no ending: it ends in -ni.</source>
-        <translation>„%1“ ist der Infinitiv mit Personalendung, wie er nach kell steht; nach akar hat der Infinitiv keine Endung: Er endet auf -ni.</translation>
+        <translation>„%1“ ist der Infinitiv mit Personalsuffix, wie er nach kell steht; nach akar bekommt der Infinitiv kein Personalsuffix: Er endet auf -ni.</translation>
     </message>
     <message>
         <source>“%1” is the infinitive of %2, another verb; the verb of this phrase is “%3”.</source>
@@ -1147,19 +1157,19 @@
     <message>
         <source>“%1” is changed: the words of the phrase other than its verb stay as the phrase has them, here “%2”.</source>
         <extracomment>%1 the word typed, %2 the word of the phrase it stands for.</extracomment>
-        <translation>„%1“ ist verändert: Die Wörter der Wendung außer dem Verb bleiben, wie sie dort stehen, hier „%2“.</translation>
+        <translation>„%1“ ist verändert: Außer dem Verb bleiben die Wörter der Wendung, wie sie sind, hier „%2“.</translation>
     </message>
     <message>
         <source>“%1” is typed twice: the phrase has it once.</source>
-        <translation>„%1“ steht doppelt da: Die Wendung hat es nur einmal.</translation>
+        <translation>„%1“ steht doppelt da: Die Wendung enthält es nur einmal.</translation>
     </message>
     <message>
         <source>“%1”: these words are typed twice; the phrase has each of them once.</source>
-        <translation>„%1“: Diese Wörter stehen doppelt da; die Wendung hat jedes nur einmal.</translation>
+        <translation>„%1“: Diese Wörter stehen doppelt da; die Wendung enthält jedes nur einmal.</translation>
     </message>
     <message>
         <source>The words are right, but the story asks for them in its own order; another order can be good Hungarian too. Look at “%1”.</source>
-        <translation>Die Wörter stimmen, aber die Geschichte will sie in ihrer eigenen Reihenfolge; eine andere Reihenfolge kann auch gutes Ungarisch sein. Achten Sie auf „%1“.</translation>
+        <translation>Die Wörter stimmen, aber die Geschichte verlangt sie in ihrer eigenen Reihenfolge; eine andere Reihenfolge kann auch gutes Ungarisch sein. Achten Sie auf „%1“.</translation>
     </message>
     <message>
         <source>The rewritten phrase has no “%1” in it: leave it out.</source>
@@ -1183,7 +1193,7 @@
     <message>
         <source>No voice: this program was built without speech</source>
         <extracomment>Tooltip of the disabled Speak item in a program built without its speech engine.</extracomment>
-        <translation>Keine Stimme: Dieses Programm wurde ohne Sprachausgabe gebaut</translation>
+        <translation>Keine Stimme: Dieses Programm wurde ohne Sprachausgabe erstellt</translation>
     </message>
     <message>
         <source>No Hungarian voice: install %1</source>

@@ -6,7 +6,7 @@
     <message>
         <source>a textbook of Hungarian for foreigners, Example Press, Budapest, 1990-1996</source>
         <extracomment>What the course book is: its kind, publisher, city and years, in parentheses after its title.</extracomment>
-        <translation>magyar nyelvkönyv külföldieknek, Example Press, Budapest, 1990-1996</translation>
+        <translation>magyar nyelvkönyv külföldieknek, Example Press, Budapest, 1990–1996</translation>
     </message>
     <message>
         <source>The complete package, with further lessons, exercises and recordings, will be published step by step; news about it can be found at %1</source>
@@ -51,7 +51,17 @@
     </message>
     <message>
         <source>If you have any remark or suggestion, or you just want to let us know you are using the program, please contact me:</source>
-        <translation>Ha bármilyen megjegyzése vagy javaslata van, vagy csak tudatni szeretné velünk, hogy használja a programot, kérem, írjon nekem:</translation>
+        <translation>Ha bármilyen megjegyzése vagy javaslata van, vagy csak jelezni szeretné, hogy használja a programot, kérem, írjon nekem:</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the names of the course book&apos;s authors but the last: %1 the names before, %2 the next name (&quot;A. Szerző, B. Szerző&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last of the course book&apos;s authors to the names before it: %1 the names before, %2 the last name (&quot;A. Szerző and B. Szerző&quot;).</extracomment>
+        <translation>%1 és %2</translation>
     </message>
 </context>
 <context>
@@ -67,17 +77,17 @@
     <message>
         <source>1st person singular (my)</source>
         <extracomment>The person a noun item asks for: the possessive suffix of &quot;my&quot;.</extracomment>
-        <translation>egyes szám első személy (az én ...)</translation>
+        <translation>egyes szám 1. személy (az én ...)</translation>
     </message>
     <message>
         <source>2nd person singular (your)</source>
         <extracomment>The person a noun item asks for: the possessive suffix of &quot;your&quot; (one person, familiar).</extracomment>
-        <translation>egyes szám második személy (a te ...)</translation>
+        <translation>egyes szám 2. személy (a te ...)</translation>
     </message>
     <message>
         <source>3rd person singular (his, her)</source>
         <extracomment>The person a noun item asks for: the possessive suffix of &quot;his&quot; or &quot;her&quot; (Hungarian has one form for both).</extracomment>
-        <translation>egyes szám harmadik személy (az ő ...)</translation>
+        <translation>egyes szám 3. személy (az ő ...)</translation>
     </message>
     <message>
         <source>Right answers</source>
@@ -252,7 +262,7 @@
     <message>
         <source>%1 is irregular: its infinitive is not made by the rule, and the %2 of its stem changes.</source>
         <extracomment>%1 is a Hungarian verb, such as &quot;eszik&quot;; %2 the letters of its stem that change, such as &quot;sz&quot;.</extracomment>
-        <translation>%1 rendhagyó: a főnévi igeneve nem a szabály szerint képződik, és a tövében megváltozik ez: %2.</translation>
+        <translation>%1 rendhagyó: a főnévi igeneve nem a szabály szerint képződik, és a tő végén álló %2 megváltozik.</translation>
     </message>
     <message>
         <source>%1 is irregular: its infinitive is not made by the rule.</source>
@@ -277,37 +287,37 @@
     <message>
         <source>I</source>
         <extracomment>Who a present-tense form is for: &quot;That is the present tense of olvas for I.&quot;</extracomment>
-        <translation>én</translation>
+        <translation>egyes szám 1. személyű (én)</translation>
     </message>
     <message>
         <source>you</source>
-        <translation>te</translation>
+        <translation>egyes szám 2. személyű (te)</translation>
     </message>
     <message>
         <source>he or she</source>
-        <translation>ő</translation>
+        <translation>egyes szám 3. személyű (ő)</translation>
     </message>
     <message>
         <source>we</source>
-        <translation>mi</translation>
+        <translation>többes szám 1. személyű (mi)</translation>
     </message>
     <message>
         <source>you (plural)</source>
-        <translation>ti</translation>
+        <translation>többes szám 2. személyű (ti)</translation>
     </message>
     <message>
         <source>they</source>
-        <translation>ők</translation>
+        <translation>többes szám 3. személyű (ők)</translation>
     </message>
     <message>
         <source>That is the past tense of %1 (he or she did). The infinitive is asked: it has no person and ends in -ni.</source>
         <extracomment>%1 is a Hungarian verb, such as &quot;tanul&quot;.</extracomment>
-        <translation>Ez az ige (%1) múlt idejű alakja (ő). A feladat a főnévi igenevet kéri: ennek nincs személye, és -ni a végződése.</translation>
+        <translation>Ez az ige (%1) múlt idejű, egyes szám 3. személyű (ő) alakja. A feladat a főnévi igenevet kéri: ennek nincs személye, és -ni a végződése.</translation>
     </message>
     <message>
         <source>That is the present tense of %1 for %2. The infinitive is asked: it has no person and ends in -ni.</source>
         <extracomment>%1 is a Hungarian verb, such as &quot;olvas&quot;; %2 a person, such as &quot;you&quot;.</extracomment>
-        <translation>Ez az ige (%1) jelen idejű alakja, ebben a személyben: %2. A feladat a főnévi igenevet kéri: ennek nincs személye, és -ni a végződése.</translation>
+        <translation>Ez az ige (%1) jelen idejű, %2 alakja. A feladat a főnévi igenevet kéri: ennek nincs személye, és -ni a végződése.</translation>
     </message>
 </context>
 <context>
@@ -370,7 +380,7 @@
     </message>
     <message>
         <source>Nothing is due today. The next forms are due on %1.</source>
-        <translation>Ma nincs esedékes alak. A következők esedékessége: %1.</translation>
+        <translation>Ma nincs esedékes alak. A következő alakok ekkor esedékesek: %1.</translation>
     </message>
     <message>
         <source>Nothing is due yet: the forms you answer in the exercises come back here on the day they are due.</source>
@@ -445,7 +455,7 @@
     </message>
     <message>
         <source>a word too many</source>
-        <translation>eggyel több szó</translation>
+        <translation>fölösleges szó</translation>
     </message>
     <message>
         <source>punctuation</source>
@@ -469,7 +479,7 @@
     </message>
     <message>
         <source>a word of the phrase changed</source>
-        <translation>megváltoztatott szó a kifejezésből</translation>
+        <translation>a kifejezés megváltoztatott szava</translation>
     </message>
     <message>
         <source>a letter missing, too many or changed</source>
@@ -485,7 +495,7 @@
     </message>
     <message>
         <source>a letter too many</source>
-        <translation>eggyel több betű</translation>
+        <translation>fölösleges betű</translation>
     </message>
     <message>
         <source>a letter missing</source>
@@ -501,15 +511,15 @@
     <message>
         <source>1st person (my)</source>
         <extracomment>The person of a possessive form, in the sentences that explain a mistake (&quot;That is the 2nd person (your).&quot;).</extracomment>
-        <translation>első személy (az én ...)</translation>
+        <translation>egyes szám 1. személyű (az én ...)</translation>
     </message>
     <message>
         <source>2nd person (your)</source>
-        <translation>második személy (a te ...)</translation>
+        <translation>egyes szám 2. személyű (a te ...)</translation>
     </message>
     <message>
         <source>3rd person (his, her)</source>
-        <translation>harmadik személy (az ő ...)</translation>
+        <translation>egyes szám 3. személyű (az ő ...)</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -519,7 +529,7 @@
     <message>
         <source>That is the %1. The %2 is asked.</source>
         <extracomment>%1 is the person of the form typed, %2 the person asked, such as &quot;2nd person (your)&quot; and &quot;1st person (my)&quot;.</extracomment>
-        <translation>Ez a következő alak: %1. A feladat: %2.</translation>
+        <translation>Ez az alak %1. A feladat %2 alakot kér.</translation>
     </message>
     <message>
         <source>%1 ends in a vowel, so %2 follows it directly, with no vowel between.</source>
@@ -633,7 +643,7 @@
     <message>
         <source>The ending of the %1 is missing: %2.</source>
         <extracomment>%1 is a person, such as &quot;1st person (my)&quot;; %2 its ending, such as &quot;-m&quot;.</extracomment>
-        <translation>Hiányzik a végződés. A feladat: %1, ennek végződése: %2.</translation>
+        <translation>Hiányzik a végződés. A feladat %1 alakot kér, ennek végződése: %2.</translation>
     </message>
 </context>
 <context>
@@ -652,7 +662,7 @@
     </message>
     <message>
         <source>Keep my progress (in the Options menu) is off: nothing is kept.</source>
-        <translation>A „Haladásom megőrzése” (Beállítások menü) ki van kapcsolva: a program semmit sem őriz meg.</translation>
+        <translation>A Beállítások menü „Haladásom megőrzése” pontja ki van kapcsolva: a program semmit sem őriz meg.</translation>
     </message>
     <message>
         <source>Your progress is not kept this time: %1</source>
@@ -747,7 +757,7 @@
     </message>
     <message>
         <source>Your forms</source>
-        <translation>Alakok</translation>
+        <translation>Az Ön alakjai</translation>
     </message>
     <message numerus="yes">
         <source>Chart of the answers of the last %n days</source>
@@ -928,7 +938,7 @@
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.</source>
         <extracomment>Help of the exercise windows, paragraph 1. &quot;Start&quot; is the caption of the Start button (without its access key), &quot;Enter&quot; the key of the keyboard.</extracomment>
-        <translation>Kattintson az „Indítás” gombra, és írja be a megoldását az üres helyre. Ezután nyomja meg az Enter billentyűt. És így tovább.</translation>
+        <translation>Kattintson az „Indítás” gombra, és írja be a megoldását az üres helyre. Ezután nyomja meg az Enter billentyűt, és folytassa a következővel.</translation>
     </message>
     <message>
         <source>If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to disappear, click again.</source>
@@ -986,7 +996,7 @@
     <message>
         <source>One letter too many here: %1.</source>
         <extracomment>%1 is the letter typed once too often, such as &quot;k&quot;.</extracomment>
-        <translation>Itt eggyel több betű van: %1.</translation>
+        <translation>Itt egy fölösleges betű áll: %1.</translation>
     </message>
     <message>
         <source>A letter is missing here.</source>
@@ -1011,27 +1021,27 @@
     <name>StoryFeedback</name>
     <message>
         <source>I (1st person)</source>
-        <translation>én (egyes szám 1. személy)</translation>
+        <translation>egyes szám 1. személyű (én)</translation>
     </message>
     <message>
         <source>you (2nd person)</source>
-        <translation>te (egyes szám 2. személy)</translation>
+        <translation>egyes szám 2. személyű (te)</translation>
     </message>
     <message>
         <source>he or she (3rd person)</source>
-        <translation>ő (egyes szám 3. személy)</translation>
+        <translation>egyes szám 3. személyű (ő)</translation>
     </message>
     <message>
         <source>we (1st person plural)</source>
-        <translation>mi (többes szám 1. személy)</translation>
+        <translation>többes szám 1. személyű (mi)</translation>
     </message>
     <message>
         <source>you (2nd person plural)</source>
-        <translation>ti (többes szám 2. személy)</translation>
+        <translation>többes szám 2. személyű (ti)</translation>
     </message>
     <message>
         <source>they (3rd person plural)</source>
-        <translation>ők (többes szám 3. személy)</translation>
+        <translation>többes szám 3. személyű (ők)</translation>
     </message>
     <message>
         <source>A form of akar (want) is missing: the story is rewritten with akar and the verb in the infinitive.</source>
@@ -1039,7 +1049,7 @@
     </message>
     <message>
         <source>After akar the verb stands in the infinitive, with -ni: “%1” is not the infinitive.</source>
-        <translation>Az akar után az ige főnévi igenévben áll, -ni végződéssel: „%1” nem főnévi igenév.</translation>
+        <translation>Az akar után az ige főnévi igenévi alakban áll, -ni végződéssel: „%1” nem főnévi igenév.</translation>
     </message>
     <message>
         <source>“%1” stands already before the gap: type only the rewritten phrase.</source>
@@ -1051,7 +1061,7 @@
     </message>
     <message>
         <source>The verb is missing here: akar goes with the verb of the phrase in the infinitive, with -ni.</source>
-        <translation>Itt hiányzik az ige: az akar mellé a kifejezés igéje kerül főnévi igenévben, -ni végződéssel.</translation>
+        <translation>Itt hiányzik az ige: az akar mellé a kifejezés igéje kerül főnévi igenévi alakban, -ni végződéssel.</translation>
     </message>
     <message>
         <source>“%1” from the phrase is missing here.</source>
@@ -1059,7 +1069,7 @@
     </message>
     <message>
         <source>“%1” of “%2” is missing here: before akar, it stands on its own.</source>
-        <translation>Itt hiányzik „%1” (ebből: „%2”): az akar előtt külön áll.</translation>
+        <translation>Itt hiányzik az igekötő: „%1” (ebből: „%2”). Az akar előtt külön áll.</translation>
     </message>
     <message>
         <source>A word is missing here.</source>
@@ -1071,7 +1081,7 @@
     </message>
     <message>
         <source>“%1”: these words are too many; the rewritten phrase has no such words.</source>
-        <translation>„%1”: ezek a szavak feleslegesek; az átírt kifejezésben nincsenek ilyen szavak.</translation>
+        <translation>„%1”: ezek a szavak fölöslegesek; az átírt kifejezésben nincsenek ilyen szavak.</translation>
     </message>
     <message>
         <source>The closing after the gap gives the sentence its punctuation: leave out the “%1”.</source>
@@ -1079,27 +1089,27 @@
     </message>
     <message>
         <source>“%1” is the past tense of akar (“wanted”); the story asks for its present form for %2.</source>
-        <translation>„%1” az akar múlt idejű alakja; a történet a jelen idejű alakot kéri ehhez a személyhez: %2.</translation>
+        <translation>„%1” az akar múlt idejű alakja; a történet a jelen idejű, %2 alakot kéri.</translation>
     </message>
     <message>
         <source>“%1” is the conditional of akar (“would like”); the story asks for its present form for %2.</source>
-        <translation>„%1” az akar feltételes módú alakja; a történet a kijelentő mód jelen idejű alakját kéri ehhez a személyhez: %2.</translation>
+        <translation>„%1” az akar feltételes módú alakja; a történet a kijelentő módú, jelen idejű, %2 alakot kéri.</translation>
     </message>
     <message>
         <source>“%1” is the infinitive of akar itself; the story asks for its present form for %2.</source>
-        <translation>„%1” magának az akar igének a főnévi igeneve; a történet a jelen idejű alakot kéri ehhez a személyhez: %2.</translation>
+        <translation>„%1” magának az akar igének a főnévi igeneve; a történet a jelen idejű, %2 alakot kéri.</translation>
     </message>
     <message>
         <source>“%1” is “%2” with a letter missing.</source>
-        <translation>„%1”: ebből a szóból hiányzik egy betű („%2”).</translation>
+        <translation>„%1”: ebből a szóból hiányzik egy betű, helyesen: „%2”.</translation>
     </message>
     <message>
         <source>“%1” is “%2” with a letter too many.</source>
-        <translation>„%1”: ebben a szóban van egy fölösleges betű („%2”).</translation>
+        <translation>„%1”: ebben a szóban van egy fölösleges betű, helyesen: „%2”.</translation>
     </message>
     <message>
         <source>“%1” is “%2” with one letter changed.</source>
-        <translation>„%1”: ebben a szóban egy betű eltér („%2”).</translation>
+        <translation>„%1”: ebben a szóban egy betű eltér, helyesen: „%2”.</translation>
     </message>
     <message>
         <source>“%1” is two words written as one: “%2” and “%3” stand apart.</source>
@@ -1109,7 +1119,7 @@
     <message>
         <source>“%1” is the form of akar for %2, but the verb of the phrase, “%3”, is the form for %4: akar takes the person of the phrase&apos;s verb.</source>
         <extracomment>%1 the form of akar typed, %2 and %4 persons such as &quot;I (1st person)&quot;, %3 the verb as the phrase shows it. akar is Hungarian and never translated.</extracomment>
-        <translation>Az akar „%1” alakja ehhez a személyhez tartozik: %2. A kifejezés igéje („%3”) viszont ehhez: %4. Az akar a kifejezés igéjének személyében áll.</translation>
+        <translation>„%1” az akar %2 alakja, a kifejezés igéje („%3”) viszont %4. Az akar a kifejezés igéjének személyében áll.</translation>
     </message>
     <message>
         <source>“%1” is the right form of akar; it comes first here.</source>
@@ -1144,11 +1154,11 @@
     </message>
     <message>
         <source>“%1” is typed twice: the phrase has it once.</source>
-        <translation>„%1” kétszer szerepel: a kifejezésben csak egyszer van meg.</translation>
+        <translation>„%1” kétszer szerepel: a kifejezésben csak egyszer fordul elő.</translation>
     </message>
     <message>
         <source>“%1”: these words are typed twice; the phrase has each of them once.</source>
-        <translation>„%1”: ezek a szavak kétszer szerepelnek; a kifejezésben mindegyik csak egyszer van meg.</translation>
+        <translation>„%1”: ezek a szavak kétszer szerepelnek; a kifejezésben mindegyik csak egyszer fordul elő.</translation>
     </message>
     <message>
         <source>The words are right, but the story asks for them in its own order; another order can be good Hungarian too. Look at “%1”.</source>
@@ -1160,7 +1170,7 @@
     </message>
     <message>
         <source>“%1” is a definite form of akar, used with a definite object (as in “wants it”); the story asks for its present indefinite form for %2.</source>
-        <translation>„%1” az akar tárgyas ragozású alakja, amely határozott tárggyal áll; a történet a jelen idejű, alanyi ragozású alakot kéri ehhez a személyhez: %2.</translation>
+        <translation>„%1” az akar határozott ragozású alakja, amely határozott tárggyal áll; a történet a jelen idejű, általános ragozású, %2 alakot kéri.</translation>
     </message>
 </context>
 <context>

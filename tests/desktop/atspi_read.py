@@ -61,7 +61,7 @@ NAMES = {
         "Right answers": "Helyes válaszok", "Person": "Személy", "Options": "Beállítások",
         "OnTop": "Mindig legfelül", "Speak": "Felolvasás", "Listen": "Meghallgatás",
         "description": "Írja be a birtokos személyjeles alakot: {}, "
-                       "egyes szám első személy (az én ...)",
+                       "egyes szám 1. személy (az én ...)",
         "Help message": "Kattintson az „Indítás” gombra, és írja be a megoldását az üres helyre.",
         "OK": "OK",
     },

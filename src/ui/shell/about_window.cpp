@@ -204,11 +204,11 @@ QString AboutWindow::informationMessage()
     //: course book, %2: its title, %3: what it is (its publisher, city and
     //: years).
     const QString paragraph1 =
-        indent +
-        tr("This program is the first (trial) version of a component of a complex "
-           "multimedia software package which is being developed at the moment on the "
-           "basis of %1's book: %2 (%3).")
-            .arg(fromSetting(product::BookAuthors), fromSetting(product::BookTitle), bookDetails());
+        indent + tr("This program is the first (trial) version of a component of a complex "
+                    "multimedia software package which is being developed at the moment on the "
+                    "basis of %1's book: %2 (%3).")
+                     .arg(bookAuthors(fromSetting(product::BookAuthors)),
+                          fromSetting(product::BookTitle), bookDetails());
     const QString paragraph2 = indent + infoParagraph2().arg(fromSetting(product::WebAddress));
     const QString paragraph3 =
         indent +
@@ -217,6 +217,30 @@ QString AboutWindow::informationMessage()
         QStringLiteral("  ");
     const QString contact = QString(49, u' ') + fromSetting(product::ContactEmail);
     return paragraph1 + Gap + Gap + paragraph2 + Gap + Gap + paragraph3 + Gap + contact;
+}
+
+QString AboutWindow::bookAuthors(const QString& setting)
+{
+    QStringList names;
+    for (const QString& name : setting.split(u';')) {
+        if (!name.trimmed().isEmpty())
+            names.append(name.trimmed());
+    }
+    if (names.isEmpty())
+        return {};
+    QString joined = names.takeFirst();
+    while (names.size() > 1) {
+        //: Joins the names of the course book's authors but the last: %1 the
+        //: names before, %2 the next name ("A. Szerző, B. Szerző").
+        joined = tr("%1, %2").arg(joined, names.takeFirst());
+    }
+    if (!names.isEmpty()) {
+        //: Joins the last of the course book's authors to the names before
+        //: it: %1 the names before, %2 the last name ("A. Szerző and
+        //: B. Szerző").
+        joined = tr("%1 and %2").arg(joined, names.takeFirst());
+    }
+    return joined;
 }
 
 void AboutWindow::closeEvent(QCloseEvent* event)

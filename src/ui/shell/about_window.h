@@ -37,6 +37,11 @@ public:
     // The text of the information message.
     static QString informationMessage();
 
+    // The course book's authors as paragraph 1 names them: the names of the
+    // setting (separated by ";") joined in the interface's language
+    // ("A. Szerző and B. Szerző", "A, B and C").
+    static QString bookAuthors(const QString& setting);
+
 signals:
     // Timer1 has fired: the main menu is to be shown; the window closes next.
     void showMainMenu();

@@ -558,17 +558,17 @@ void TstMistakes::explained_data()
     // ending missing, a real form.
     language = QStringLiteral("de");
     noun("kertom", 44, 1, "kertom", {K::LinkingVowel},
-         "Die Vokale von kert sind helle Vokale, und der letzte ist ungerundet (e, é, i, í), "
-         "darum ist der Vokal zwischen Stamm und -m ein e.");
+         "kert hat nur helle Vokale, und der letzte ist ungerundet (e, é, i, í), darum ist der "
+         "Vokal zwischen Stamm und -m ein e.");
     noun("fotelam", 15, 1, "fotelam", {K::LinkingVowel},
-         "fotel nimmt zwischen Stamm und -m ein o oder e.");
+         "fotel hat zwischen Stamm und -m ein o oder e.");
     noun("anyája", 151, 3, "anyája", {K::OwnStem},
          "In der 3. Person (sein, ihr) hat anya einen eigenen Stamm: Sein letzter Vokal, a, "
          "fällt weg.");
     noun("kerte", 44, 1, "kerte", {K::EndingMissing}, "Die Endung der 1. Person (mein) fehlt: -m.");
     verb("olvasol", "olvas", "olvasni", "olvasol", {K::ConjugatedForm},
-         "Das ist eine Präsensform von olvas, für die Person „du“. Gefragt ist der Infinitiv: "
-         "Er hat keine Person und endet auf -ni.");
+         "Das ist die Präsensform von olvas für „du“. Gefragt ist der Infinitiv: Er hat keine "
+         "Person und endet auf -ni.");
     language = QStringLiteral("hu");
     noun("kertom", 44, 1, "kertom", {K::LinkingVowel},
          "kert magas hangrendű szó, és az utolsó magánhangzója ajakréses (e, é, i, í), ezért a "
@@ -579,10 +579,11 @@ void TstMistakes::explained_data()
          "Harmadik személyben (az ő ...) anya saját tövet kap: az utolsó magánhangzója (a) "
          "kiesik.");
     noun("kerte", 44, 1, "kerte", {K::EndingMissing},
-         "Hiányzik a végződés. A feladat: első személy (az én ...), ennek végződése: -m.");
+         "Hiányzik a végződés. A feladat egyes szám 1. személyű (az én ...) alakot kér, ennek "
+         "végződése: -m.");
     verb("olvasol", "olvas", "olvasni", "olvasol", {K::ConjugatedForm},
-         "Ez az ige (olvas) jelen idejű alakja, ebben a személyben: te. A feladat a főnévi "
-         "igenevet kéri: ennek nincs személye, és -ni a végződése.");
+         "Ez az ige (olvas) jelen idejű, egyes szám 2. személyű (te) alakja. A feladat a "
+         "főnévi igenevet kéri: ennek nincs személye, és -ni a végződése.");
 }
 
 void TstMistakes::explained()

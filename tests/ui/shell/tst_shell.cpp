@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -79,6 +80,19 @@ const QString Paragraph3 =
     QStringLiteral("     If you have any remark or suggestion, or you just want to let us know you "
                    "are using the program, please contact me:  ");
 
+// The program's translation of the language installed while it lives;
+// nothing for English.
+std::unique_ptr<QTranslator> translationFor(const QString& language)
+{
+    if (language == QLatin1String("en"))
+        return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral(":/i18n/zimbo_%1.qm").arg(language)))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
 } // namespace
 
 class TstShell : public QObject
@@ -126,6 +140,10 @@ private slots:
     void logoCycles();
     void informationMessage();
     void informationMessageInRealBox();
+    void bookAuthors_data();
+    void bookAuthors();
+    void informationMessageInEachLanguage_data();
+    void informationMessageInEachLanguage();
 };
 
 void TstShell::startUpShowsSplashThenMainMenu()
@@ -959,8 +977,9 @@ void TstShell::informationMessage()
         QStringLiteral("     This program is the first (trial) version of a component of a "
                        "complex multimedia software package which is being developed at the "
                        "moment on the basis of ") +
-        QString::fromUtf8(product::BookAuthors) + QStringLiteral("'s book: ") +
-        QString::fromUtf8(product::BookTitle) + QStringLiteral(" (")));
+        AboutWindow::bookAuthors(QString::fromUtf8(product::BookAuthors)) +
+        QStringLiteral("'s book: ") + QString::fromUtf8(product::BookTitle) +
+        QStringLiteral(" (")));
     QVERIFY(lines.at(0).endsWith(QStringLiteral(").")));
     QCOMPARE(lines.at(1), QString());
     QVERIFY(lines.at(2).startsWith(QStringLiteral("     ")));
@@ -983,6 +1002,96 @@ void TstShell::informationMessageInRealBox()
     QCOMPARE(closer.titles, QStringList{QStringLiteral("About Zimbo!")});
     QCOMPARE(closer.icons, QList<QMessageBox::Icon>{QMessageBox::Information});
     QVERIFY(open(program, "sobre")->isVisible());
+}
+
+// The authors of the setting joined as the interface's language joins
+// names: never the English "and" in a German or Hungarian sentence.
+void TstShell::bookAuthors_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("authors");
+
+    const QString two = QStringLiteral("A. Szerző;B. Szerző");
+    QTest::newRow("en two") << "en" << two << QStringLiteral("A. Szerző and B. Szerző");
+    QTest::newRow("de two") << "de" << two << QStringLiteral("A. Szerző und B. Szerző");
+    QTest::newRow("hu two") << "hu" << two << QStringLiteral("A. Szerző és B. Szerző");
+    QTest::newRow("en three") << "en"
+                              << "A;B;C"
+                              << "A, B and C";
+    QTest::newRow("de three") << "de"
+                              << "A;B;C"
+                              << "A, B und C";
+    QTest::newRow("hu four") << "hu"
+                             << "A;B;C;D"
+                             << "A, B, C és D";
+    QTest::newRow("de one") << "de"
+                            << "A. Szerző"
+                            << "A. Szerző";
+    QTest::newRow("spaces and empty names") << "en"
+                                            << " A ;; B ;"
+                                            << "A and B";
+}
+
+void TstShell::bookAuthors()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, setting);
+    QFETCH(QString, authors);
+    const auto translator = translationFor(language);
+    QVERIFY2(translator || language == QLatin1String("en"), "the translation is not built in");
+    QCOMPARE(AboutWindow::bookAuthors(setting), authors);
+}
+
+// Paragraph 1 of the information message as each language says it, with
+// the authors joined in that language.
+void TstShell::informationMessageInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("details");
+
+    QTest::newRow("en") << "en"
+                        << QStringLiteral(
+                               "This program is the first (trial) version of a component of a "
+                               "complex multimedia software package which is being developed at "
+                               "the moment on the basis of %1's book: %2 (%3).")
+                        << QStringLiteral(
+                               "a textbook of Hungarian for foreigners, Example Press, Budapest, "
+                               "1990-1996");
+    QTest::newRow("de") << "de"
+                        << QStringLiteral(
+                               "Dieses Programm ist die erste (Probe-)Version eines Bausteins für "
+                               "ein umfassendes Multimedia-Softwarepaket, das zurzeit auf der "
+                               "Grundlage des Buches %2 (%3) von %1 entwickelt wird.")
+                        << QStringLiteral(
+                               "ein Ungarisch-Lehrbuch für Ausländer, Example Press, Budapest, "
+                               "1990-1996");
+    QTest::newRow("hu") << "hu"
+                        << QStringLiteral(
+                               "Ez a program egy összetett multimédiás szoftvercsomag egyik "
+                               "részének első (próba)változata. A csomag jelenleg készül, %1 "
+                               "könyve alapján: %2 (%3).")
+                        << QStringLiteral(
+                               "magyar nyelvkönyv külföldieknek, Example Press, Budapest, "
+                               "1990–1996");
+}
+
+void TstShell::informationMessageInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, sentence);
+    QFETCH(QString, details);
+    const auto translator = translationFor(language);
+    QVERIFY2(translator || language == QLatin1String("en"), "the translation is not built in");
+    if (*product::BookDetails)
+        details = QString::fromUtf8(product::BookDetails);
+
+    const QString authors = AboutWindow::bookAuthors(QString::fromUtf8(product::BookAuthors));
+    QVERIFY(!authors.contains(u';'));
+    QCOMPARE(AboutWindow::informationMessage().split(Gap).first(),
+             QString(5, u' ') +
+                 sentence.arg(authors, QString::fromUtf8(product::BookTitle), details));
 }
 
 QTEST_MAIN(TstShell)
