@@ -56,7 +56,9 @@ AnswerRecord storyAnswerRecord(const StoryItem& item, const QString& answer,
     record.mistakes = kinds;
     const bool right =
         outcome == StorySession::Outcome::Right || outcome == StorySession::Outcome::AlsoGood;
-    if (!right)
+    if (outcome == StorySession::Outcome::SolutionShown)
+        record.outcome = Outcome::SolutionShown;
+    else if (!right)
         record.outcome = Outcome::Wrong;
     else
         record.outcome = missedBefore ? Outcome::RightAfterMistakes : Outcome::RightFirstTry;

@@ -87,6 +87,12 @@ StorySession::Tidied StorySession::tidy(const QString& boxText) const
     return answer;
 }
 
+void StorySession::solutionShown(const QString& boxText)
+{
+    if (m_running && sentenceOnDisplay())
+        emit answerJudged(currentItem(), typedAnswer(boxText), Outcome::SolutionShown, {});
+}
+
 StorySession::Check StorySession::check(const QString& boxText)
 {
     Check result;

@@ -48,6 +48,9 @@ public:
         Wrong,      // the sentence stays; a miss
         Right,      // the story's own answer
         AlsoGood,   // another order that is good Hungarian, accepted as right
+        // The learner asked for the solution of the sentence on display (no
+        // check: said by answerJudged alone).
+        SolutionShown,
     };
 
     // What a check of an answer found.
@@ -91,6 +94,10 @@ public:
     // answer moves on to the next sentence, or completes the run after the
     // last.
     Check check(const QString& boxText);
+    // The learner asked for the solution of the sentence on display, with
+    // this in the answer box: a record of the learner's answers counts the
+    // sentence as not known. Nothing before Start or after the completion.
+    void solutionShown(const QString& boxText);
 
     // From Start, or from a right answer before it, to the run's completion.
     bool isRunning() const { return m_running; }
@@ -115,7 +122,8 @@ signals:
     void itemShown(const StoryItem& item);
     // Every check, with what it found.
     void answerChecked(const StorySession::Check& check);
-    // An attempt judged (right, also good, or wrong), for a record of the
+    // An attempt judged (right, also good, or wrong) or the solution shown,
+    // for a record of the
     // learner's progress: the sentence, the answer as tidied and checked,
     // the outcome and the kinds of mistake.
     void answerJudged(const StoryItem& item, const QString& answer, StorySession::Outcome outcome,

@@ -164,7 +164,7 @@ void ProgressKeeper::keepAnswersOf(StorySession* run)
                 const bool missedBefore = missed->contains(key);
                 if (outcome == StorySession::Outcome::Wrong)
                     missed->insert(key);
-                else
+                else if (outcome != StorySession::Outcome::SolutionShown)
                     missed->remove(key);
                 if (ProgressStore* kept = store())
                     kept->record(storyAnswerRecord(item, answer, outcome, missedBefore, kinds));

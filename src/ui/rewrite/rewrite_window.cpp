@@ -131,6 +131,10 @@ void RewriteWindow::createControls()
     connect(m_startButton, &QPushButton::clicked, this, &RewriteWindow::start);
     connect(m_nextButton, &QPushButton::clicked, this, &RewriteWindow::next);
     connect(m_plusButton, &QPushButton::clicked, this, &RewriteWindow::plus);
+    // After the box of the solution has been opened: a record of the
+    // learner's answers counts the sentence as not known.
+    connect(m_solutionButton, &QPushButton::clicked, this,
+            [this] { m_session->solutionShown(m_answerBox->text()); });
 }
 
 void RewriteWindow::load()
@@ -222,6 +226,7 @@ void RewriteWindow::checkAnswer()
     const StorySession::Check result = m_session->check(m_answerBox->text());
     switch (result.outcome) {
     case StorySession::Outcome::NotChecked:
+    case StorySession::Outcome::SolutionShown:
         return;
     case StorySession::Outcome::NotTried:
     case StorySession::Outcome::Wrong:

@@ -80,6 +80,9 @@ void TstSessionRecords::storyAnswers_data()
         << "story:1:12" << Outcome::RightAfterMistakes;
     QTest::addRow("wrong") << StoryItem{4, StoryPerson::Third} << StorySession::Outcome::Wrong
                            << true << "story:3:5" << Outcome::Wrong;
+    QTest::addRow("the solution shown")
+        << StoryItem{2, StoryPerson::First} << StorySession::Outcome::SolutionShown << false
+        << "story:1:3" << Outcome::SolutionShown;
 }
 
 void TstSessionRecords::storyAnswers()

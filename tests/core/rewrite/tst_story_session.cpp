@@ -56,6 +56,7 @@ private slots:
     void wholeStory();
     void wrongAnswerStays();
     void nothingTypedIsNoMiss();
+    void solutionShownDuringRunOnly();
     void tidy_data();
     void tidy();
     void resetAfterPlus();
@@ -165,6 +166,29 @@ void TstStorySession::nothingTypedIsNoMiss()
     QCOMPARE(reports.checked.size(), 3);
     QVERIFY(session.check(answerOf(session)).firstTry);
     QCOMPARE(session.summary().rightFirstTry, 1);
+}
+
+// The solution looked at is reported for the sentence on display, with the
+// box's text; before Start and after the completion there is none to report.
+// It is no check: the sentence stays, and its later right answer counts.
+void TstStorySession::solutionShownDuringRunOnly()
+{
+    RewriteState state;
+    StorySession session(state);
+    Reports reports(session);
+    session.solutionShown(QStringLiteral("korán"));
+    QVERIFY(reports.judged.isEmpty());
+    session.start();
+    session.solutionShown(QStringLiteral(" korán akar "));
+    QCOMPARE(reports.judged, QList<Outcome>{Outcome::SolutionShown});
+    QCOMPARE(reports.judgedAnswers, QStringList{"korán akar"});
+    QVERIFY(reports.checked.isEmpty());
+    QCOMPARE(state.sentence, 0);
+    while (!session.isCompleted())
+        QVERIFY(session.check(answerOf(session)).right());
+    const qsizetype judged = reports.judged.size();
+    session.solutionShown(QString());
+    QCOMPARE(reports.judged.size(), judged);
 }
 
 void TstStorySession::tidy_data()

@@ -466,7 +466,8 @@ void TstProgressUi::progressWindowShowsTheNumbers()
 }
 
 // The story's answers as the session judges them: a right answer after a
-// miss at its sentence is no first try; Keep unticked keeps nothing.
+// miss at its sentence is no first try, the solution looked at is kept as
+// such; Keep unticked keeps nothing.
 void TstProgressUi::storyAnswersAreKept()
 {
     openProgram();
@@ -478,17 +479,18 @@ void TstProgressUi::storyAnswersAreKept()
     session.check(QStringLiteral("nem jó"));
     session.check(session.solution());
     session.check(session.solution());
+    session.solutionShown(QString());
     ProgressStore::DayActivity today = keeper.store()->recentDays(1).first();
-    QCOMPARE(today.answers, 3);
+    QCOMPARE(today.answers, 4);
     QCOMPARE(today.rightFirstTry, 1);
     QCOMPARE(keeper.store()->exerciseProgress().at(5).exercise, Exercise::Story4);
-    QCOMPARE(keeper.store()->exerciseProgress().at(5).seen, 2);
+    QCOMPARE(keeper.store()->exerciseProgress().at(5).seen, 3);
 
     keeper.setKeep(false);
     session.check(session.solution());
     keeper.setKeep(true);
     QVERIFY(ProgressFixture::waitUntilOpened(keeper));
-    QCOMPARE(keeper.store()->recentDays(1).first().answers, 3);
+    QCOMPARE(keeper.store()->recentDays(1).first().answers, 4);
 }
 
 QTEST_MAIN(TstProgressUi)
