@@ -268,7 +268,8 @@ void ProgressWindow::showMistakes()
     if (m_mistakeBox) {
         m_mistakeBox->hide();
         m_mistakeBox->deleteLater();
-        layout()->replaceWidget(m_mistakeBox, box);
+        // The layout hands back the old box's item, which is ours to delete.
+        delete layout()->replaceWidget(m_mistakeBox, box);
     } else {
         m_mistakeHeading->setBuddy(box);
         static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(m_mistakeHeading) + 1,

@@ -391,8 +391,13 @@ void TstProgressUi::progressWindowShowsTheNumbers()
     QVERIFY(seenCell);
     QCOMPARE(readable->tableInterface()->cellAt(0, 2)->text(QAccessible::Name),
              QStringLiteral("10"));
-    QCOMPARE(seenCell->columnHeaderCells().value(0)->text(QAccessible::Name),
-             QStringLiteral("Seen"));
+    // Qt makes the header's cells afresh for the asker and leaves them to it.
+    const QList<QAccessibleInterface*> headers = seenCell->columnHeaderCells();
+    QVERIFY(!headers.isEmpty());
+    const QString header = headers.constFirst()->text(QAccessible::Name);
+    for (QAccessibleInterface* cell : headers)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
+    QCOMPARE(header, QStringLiteral("Seen"));
 
     auto* days = findControl<QTableWidget>(window, "dayTable");
     QVERIFY(!days->accessibleName().isEmpty());
