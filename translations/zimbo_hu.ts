@@ -122,24 +122,6 @@
         <translation>Írja a szó után a végződést, majd nyomja meg az Enter billentyűt!</translation>
     </message>
     <message>
-        <source>Right at the first try: %1 of %2.</source>
-        <translation>Elsőre helyes: %1 (összesen %2).</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>One kind of mistake of the run and how often it was made, such as &quot;the linking vowel: 3&quot;.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Your mistakes: %1.</source>
-        <extracomment>%1 is the list of the kinds of mistake with their counts.</extracomment>
-        <translation>Az Ön hibái: %1.</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>: Review</source>
         <extracomment>The drill window&apos;s caption during a Review run, after the program&apos;s name and the lesson.</extracomment>
         <translation>: ismétlés</translation>

@@ -92,7 +92,7 @@ DrillSession::Check DrillSession::check(const QString& boxText)
         const int id = m_pool.at(m_position).id;
         if (!m_missedIds.contains(id))
             m_missedIds.append(id);
-        countKinds(result.mistakes);
+        m_mistakeCounts.count(result.mistakes);
         QList<MistakeKind> kinds;
         for (const Mistake& mistake : std::as_const(result.mistakes))
             kinds.append(mistake.kind);
@@ -129,26 +129,12 @@ Mistakes DrillSession::mistakesOf(const DrillItem& item, const QString& answer) 
     return infinitiveMistakes(verbAt(item.row), infinitiveAt(item.row), answer);
 }
 
-void DrillSession::countKinds(const Mistakes& mistakes)
-{
-    for (const Mistake& mistake : mistakes) {
-        auto count =
-            std::find_if(m_kindCounts.begin(), m_kindCounts.end(),
-                         [&mistake](const auto& kind) { return kind.first == mistake.kind; });
-        if (count == m_kindCounts.end())
-            m_kindCounts.append({mistake.kind, 1});
-        else
-            ++count->second;
-    }
-}
-
 DrillSession::Summary DrillSession::summary() const
 {
-    Summary result{m_items - int(m_missedIds.size()), m_items, m_kindCounts};
-    // The most frequent first; of as many, the one met first.
-    std::stable_sort(result.kinds.begin(), result.kinds.end(),
-                     [](const auto& a, const auto& b) { return a.second > b.second; });
-    return result;
+    RunSummary result = m_mistakeCounts;
+    result.rightFirstTry = m_items - int(m_missedIds.size());
+    result.items = m_items;
+    return result.mostFrequentFirst();
 }
 
 QString DrillSession::solutionTakenApart() const

@@ -3,6 +3,7 @@
 #include "core/common/shared_state.h"
 #include "core/drill/drill_item.h"
 #include "core/feedback/mistake.h"
+#include "core/feedback/run_summary.h"
 
 #include <QList>
 #include <QObject>
@@ -67,12 +68,7 @@ public:
     // What a run comes to: the items right at their first try, of all, and
     // the kinds of the run's mistakes with their counts, the most frequent
     // first.
-    struct Summary
-    {
-        int rightFirstTry = 0;
-        int items = 0;
-        QList<std::pair<MistakeKind, int>> kinds;
-    };
+    using Summary = RunSummary;
 
     // A run of the exercise's pool (drillItems()); an exercise that is no
     // drill gives a run without items, which start() completes at once.
@@ -137,7 +133,6 @@ private:
     // missed while others remain, and shows it; or completes the run.
     void showNext(bool leaveOutCurrent);
     Mistakes mistakesOf(const DrillItem& item, const QString& answer) const;
-    void countKinds(const Mistakes& mistakes);
 
     RandomSource& m_random;
     Exercise m_exercise = Exercise::None;
@@ -147,8 +142,8 @@ private:
     int m_position = -1; // the place in m_pool of the item on display
     std::optional<DrillItem> m_current;
     bool m_missed = false;
-    QList<int> m_missedIds; // the entries missed at least once
-    QList<std::pair<MistakeKind, int>> m_kindCounts;
+    QList<int> m_missedIds;     // the entries missed at least once
+    RunSummary m_mistakeCounts; // the kinds of the run's mistakes, counted
 };
 Q_DECLARE_METATYPE(DrillSession::Check)
 Q_DECLARE_METATYPE(DrillSession::Summary)

@@ -5,6 +5,7 @@
 #include "core/common/shared_state.h"
 #include "core/drill/drill_item.h"
 #include "core/drill/drill_state.h"
+#include "core/feedback/run_summary.h"
 #include "ui/common/fonts.h"
 #include "ui/common/notice.h"
 #include "ui/common/placement.h"
@@ -315,18 +316,7 @@ void DrillWindow::acceptRightAnswer(const DrillSession::Check& result)
 
 void DrillWindow::showCompletion(const DrillSession::Summary& summary)
 {
-    QString paragraph =
-        tr("Right at the first try: %1 of %2.").arg(summary.rightFirstTry).arg(summary.items);
-    if (!summary.kinds.isEmpty()) {
-        QStringList counts;
-        for (const auto& [kind, count] : summary.kinds) {
-            //: One kind of mistake of the run and how often it was made, such
-            //: as "the linking vowel: 3".
-            counts.append(tr("%1: %2").arg(mistakeKindName(kind)).arg(count));
-        }
-        //: %1 is the list of the kinds of mistake with their counts.
-        paragraph += u' ' + tr("Your mistakes: %1.").arg(counts.join(tr(", ")));
-    }
+    QString paragraph = runSummaryText(summary);
     // After the answers of the Review are kept: when the next one is due.
     if (isReview() && m_nextReview)
         paragraph += Gap + Gap + m_nextReview();
