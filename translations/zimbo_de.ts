@@ -628,6 +628,11 @@
         <extracomment>%1 is a person, such as &quot;1st person (my)&quot;; %2 its ending, such as &quot;-m&quot;.</extracomment>
         <translation>Die Endung der %1 fehlt: %2.</translation>
     </message>
+    <message>
+        <source>That is the ending of the %1. The %2 is asked.</source>
+        <extracomment>%1 is the person whose ending the form typed has, %2 the person asked, such as &quot;3rd person (his, her)&quot; and &quot;1st person (my)&quot;.</extracomment>
+        <translation>Das ist die Endung der %1. Gefragt ist die %2.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressKeeper</name>

@@ -627,6 +627,11 @@
         <extracomment>%1 is a person, such as &quot;1st person (my)&quot;; %2 its ending, such as &quot;-m&quot;.</extracomment>
         <translation>Hiányzik a végződés. A feladat %1 alakot kér, ennek végződése: %2.</translation>
     </message>
+    <message>
+        <source>That is the ending of the %1. The %2 is asked.</source>
+        <extracomment>%1 is the person whose ending the form typed has, %2 the person asked, such as &quot;3rd person (his, her)&quot; and &quot;1st person (my)&quot;.</extracomment>
+        <translation>Ez a végződés %1. A feladat %2 alakot kér.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressKeeper</name>

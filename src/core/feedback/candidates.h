@@ -51,6 +51,13 @@ template <class Item> struct Rule
     // The sentence names the form for what it is ("the infinitive of
     // iszik"): only the form itself fits, not one with other accent marks.
     bool exact = false;
+    // Where a second rule follows this one, the form is no longer the one
+    // this rule made: its sentence then, where the other one would name the
+    // form for what it is no longer ("That is the 3rd person" of anyája,
+    // which has the 3rd person's ending on the stem of the others). Empty:
+    // the sentence above.
+    std::function<QString(const Item&, const Shape& made, const Edit& edit)> sentenceBeforeAnother =
+        nullptr;
 };
 
 // A form the rules made, with its kinds in the order they were applied.
@@ -91,8 +98,11 @@ Mistake kindAt(MistakeKind kind, const QString& form, const QString& without, co
 // The sentence of a rule for a form it made, said when it is asked for.
 template <class Item>
 std::function<QString()> sentenceOf(const Item& item, const Rule<Item>& rule, const Shape& made,
-                                    const Edit& edit)
+                                    const Edit& edit, bool anotherFollows = false)
 {
+    if (anotherFollows && rule.sentenceBeforeAnother) {
+        return [&item, &rule, made, edit] { return rule.sentenceBeforeAnother(item, made, edit); };
+    }
     return [&item, &rule, made, edit] { return rule.sentence(item, made, edit); };
 }
 
@@ -131,14 +141,14 @@ QList<Candidate> candidatesOf(const Item& item, const QList<Shape>& bases,
                         const Edit secondOnly =
                             next.person || !next.whole.isEmpty() ? Edit{} : next;
                         const QString withoutFirst = secondOnly.applied(base).form();
-                        addCandidate(
-                            pairs, madeTwice,
-                            {form,
-                             {kindAt(a.kind, form, withoutFirst, from),
-                              kindAt(b.kind, form, onceForm, from)},
-                             {sentenceOf(item, a, once, edit), sentenceOf(item, b, twice, next)},
-                             a.exact || b.exact},
-                            accepted);
+                        addCandidate(pairs, madeTwice,
+                                     {form,
+                                      {kindAt(a.kind, form, withoutFirst, from),
+                                       kindAt(b.kind, form, onceForm, from)},
+                                      {sentenceOf(item, a, once, edit, /*anotherFollows=*/true),
+                                       sentenceOf(item, b, twice, next)},
+                                      a.exact || b.exact},
+                                     accepted);
                     }
                 }
             }

@@ -142,6 +142,17 @@ QString otherPersonText(const NounItem& item, const Shape& made, const Edit&)
         .arg(personName(personOf(made)), personName(item.asked));
 }
 
+// Another person's ending, with a second mistake in the form (anyája for
+// anyám: the ending of the 3rd person on the stem of the 1st and 2nd).
+QString otherPersonEndingText(const NounItem& item, const Shape& made, const Edit&)
+{
+    //: %1 is the person whose ending the form typed has, %2 the person
+    //: asked, such as "3rd person (his, her)" and "1st person (my)".
+    return QCoreApplication::translate("NounMistakes",
+                                       "That is the ending of the %1. The %2 is asked.")
+        .arg(personName(personOf(made)), personName(item.asked));
+}
+
 // Why this noun's person takes its linking vowel: the reason that decides
 // it for this word, or only which vowel the word takes.
 QString linkingVowelText(const NounItem& item, const Shape& made, const Edit& edit)
@@ -499,7 +510,8 @@ QList<Edit> endingMissingEdits(const NounItem& item, const Shape& shape)
 const QList<Rule<NounItem>>& nounRules()
 {
     static const QList<Rule<NounItem>> rules = {
-        {MistakeKind::OtherPerson, otherPersonEdits, otherPersonText},
+        {MistakeKind::OtherPerson, otherPersonEdits, otherPersonText, false, false,
+         otherPersonEndingText},
         {MistakeKind::OwnStem, dictionaryStemEdits, ownStemText},
         {MistakeKind::OwnStem, otherGroupStemEdits, ownStemText},
         {MistakeKind::FinalVowelLength, finalVowelEdits, finalVowelText},

@@ -213,6 +213,17 @@ bool endsInTwoConsonants(const QString& stem)
     return consonants >= 2;
 }
 
+// The letters without their accent marks: á as a, ő as o.
+QString withoutMarks(const QString& word)
+{
+    QString base;
+    for (const QChar c : word.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            base.append(c);
+    }
+    return base;
+}
+
 // One sentence the classifiers may say, with the items it may be said of.
 struct Sentence
 {
@@ -227,12 +238,29 @@ const std::vector<Sentence>& catalogue()
     static const std::vector<Sentence> sentences = {
         // Nouns. Another person's form: the ending typed is that person's,
         // and the person asked is the item's.
+        // The form typed is that person's form, but for a capital or an
+        // accent mark that another sentence names.
         {"NounMistakes", "That is the %1. The %2 is asked.",
+         [](const Said& s) {
+             const QString typed = withoutMarks(s.answer.toLower());
+             for (int other = 1; other <= 3; ++other) {
+                 for (const QString& form : s.item.nounForms(other)) {
+                     if (withoutMarks(form) == typed)
+                         return s.args[1] == personName(s.item.person) && other != s.item.person &&
+                                s.args[0] == personName(other);
+                 }
+             }
+             return false;
+         }},
+        // With a second mistake in it, the form has only the other person's
+        // ending: -m, -d, or the 3rd person's -a, -e, -ja, -je.
+        {"NounMistakes", "That is the ending of the %1. The %2 is asked.",
          [](const Said& s) {
              const QString typed = s.answer.toLower();
              const int typedPerson = typed.endsWith(u'm') ? 1 : typed.endsWith(u'd') ? 2 : 3;
              return s.args[1] == personName(s.item.person) && s.args[0] != s.args[1] &&
-                    s.args[0] == personName(typedPerson);
+                    s.args[0] == personName(typedPerson) &&
+                    !s.item.nounForms(typedPerson).contains(typed);
          }},
         // The linking vowel: the vowel the person's accepted forms have,
         // with the reason that decides it for this word.
@@ -834,6 +862,16 @@ QList<Case> nounCases(const Item& item)
             continue;
         for (const QString& form : item.nounForms(other + 1))
             cases.append({QStringLiteral("another person"), form, {K::OtherPerson}});
+        // That person's ending on the stem of the person asked, where the
+        // two stems differ (anyája for anyám, hidja for hídja): no form of
+        // either person.
+        if (n.stems[other] != stem) {
+            for (const QString& form : item.nounForms(other + 1)) {
+                cases.append({QStringLiteral("another person's ending on this stem"),
+                              stem + form.mid(n.stems[other].size()),
+                              {K::OtherPerson, K::OwnStem}});
+            }
+        }
     }
     if (item.person < 3) {
         const QString vowel = suffix.chopped(1);

@@ -365,8 +365,8 @@ void TstMistakes::explained_data()
     noun("ablakam", 0, 1, "ablakam", {K::LinkingVowel},
          "ablak has back vowels (a, o, u), so the vowel between the stem and -m is o.");
     noun("ablakad for the 1st person", 0, 1, "ablakad", {K::OtherPerson, K::LinkingVowel},
-         "That is the 2nd person (your). The 1st person (my) is asked. ablak has back vowels "
-         "(a, o, u), so the vowel between the stem and -d is o.");
+         "That is the ending of the 2nd person (your). The 1st person (my) is asked. ablak has "
+         "back vowels (a, o, u), so the vowel between the stem and -d is o.");
     noun("kertom", 44, 1, "kertom", {K::LinkingVowel},
          "The vowels of kert are front vowels and the last of them is unrounded (e, é, i, í), so "
          "the vowel between the stem and -m is e.");
