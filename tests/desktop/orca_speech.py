@@ -70,8 +70,12 @@ class Speech:
     of any other client (the program's own voice)."""
 
     # Each text a client sends is logged as "FD:DATA:|TEXT" up to a line
-    # "| (LENGTH)"; a client names itself with SET SELF CLIENT_NAME.
-    DATA = re.compile(r"(\d+):DATA:\|(.*?)\r?\n\| \(\d+\)", re.S)
+    # "| (LENGTH)"; a client names itself with SET SELF CLIENT_NAME. The log
+    # is searched as bytes: a step starts at the log's size, a count of
+    # bytes, and the accented letters before it take two bytes each but one
+    # character, so positions in the decoded text would put an utterance
+    # said just after the start before it.
+    DATA = re.compile(rb"(\d+):DATA:\|(.*?)\r?\n\| \(\d+\)", re.S)
     NAME = re.compile(r"SET SELF CLIENT_NAME (\S+)", re.I)
 
     def size(self):
@@ -80,12 +84,12 @@ class Speech:
     def said(self, start):
         """(client, text) of every utterance since the log's size was start."""
         with open(LOG, "rb") as log:
-            logged = log.read().decode("utf-8", "replace")
+            logged = log.read()
         clients = {}
         speaking = set()  # the clients whose SPEAK text is being logged
         said = []
         for match in self.DATA.finditer(logged):
-            client, data = match.groups()
+            client, data = (group.decode("utf-8", "replace") for group in match.groups())
             name = self.NAME.match(data)
             if name:
                 clients[client] = name.group(1)
