@@ -21,6 +21,17 @@ import sys
 import time
 import unicodedata
 
+try:
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi, GLib
+except (ImportError, ValueError) as error:
+    # Orca needs them too: the run fails with the packages named.
+    print(f"FAIL: {sys.executable} cannot use Atspi ({error}); scripts/install-deps installs "
+          "python3-gi and gir1.2-atspi-2.0", file=sys.stderr)
+    sys.exit(1)
+
 SKIPPED = 77
 # Under make test a piece that cannot start fails the run (see common.sh).
 REQUIRE_ALL_TOOLS = bool(os.environ.get("ZIMBO_REQUIRE_ALL_TOOLS"))
@@ -70,8 +81,12 @@ class Speech:
     of any other client (the program's own voice)."""
 
     # Each text a client sends is logged as "FD:DATA:|TEXT" up to a line
-    # "| (LENGTH)"; a client names itself with SET SELF CLIENT_NAME.
-    DATA = re.compile(r"(\d+):DATA:\|(.*?)\r?\n\| \(\d+\)", re.S)
+    # "| (LENGTH)"; a client names itself with SET SELF CLIENT_NAME. The log
+    # is searched as bytes: a step starts at the log's size, a count of
+    # bytes, and the accented letters before it take two bytes each but one
+    # character, so positions in the decoded text would put an utterance
+    # said just after the start before it.
+    DATA = re.compile(rb"(\d+):DATA:\|(.*?)\r?\n\| \(\d+\)", re.S)
     NAME = re.compile(r"SET SELF CLIENT_NAME (\S+)", re.I)
 
     def size(self):
@@ -80,12 +95,12 @@ class Speech:
     def said(self, start):
         """(client, text) of every utterance since the log's size was start."""
         with open(LOG, "rb") as log:
-            logged = log.read().decode("utf-8", "replace")
+            logged = log.read()
         clients = {}
         speaking = set()  # the clients whose SPEAK text is being logged
         said = []
         for match in self.DATA.finditer(logged):
-            client, data = match.groups()
+            client, data = (group.decode("utf-8", "replace") for group in match.groups())
             name = self.NAME.match(data)
             if name:
                 clients[client] = name.group(1)
@@ -348,10 +363,57 @@ REWRITE_TAB_STOPS = [
 ]
 
 
+def speak_item():
+    """The Speak item of the exercise window's Options menu, as the
+    accessibility bus has it now; None while the bus has no such item."""
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is None or app.get_name() != "zimbo":
+            continue
+        app.clear_cache()
+        nodes = [app]
+        while nodes:
+            node = nodes.pop()
+            for j in range(node.get_child_count()):
+                child = node.get_child_at_index(j)
+                if child is None:
+                    continue
+                if child.get_name() == "Speak" and child.get_role() in (
+                        Atspi.Role.CHECK_MENU_ITEM, Atspi.Role.MENU_ITEM):
+                    return child
+                nodes.append(child)
+    return None
+
+
+def wait_speak_enabled(path):
+    """Waits until the Speak item can be ticked. The item is disabled, its
+    tooltip saying why, while the program's voice has not answered within
+    its search limit, which the voice has had by now (it has looked since
+    the window opened): on a loaded machine the speech server may answer
+    later, and the item is enabled then. A tick while it is disabled does
+    nothing, as it should."""
+    deadline = time.monotonic() + PATIENCE
+    state = "not on the accessibility bus"
+    while time.monotonic() < deadline:
+        try:
+            item = speak_item()
+            if item is not None:
+                if item.get_state_set().contains(Atspi.StateType.ENABLED):
+                    return
+                # Its tooltip, where the bus gives it as the description.
+                why = item.get_description()
+                state = f"disabled: {why}" if why else "disabled"
+        except GLib.GError as error:
+            state = f"not readable ({error.message})"
+        time.sleep(0.2)
+    fail(f"{path}: the Speak item was not enabled within {PATIENCE} s: {state}")
+
+
 def program_speaks_when_ticked(path, context):
     """Once the learner ticks Speak, the program speaks with its own voice."""
-    run_step(path, Step("tick Speak", "alt+o s", [r"(Speak )?(check box|checked).*|.*Speak.*"]),
-             context)
+    wait_speak_enabled(path)
+    run_step(path, Step("tick Speak", "alt+o s", [r"Speak (check box )?checked\."]), context)
     start = speech.size()
     press("ctrl+l", context)
     deadline = time.monotonic() + PATIENCE
