@@ -278,20 +278,27 @@ def declared_as(src, i, struct, bodies):
     return struct in names or any(struct in bodies.get(name, ()) for name in names)
 
 
+def struct_definitions(src):
+    """(name, where its body's brace opens) of every struct or class the
+    source defines."""
+    toks = src.tokens
+    for i, t in enumerate(toks):
+        if t.text not in ('struct', 'class') or i + 2 >= len(toks):
+            continue
+        j = i + 1
+        while j < len(toks) and toks[j].text not in ('{', ';', '('):
+            j += 1
+        if j < len(toks) and toks[j].text == '{' and j in src.match:
+            yield toks[i + 1].text, j
+
+
 def struct_bodies(sources):
     """{struct: the words of its body}: which types a struct's members have."""
     bodies = {}
     for src in sources:
-        toks = src.tokens
-        for i, t in enumerate(toks):
-            if t.text not in ('struct', 'class') or i + 2 >= len(toks):
-                continue
-            j = i + 1
-            while j < len(toks) and toks[j].text not in ('{', ';', '('):
-                j += 1
-            if j < len(toks) and toks[j].text == '{' and j in src.match:
-                bodies.setdefault(toks[i + 1].text, set()).update(
-                    tk.text for tk in toks[j + 1:src.match[j]])
+        for name, j in struct_definitions(src):
+            bodies.setdefault(name, set()).update(
+                tk.text for tk in src.tokens[j + 1:src.match[j]])
     return bodies
 
 
@@ -301,15 +308,7 @@ def struct_members(sources):
     members = {}
     for src in sources:
         toks = src.tokens
-        for i, t in enumerate(toks):
-            if t.text not in ('struct', 'class') or i + 2 >= len(toks):
-                continue
-            j = i + 1
-            while j < len(toks) and toks[j].text not in ('{', ';', '('):
-                j += 1
-            if j >= len(toks) or toks[j].text != '{' or j not in src.match:
-                continue
-            name = toks[i + 1].text
+        for name, j in struct_definitions(src):
             end = src.match[j]
             statement, k = [], j + 1
             while k < end:
