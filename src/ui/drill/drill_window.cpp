@@ -117,9 +117,12 @@ void DrillWindow::createControls()
     setColours(m_prompt, Qt::white, DarkGrey);
     setSingleBorder(m_prompt);
     // The word stands two blanks right of the middle, as laid out; the
-    // label holds the word alone.
-    m_prompt->setContentsMargins(m_prompt->fontMetrics().horizontalAdvance(QStringLiteral("  ")), 0,
-                                 0, 0);
+    // label holds the word alone. The blanks are padding inside the border:
+    // a contents margin would move the frame in with the word, leaving a
+    // line left of it and no border round the label.
+    m_prompt->setStyleSheet(
+        QStringLiteral("QLabel { padding-left: %1px; }")
+            .arg(m_prompt->fontMetrics().horizontalAdvance(QStringLiteral("  "))));
 
     //: "Plus" is the caption of the Plus button, without its access key.
     m_plusOffer = makeLabel(area, "Label5",

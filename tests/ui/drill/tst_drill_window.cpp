@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -169,6 +170,8 @@ private slots:
     void layout_data();
     void layout();
     void windowLooks();
+    void bordersDrawnWhole_data();
+    void bordersDrawnWhole();
 
     void completeRun_data();
     void completeRun();
@@ -345,6 +348,45 @@ void TstDrillWindow::windowLooks()
     QCOMPARE(record->lineWrapMode(), QTextEdit::WidgetWidth);
     QVERIFY(!d.answerBox()->isReadOnly());
     QCOMPARE(d.answerBox()->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+}
+
+// A label with a single border shows it round its whole edge in its text
+// colour, and no line of it inside: the prompt's word stands off the middle
+// by a margin, which must not move the border in with it.
+void TstDrillWindow::bordersDrawnWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addRow("the word asked for") << "Label8";
+    QTest::addRow("the hint of the endings") << "Label3";
+    QTest::addRow("the Plus offer") << "Label5";
+}
+
+void TstDrillWindow::bordersDrawnWhole()
+{
+    QFETCH(QString, name);
+    Drill d(Exercise::Nouns1b);
+    d.open();
+    d.window->showExercise(Exercise::Nouns1b);
+    d.click("Command1");
+    QLabel* label = d.label(name.toLatin1().constData());
+    QVERIFY(!label->text().isEmpty());
+    const QImage image = label->grab().toImage();
+    const QRgb border = label->palette().color(QPalette::WindowText).rgb();
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    const auto isBorder = [&](int x, int y) { return image.pixel(x, y) == border; };
+    for (int x = 0; x <= right; ++x) {
+        QVERIFY2(isBorder(x, 0) && isBorder(x, bottom), qPrintable(QString::number(x)));
+    }
+    for (int y = 0; y <= bottom; ++y) {
+        QVERIFY2(isBorder(0, y) && isBorder(right, y), qPrintable(QString::number(y)));
+    }
+    for (int x = 1; x < right; ++x) {
+        bool line = true;
+        for (int y = 1; y < bottom && line; ++y)
+            line = isBorder(x, y);
+        QVERIFY2(!line, qPrintable(QStringLiteral("a line at %1").arg(x)));
+    }
 }
 
 // ---------------------------------------------------------------- runs
