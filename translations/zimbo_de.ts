@@ -673,6 +673,11 @@
         <source>Nothing more is due: the forms you answer in the exercises come back here on the day they are due.</source>
         <translation>Nichts weiter ist fällig: Die Formen, die Sie in den Übungen beantworten, kommen an dem Tag hierher zurück, an dem sie fällig sind.</translation>
     </message>
+    <message>
+        <source>Still due today: %1. Review asks them next.</source>
+        <extracomment>After a Review run that left forms due today; %1 is how many.</extracomment>
+        <translation>Heute noch fällig: %1. Wiederholen fragt sie als Nächstes.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStore</name>

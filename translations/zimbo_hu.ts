@@ -672,6 +672,11 @@
         <source>Nothing more is due: the forms you answer in the exercises come back here on the day they are due.</source>
         <translation>Nincs több esedékes alak: a gyakorlatokban megválaszolt alakok azon a napon térnek vissza ide, amikor esedékessé válnak.</translation>
     </message>
+    <message>
+        <source>Still due today: %1. Review asks them next.</source>
+        <extracomment>After a Review run that left forms due today; %1 is how many.</extracomment>
+        <translation>Ma még esedékes: %1. Az Ismétlés ezeket kérdezi legközelebb.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStore</name>

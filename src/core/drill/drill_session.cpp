@@ -17,10 +17,12 @@ DrillSession::DrillSession(Exercise exercise, bool extended, RandomSource& rando
 {
     m_exercise = exercise;
     m_extended = extended;
+    // An exercise draws its items at random.
+    m_inOrder = false;
 }
 
 DrillSession::DrillSession(QList<DrillItem> items, RandomSource& random, QObject* parent)
-    : QObject(parent), m_random(random), m_items(int(items.size()))
+    : QObject(parent), m_random(random), m_items(int(items.size())), m_inOrder(true)
 {
     m_pool.reserve(items.size());
     for (int id = 0; id < items.size(); ++id)
@@ -53,14 +55,23 @@ void DrillSession::showNext(bool leaveOutCurrent)
         emit runCompleted(summary());
         return;
     }
-    // A word just missed is no re-test when it comes straight back: while
-    // others remain, it waits at least one item. One single draw either way.
-    const bool leaveOut = leaveOutCurrent && left > 1 && m_position >= 0;
-    int position = singleDraw(m_random, 0, left - (leaveOut ? 2 : 1));
-    if (leaveOut && position >= m_position)
-        ++position;
-    m_position = position;
-    DrillItem item = m_pool.at(position).item;
+    if (m_inOrder) {
+        // The items in the order given; one just missed comes again after
+        // the others.
+        if (leaveOutCurrent && m_position >= 0)
+            m_pool.move(m_position, left - 1);
+        m_position = 0;
+    } else {
+        // A word just missed is no re-test when it comes straight back:
+        // while others remain, it waits at least one item. One single draw
+        // either way.
+        const bool leaveOut = leaveOutCurrent && left > 1 && m_position >= 0;
+        int position = singleDraw(m_random, 0, left - (leaveOut ? 2 : 1));
+        if (leaveOut && position >= m_position)
+            ++position;
+        m_position = position;
+    }
+    DrillItem item = m_pool.at(m_position).item;
     if (item.drawsPerson)
         item.person = Person(singleDraw(m_random, 1, 3));
     m_current = item;

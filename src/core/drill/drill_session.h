@@ -73,7 +73,9 @@ public:
     // A run of the exercise's pool (drillItems()); an exercise that is no
     // drill gives a run without items, which start() completes at once.
     DrillSession(Exercise exercise, bool extended, RandomSource& random, QObject* parent = nullptr);
-    // A run of these items: a Review of forms due, nouns and verbs mixed.
+    // A run of these items, asked in this order (a form missed comes again
+    // after the others): a Review of forms due, nouns and verbs mixed, the
+    // most overdue first.
     DrillSession(QList<DrillItem> items, RandomSource& random, QObject* parent = nullptr);
 
     // Shows the first item (itemShown), or completes a run without items.
@@ -138,8 +140,9 @@ private:
     Exercise m_exercise = Exercise::None;
     bool m_extended = false;
     QList<Entry> m_pool;
-    int m_items = 0;     // the run's items, kept after its completion
-    int m_position = -1; // the place in m_pool of the item on display
+    int m_items = 0;        // the run's items, kept after its completion
+    int m_position = -1;    // the place in m_pool of the item on display
+    bool m_inOrder = false; // the pool asked in its order, not drawn at random
     std::optional<DrillItem> m_current;
     bool m_missed = false;
     QList<int> m_missedIds;     // the entries missed at least once

@@ -38,27 +38,3 @@ QList<DueItem> drillFormsOf(const QStringList& itemKeys, int limit)
     }
     return items;
 }
-
-ReviewQueue::ReviewQueue(QList<DueItem> items)
-    : m_items(std::move(items)), m_total(int(m_items.size()))
-{}
-
-std::optional<DueItem> ReviewQueue::current() const
-{
-    if (m_items.isEmpty())
-        return std::nullopt;
-    return m_items.first();
-}
-
-void ReviewQueue::answered(bool rightAtFirstTry)
-{
-    if (m_items.isEmpty())
-        return;
-    DueItem item = m_items.takeFirst();
-    if (!rightAtFirstTry) {
-        m_missed.append(item.itemKey);
-        m_items.append(item);
-    } else if (!m_missed.contains(item.itemKey)) {
-        ++m_rightFirstTry;
-    }
-}

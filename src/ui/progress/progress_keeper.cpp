@@ -131,6 +131,11 @@ QString ProgressKeeper::nextReviewText() const
     const ProgressStore* kept = store();
     if (!kept)
         return whyOff();
+    // A run asks at most so many forms; the rest are still due today.
+    if (const int due = kept->dueCount(); due > 0) {
+        //: After a Review run that left forms due today; %1 is how many.
+        return tr("Still due today: %1. Review asks them next.").arg(QLocale().toString(due));
+    }
     if (const std::optional<QDate> next = kept->nextDueDay()) {
         //: After a Review run; %1 is a date.
         return tr("Your next review is due on %1.")

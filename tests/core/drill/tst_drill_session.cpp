@@ -75,6 +75,7 @@ private slots:
     void personDrawnAtEachShowing();
     void judgedAnswers();
     void reviewOfMixedItems();
+    void reviewAsksAMissedFormAfterTheOthers();
     void sameWordTwice();
     void noItemsNoCheck();
 };
@@ -199,9 +200,7 @@ void TstDrillSession::missedItemNotDrawnNext()
 // The last item left comes back at once after a miss: nothing else remains.
 void TstDrillSession::missedLastItemComesBack()
 {
-    Run r({DrillItem::noun(18, Person::First), DrillItem::verb(0)});
-    r.random.play({ScriptedRandom::forIndex(1, 0, 1), ScriptedRandom::forIndex(0, 0, 0),
-                   ScriptedRandom::forIndex(0, 0, 0)});
+    Run r({DrillItem::verb(0), DrillItem::noun(18, Person::First)});
     r.session.start();
     QCOMPARE(r.word(), QStringLiteral("tanul"));
     QCOMPARE(r.answerRight().result, DrillSession::Check::RightFirstTry);
@@ -282,18 +281,17 @@ void TstDrillSession::judgedAnswers()
 }
 
 // A run of any items, nouns and verbs mixed, each noun in its own person and
-// shown with the person picture and the hint of its person's endings.
+// shown with the person picture and the hint of its person's endings, asked
+// in the order given (a Review's: the most overdue first).
 void TstDrillSession::reviewOfMixedItems()
 {
     const QList<DrillItem> due{DrillItem::noun(7, Person::Third, true), DrillItem::verb(11),
                                DrillItem::noun(29, Person::First, true)};
     Run r(due);
-    r.random.play({ScriptedRandom::forIndex(0, 0, 2), ScriptedRandom::forIndex(0, 0, 1),
-                   ScriptedRandom::forIndex(0, 0, 0)});
     QCOMPARE(r.session.size(), 3);
     QCOMPARE(r.session.exercise(), Exercise::None);
     r.session.start();
-    QCOMPARE(r.random.draws, 1); // no person drawn: each item has its own
+    QCOMPARE(r.random.draws, 0); // no draw: each item has its place and its person
 
     const QStringList words{QStringLiteral("gyomor"), QStringLiteral("eszik"),
                             QStringLiteral("h\u00edd")};
@@ -316,6 +314,7 @@ void TstDrillSession::reviewOfMixedItems()
     }
     QCOMPARE(r.completed.size(), 1);
     QCOMPARE(r.completed.first().items, 3);
+    QCOMPARE(r.random.draws, 0);
 
     // A wrong noun is told by its own person's rules.
     Run wrong({DrillItem::noun(7, Person::Third, true)});
@@ -324,6 +323,34 @@ void TstDrillSession::reviewOfMixedItems()
     QCOMPARE(check.result, DrillSession::Check::Wrong);
     QVERIFY(!check.mistakes.isEmpty());
     QCOMPARE(check.mistakes.first().kind, MistakeKind::OwnStem);
+}
+
+// In a run of items in their order, a form missed comes again after the
+// others, and once more if missed again; the rest keep their order.
+void TstDrillSession::reviewAsksAMissedFormAfterTheOthers()
+{
+    const QList<DrillItem> due{DrillItem::noun(0, Person::First, true), DrillItem::verb(11),
+                               DrillItem::noun(29, Person::Third, true)};
+    Run r(due);
+    r.session.start();
+    QCOMPARE(*r.session.current(), due.at(0));
+    QCOMPARE(r.session.check(QStringLiteral(" ablakam")).result, DrillSession::Check::Wrong);
+    QCOMPARE(*r.session.current(), due.at(0)); // a wrong answer leaves it on display
+    QCOMPARE(r.answerRight().result, DrillSession::Check::RightAfterMiss);
+    QCOMPARE(*r.session.current(), due.at(1));
+    QCOMPARE(r.answerRight().result, DrillSession::Check::RightFirstTry);
+    QCOMPARE(*r.session.current(), due.at(2));
+    QCOMPARE(r.session.check(QStringLiteral(" x")).result, DrillSession::Check::Wrong);
+    QCOMPARE(r.answerRight().result, DrillSession::Check::RightAfterMiss);
+    QCOMPARE(*r.session.current(), due.at(0));
+    QCOMPARE(r.answerRight().result, DrillSession::Check::RightFirstTry);
+    QCOMPARE(*r.session.current(), due.at(2));
+    QCOMPARE(r.answerRight().result, DrillSession::Check::RightFirstTry);
+    QVERIFY(!r.session.current());
+    QCOMPARE(r.completed.size(), 1);
+    QCOMPARE(r.completed.first().rightFirstTry, 1);
+    QCOMPARE(r.completed.first().items, 3);
+    QCOMPARE(r.random.draws, 0);
 }
 
 // A word that stands twice is two items: answering one leaves the other.

@@ -21,7 +21,6 @@ private slots:
     void formsOfEachExercise();
 
     void dueFormsMostOverdueFirst();
-    void reviewQueueAsksAMissedFormAgain();
     void formsToPractiseAKindOfMistake();
 };
 
@@ -183,25 +182,6 @@ void TstItemKey::dueFormsMostOverdueFirst()
     for (const QString& key : drillItemKeys())
         many.append(scheduleOf(key, today, 1.0));
     QCOMPARE(dueOn(many, today).size(), MaxReviewItems);
-}
-
-void TstItemKey::reviewQueueAsksAMissedFormAgain()
-{
-    const QDate today(2027, 3, 10);
-    ReviewQueue queue(dueOn({scheduleOf(QStringLiteral("noun:ablak:1"), today.addDays(-1), 1.0),
-                             scheduleOf(QStringLiteral("verb:tanul"), today, 1.0)},
-                            today));
-    QCOMPARE(queue.total(), 2);
-    QCOMPARE(queue.current()->itemKey, QStringLiteral("noun:ablak:1"));
-    queue.answered(false);
-    QCOMPARE(queue.current()->itemKey, QStringLiteral("verb:tanul"));
-    queue.answered(true);
-    QCOMPARE(queue.current()->itemKey, QStringLiteral("noun:ablak:1"));
-    queue.answered(true);
-    QVERIFY(queue.isEmpty());
-    QVERIFY(!queue.current());
-    QCOMPARE(queue.rightFirstTry(), 1);
-    QCOMPARE(queue.total(), 2);
 }
 
 // The forms where a kind of mistake was made become a Review run: drill
