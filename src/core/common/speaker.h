@@ -67,13 +67,11 @@ inline QString voiceTip(Speaker::Voice voice, const QString& missingPackage)
     case Speaker::Voice::NoServer:
         //: Tooltip of the disabled Speak item when the speech server (the
         //: system's speech service) could not be started or reached.
-        return QCoreApplication::translate("Voice",
-                                           "No voice: the speech server did not start");
+        return QCoreApplication::translate("Voice", "No voice: the speech server did not start");
     case Speaker::Voice::NoAnswer:
         //: Tooltip of the disabled Speak item when the speech server (the system's
         //: speech service) does not answer.
-        return QCoreApplication::translate("Voice",
-                                           "No voice: the speech server does not answer");
+        return QCoreApplication::translate("Voice", "No voice: the speech server does not answer");
     }
     return QString();
 }
