@@ -60,24 +60,28 @@ void TstProgramIdentity::everyWindowShowsTheApplicationIcon()
     }
     QIcon::setThemeSearchPaths({themes.path()});
     QIcon::setThemeName(QStringLiteral("hicolor"));
+    // The built-in icon until the first window is painted, then the theme's,
+    // which the windows open by then take too: they set none of their own.
     identifyProgram();
+    const QImage builtIn = QIcon(QStringLiteral(":/pictures/phone.xpm")).pixmap(32).toImage();
+    QCOMPARE(QApplication::windowIcon().pixmap(32).toImage(), builtIn);
+    ProgramRun run;
+    QList<QWidget*> windows;
+    for (WindowId id : {WindowId::About, WindowId::Background, WindowId::MainMenu, WindowId::Drill,
+                        WindowId::Rewrite}) {
+        windows.append(run.program.slot(id).show());
+        QVERIFY(windows.back());
+    }
+    useThemeIcon();
 
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(!icon.isNull());
-    const QImage builtIn = QIcon(QStringLiteral(":/pictures/phone.xpm")).pixmap(32).toImage();
     if (themeHasIcon)
         QCOMPARE(icon.name(), QStringLiteral(ZIMBO_APP_ID));
     else
         QCOMPARE(icon.pixmap(32).toImage(), builtIn);
-
-    // The windows set none of their own.
-    ProgramRun run;
-    for (WindowId id : {WindowId::About, WindowId::Background, WindowId::MainMenu, WindowId::Drill,
-                        WindowId::Rewrite}) {
-        QWidget* window = run.program.slot(id).show();
-        QVERIFY(window);
+    for (QWidget* window : std::as_const(windows))
         QCOMPARE(window->windowIcon().cacheKey(), icon.cacheKey());
-    }
 }
 
 QTEST_MAIN(TstProgramIdentity)

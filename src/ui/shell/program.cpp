@@ -11,6 +11,7 @@
 #include "ui/shell/about_window.h"
 #include "ui/shell/background_window.h"
 #include "ui/shell/main_menu.h"
+#include "ui/shell/program_identity.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -145,7 +146,10 @@ void Program::start()
     // window after it does, once the window manager has told the frame.
     // The progress file opens once the splash is on screen.
     whenFrameKnown(this, [this] {
-        new AfterFirstPaint(slot(WindowId::About).show(), this, [this] { m_progress.open(); });
+        new AfterFirstPaint(slot(WindowId::About).show(), this, [this] {
+            m_progress.open();
+            useThemeIcon();
+        });
     });
 }
 

@@ -15,10 +15,14 @@ void identifyProgram()
     QCoreApplication::setApplicationName(QStringLiteral("zimbo"));
     QCoreApplication::setOrganizationName(QStringLiteral("zimbo"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(product::Version));
-    const QString appId = QString::fromLatin1(product::AppId);
-    QGuiApplication::setDesktopFileName(appId);
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(appId, QIcon(QStringLiteral(":/pictures/phone.xpm"))));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(product::AppId));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/phone.xpm")));
+}
+
+void useThemeIcon()
+{
+    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(product::AppId),
+                                                 QIcon(QStringLiteral(":/pictures/phone.xpm"))));
 }
 
 void parseCommandLine(const QApplication& app)
