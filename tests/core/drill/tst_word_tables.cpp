@@ -1,6 +1,6 @@
 #include "core/drill/drill_state.h"
-#include "core/drill/noun_forms.h"
 #include "core/drill/word_tables.h"
+#include "core/feedback/lesson_facts.h"
 #include "support/word_fixture.h"
 
 #include <QFile>
@@ -92,13 +92,14 @@ void TstWordTables::nounForms()
     QCOMPARE(row->hasOwnStem(), ownInSomePerson);
     QCOMPARE(row->accepted(asked), accepted.isEmpty() ? QStringList{solution} : accepted);
 
-    // The thin functions by index that the explanations read.
-    QCOMPARE(nounFamily(index), family);
-    QCOMPARE(secondForms(index, person), accepted);
-    const NounItemForms forms = nounItemForms(index);
-    QCOMPARE(forms.noun, noun);
-    QCOMPARE(forms.stems[personIndex(asked)], stem);
-    QCOMPARE(forms.accepted[personIndex(asked)], row->accepted(asked));
+    // The family, whether there is a second form, and the facts the
+    // explanations read by index.
+    QCOMPARE(int(row->family), family);
+    QCOMPARE(row->secondForms[personIndex(asked)].isEmpty(), accepted.isEmpty());
+    const NounFacts facts = nounFacts(index);
+    QCOMPARE(facts.noun, noun);
+    QCOMPARE(facts.stem(asked), stem);
+    QCOMPARE(facts.answers(asked), row->accepted(asked));
 }
 
 // Every answer the check takes, for every noun and person and every verb,
